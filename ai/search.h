@@ -1,0 +1,28 @@
+// A generic depth-limited negamax over a table of operations, for games in which a move may give
+// the same side another turn: a value changes sign only where the side to move changes. Equal
+// best values at the root are broken with rand(); elsewhere the first of equal values wins.
+#pragma once
+
+#include <cstdint>
+
+// An opaque reference to one move, handed out by generate_moves; null means no move.
+using MoveRef = const int32_t*;
+
+struct SearchOps {
+  void (*push_position)();
+  void (*pop_position)();
+  const MoveRef* (*generate_moves)(int side, int* count);
+  int (*make_move)(int side, MoveRef move);  // returns the side to move next
+  void (*take_back_move)(int side, MoveRef move);
+  int (*evaluate_position)(int side);
+};
+
+constexpr int SEARCH_WORST_SCORE = -2147483647;
+
+// The move the side should play, looking depth plies ahead (depth >= 1); null without a move.
+// Visits every line: the reference that the pruned search is measured against.
+MoveRef search_best_move(const SearchOps* ops, int side, int depth);
+// The value, for `side`, of its move in the current position, looking d plies further.
+int search_node(int side, MoveRef move, int d);
+// The same choice and the same rand() calls as search_best_move, with alpha-beta below the root.
+MoveRef search_best_move_pruned(const SearchOps* ops, int side, int depth);

@@ -1,0 +1,18 @@
+// The process around the game: the log files, the exit handler, the start-up with its splash,
+// and quit, the only way out.
+#pragma once
+
+// Start-up, first steps: standard output and standard error go to "stdout.txt" and "stderr.txt".
+void redirect_logs();
+// Registered with atexit: closes the logs, removes the empty ones, hands over to the launcher.
+void exit_handler();
+// SDL and the screen, the settings and a new game, then the main loop; never returns.
+void run();
+// SDL with video and joystick, the font, the 320 x 240 x 16 screen and the splash; 0 at the first
+// failure.
+int init_video();
+void draw_splash();
+// The splash for at most 50 polls of 100 ms; X or SELECT ends it at once.
+void show_splash();
+// SDL_Quit, then exit with the status.
+[[noreturn]] void quit(int status);

@@ -1,0 +1,2 @@
+// PLACEHOLDER: the search benchmark is being written.
+#include <benchmark/benchmark.h>

@@ -1,0 +1,23 @@
+// The picture files of the game screen, loaded from the working folder at first use and kept
+// for the whole run, and the three full-screen pictures shown whole or as a black screen.
+#pragma once
+
+struct SDL_Surface;
+
+constexpr int ARROW_DOWN = 0;
+constexpr int ARROW_UP = 1;
+constexpr int STONE_PICTURES = 11;  // stone00 (the empty pit) to stone10
+
+extern SDL_Surface* board_image;
+extern SDL_Surface* help_image;
+extern SDL_Surface* background_image;
+extern SDL_Surface* arrow_images[2];
+extern SDL_Surface* stone_images[STONE_PICTURES];
+
+void show_board_image();
+// These two also make their picture (or none) the current_image.
+void show_help_image();
+void show_background_image();
+// Fill the slots or end the program with status 1 after a line on standard error.
+void load_arrow_images();
+void load_stone_images();

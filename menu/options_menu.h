@@ -1,0 +1,44 @@
+// The options menu: eleven items over the background picture that edit the settings, request a
+// screenshot, open the help, start or resign a game, save the settings and end the program.
+#pragma once
+
+#include <cstdint>
+
+#include "input/input.h"
+
+struct MenuItem {
+  const char* label;
+  int32_t hit_x1;  // the touch area, edges included
+  int32_t hit_y1;
+  int32_t hit_x2;
+  int32_t hit_y2;
+};
+
+constexpr int MENU_ITEM_COUNT = 11;
+constexpr int MENU_ITEM_GAME_MODE = 0;
+constexpr int MENU_ITEM_GAME_RULES = 1;
+constexpr int MENU_ITEM_INIT_STONES = 2;
+constexpr int MENU_ITEM_LEVEL = 3;
+constexpr int MENU_ITEM_SCREENSHOT = 4;
+constexpr int MENU_ITEM_HELP = 5;
+constexpr int MENU_ITEM_NEW_GAME = 6;
+constexpr int MENU_ITEM_RESIGN = 7;
+constexpr int MENU_ITEM_BACK = 8;
+constexpr int MENU_ITEM_SAVE_CONFIG = 9;
+constexpr int MENU_ITEM_EXIT = 10;
+
+extern MenuItem menu_items[MENU_ITEM_COUNT];
+// The selected item; kept between openings, "Back to game" at program start.
+extern int32_t menu_selected;
+
+// Runs the menu until it is left; always 1.
+int options_menu();
+// Background, labels and values; recomputes the touch areas. Does not present.
+void draw_options_menu();
+void set_item_hit_box(MenuItem* item, int x, int y, int height);
+// 0 outside the item's area; inside it -1 on its left half, +1 on its right half.
+int item_hit_test(const MenuItem* item, const InputEvent* ev);
+// Makes text exactly `width` characters: spaces appended, or cut. Holds width + 1 bytes.
+void pad_with_spaces(char* text, int width);
+// "press X to confirm !": X ends the program with status 0; any other button returns.
+void confirm_exit();

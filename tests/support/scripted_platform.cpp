@@ -1,0 +1,178 @@
+// The scripted twin of the machine seam, linked into the tests in place of platform_sdl.cpp.
+#include "support/scripted_platform.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/platform.h"
+
+namespace {
+
+struct TimedEvent {
+  uint32_t at_ms;
+  SDL_Event event;
+};
+
+struct TouchPoint {
+  uint32_t at_ms;
+  uint8_t mask;
+  int x;
+  int y;
+};
+
+std::vector<TimedEvent> queued;  // kept in time order
+std::vector<TouchPoint> touches;  // kept in time order
+std::vector<uint64_t> sleeps;
+uint32_t clock_ms = 0;
+uint32_t clock_step_ms = 1;
+uint32_t time_limit_ms = 10 * 60 * 1000;
+int hand_over_count = 0;
+
+void check_time_limit() {
+  if (clock_ms > time_limit_ms) {
+    std::fprintf(stderr, "scripted platform: the clock passed %u ms; the game is waiting for "
+                         "input the script never gives\n", time_limit_ms);
+    std::fflush(stderr);
+    std::abort();
+  }
+}
+
+void advance(uint64_t ms) {
+  clock_ms = static_cast<uint32_t>(clock_ms + ms);
+  check_time_limit();
+}
+
+void insert_event(uint32_t at_ms, const SDL_Event& event) {
+  auto later = std::upper_bound(queued.begin(), queued.end(), at_ms,
+                                [](uint32_t t, const TimedEvent& e) { return t < e.at_ms; });
+  queued.insert(later, TimedEvent{at_ms, event});
+}
+
+void insert_touch(const TouchPoint& point) {
+  auto later = std::upper_bound(touches.begin(), touches.end(), point.at_ms,
+                                [](uint32_t t, const TouchPoint& p) { return t < p.at_ms; });
+  touches.insert(later, point);
+}
+
+SDL_Event joy_button(Uint8 type, int index) {
+  SDL_Event event{};
+  event.type = type;
+  event.jbutton.type = type;
+  event.jbutton.which = 0;
+  event.jbutton.button = static_cast<Uint8>(index);
+  event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  return event;
+}
+
+SDL_Event key_event(Uint8 type, SDLKey key) {
+  SDL_Event event{};
+  event.type = type;
+  event.key.type = type;
+  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.key.keysym.sym = key;
+  return event;
+}
+
+}  // namespace
+
+namespace script {
+
+void reset() {
+  queued.clear();
+  touches.clear();
+  sleeps.clear();
+  clock_ms = 0;
+  clock_step_ms = 1;
+  time_limit_ms = 10 * 60 * 1000;
+  hand_over_count = 0;
+}
+
+void set_clock_step_ms(uint32_t step) { clock_step_ms = step; }
+uint32_t now_ms() { return clock_ms; }
+void advance_ms(uint32_t ms) { advance(ms); }
+
+void push_event(uint32_t at_ms, const SDL_Event& event) { insert_event(at_ms, event); }
+void press_button(uint32_t at_ms, int index) {
+  insert_event(at_ms, joy_button(SDL_JOYBUTTONDOWN, index));
+}
+void release_button(uint32_t at_ms, int index) {
+  insert_event(at_ms, joy_button(SDL_JOYBUTTONUP, index));
+}
+void tap_button(uint32_t at_ms, int index, uint32_t hold_ms) {
+  press_button(at_ms, index);
+  release_button(at_ms + hold_ms, index);
+}
+void press_key(uint32_t at_ms, SDLKey key) { insert_event(at_ms, key_event(SDL_KEYDOWN, key)); }
+void release_key(uint32_t at_ms, SDLKey key) { insert_event(at_ms, key_event(SDL_KEYUP, key)); }
+void push_quit(uint32_t at_ms) {
+  SDL_Event event{};
+  event.type = SDL_QUIT;
+  insert_event(at_ms, event);
+}
+size_t events_left() { return queued.size(); }
+
+void touch(uint32_t at_ms, int x, int y) { insert_touch(TouchPoint{at_ms, SDL_BUTTON_LMASK, x, y}); }
+void lift(uint32_t at_ms) { insert_touch(TouchPoint{at_ms, 0, 0, 0}); }
+void tap_screen(uint32_t at_ms, int x, int y, uint32_t hold_ms) {
+  touch(at_ms, x, y);
+  lift(at_ms + hold_ms);
+}
+
+const std::vector<uint64_t>& sleeps_us() { return sleeps; }
+uint64_t total_sleep_us() {
+  uint64_t total = 0;
+  for (uint64_t s : sleeps) total += s;
+  return total;
+}
+int hand_overs() { return hand_over_count; }
+void set_time_limit_ms(uint32_t limit) { time_limit_ms = limit; }
+
+}  // namespace script
+
+int platform_poll_event(SDL_Event* event) {
+  if (queued.empty() || queued.front().at_ms > clock_ms) return 0;
+  *event = queued.front().event;
+  queued.erase(queued.begin());
+  return 1;
+}
+
+uint8_t platform_touch_state(int* x, int* y) {
+  uint8_t mask = 0;
+  int px = 0;
+  int py = 0;
+  for (const TouchPoint& point : touches) {
+    if (point.at_ms > clock_ms) break;
+    mask = point.mask;
+    if (point.mask != 0) {
+      px = point.x;
+      py = point.y;
+    }
+  }
+  if (x != nullptr) *x = px;
+  if (y != nullptr) *y = py;
+  return mask;
+}
+
+uint32_t platform_ticks_ms() {
+  uint32_t reading = clock_ms;
+  advance(clock_step_ms);
+  return reading;
+}
+
+void platform_sleep_us(uint32_t microseconds) {
+  sleeps.push_back(microseconds);
+  advance(microseconds / 1000);
+}
+
+void platform_delay_ms(uint32_t milliseconds) {
+  sleeps.push_back(static_cast<uint64_t>(milliseconds) * 1000);
+  advance(milliseconds);
+}
+
+void platform_sleep_s(uint32_t seconds) {
+  sleeps.push_back(static_cast<uint64_t>(seconds) * 1000000);
+  advance(static_cast<uint64_t>(seconds) * 1000);
+}
+
+void platform_hand_over_to_launcher() { ++hand_over_count; }

@@ -1,0 +1,49 @@
+// The scripted machine the tests run on: a queue of timed events, a timeline of touches, a clock
+// that moves only when the game reads it or sleeps, and a record of sleeps and hand-overs.
+// Nothing here waits for real time.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace script {
+
+// Empty queue and timeline, clock at 0, one millisecond per clock read, nothing recorded.
+void reset();
+// How far every clock read moves the clock (default 1 ms; 0 freezes it between sleeps).
+void set_clock_step_ms(uint32_t step);
+// The clock reading the game will see next.
+uint32_t now_ms();
+void advance_ms(uint32_t ms);
+
+// Events become visible to the game once the clock has reached their time; they come off the
+// queue one per poll, in time order (ties in the order they were queued).
+void push_event(uint32_t at_ms, const SDL_Event& event);
+void press_button(uint32_t at_ms, int button_index);
+void release_button(uint32_t at_ms, int button_index);
+// press_button now and release_button `hold_ms` later.
+void tap_button(uint32_t at_ms, int button_index, uint32_t hold_ms = 50);
+void press_key(uint32_t at_ms, SDLKey key);
+void release_key(uint32_t at_ms, SDLKey key);
+void push_quit(uint32_t at_ms);
+size_t events_left();
+
+// From `at_ms` on, the screen is touched at (x, y) (or, with lift, untouched).
+void touch(uint32_t at_ms, int x, int y);
+void lift(uint32_t at_ms);
+// A finger down at (x, y) for `hold_ms`, then lifted.
+void tap_screen(uint32_t at_ms, int x, int y, uint32_t hold_ms = 100);
+
+// Every sleep the game made, in microseconds, in order (delays and whole seconds converted).
+const std::vector<uint64_t>& sleeps_us();
+uint64_t total_sleep_us();
+// How many times the game tried to hand over to the launcher.
+int hand_overs();
+
+// A screen that waits for input the script never gives would spin for ever: once the clock
+// passes this limit (default 10 minutes of game time) the test process aborts with a message.
+void set_time_limit_ms(uint32_t limit);
+
+}  // namespace script

@@ -1,0 +1,31 @@
+// Shared fixtures of the unit tests: a fresh working folder, the dummy-driver screen and the
+// game's run-time files.
+#pragma once
+
+#include <string>
+
+// A new empty folder under the system's temporary folder, made the working folder for the
+// object's lifetime; the previous working folder is restored and the folder removed afterwards.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+// SDL's video on the dummy driver and the 320 x 240 x 16 screen, opened once per test process;
+// `screen` points at it, the 6 x 10 font is current and the screen is cleared to black.
+void open_test_screen();
+
+// Copies the game's run-time files (data/) into `folder`, as the install step lays them out.
+void install_run_files(const std::string& folder);
+
+std::string read_text_file(const std::string& path);
+void write_text_file(const std::string& path, const std::string& content);
+bool file_exists(const std::string& path);
