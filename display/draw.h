@@ -31,7 +31,10 @@ extern SDL_Surface* current_image;
 // Makes a picture the one that text over image takes its backgrounds from. A picture that is
 // smaller than the screen or not stored as 24/32-bit red, green, blue is replaced by a
 // screen-sized RGB copy (made once per picture), so text over image never reads outside it.
+// A null picture leaves no current_image. The picture itself is never freed here.
 void set_current_image(SDL_Surface* picture);
+// For tests: no current_image and no cached copies, as at program start; the font is kept.
+void reset_draw_state();
 
 uint16_t* pixel_address(int x, int y);
 void fill_screen(Color colour);

@@ -1,0 +1,476 @@
+// The frame-buffer primitives: addressing, fills, outlines, colours, glyphs and the text layout,
+// each checked pixel by pixel over the whole screen against an expectation built from the font.
+#include "display/draw.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "display/font_6x10.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr int PIXELS = SCREEN_WIDTH * SCREEN_HEIGHT;
+
+using Frame = std::vector<uint16_t>;
+
+// A background no primitive would draw by chance, so a stray write anywhere shows.
+uint16_t pattern(int x, int y) { return static_cast<uint16_t>(0x8000 | (x * 7 + y * 131)); }
+
+Frame pattern_frame() {
+  Frame f(PIXELS);
+  for (int y = 0; y < SCREEN_HEIGHT; ++y)
+    for (int x = 0; x < SCREEN_WIDTH; ++x) f[y * SCREEN_WIDTH + x] = pattern(x, y);
+  return f;
+}
+
+void show_frame(const Frame& f) {
+  auto* pixels = static_cast<uint16_t*>(screen->pixels);
+  std::copy(f.begin(), f.end(), pixels);
+}
+
+Frame screen_frame() {
+  auto* pixels = static_cast<const uint16_t*>(screen->pixels);
+  return Frame(pixels, pixels + PIXELS);
+}
+
+// Puts glyph `code` into an expected frame straight from the font's bits; with `opaque` the
+// dark pixels become `bg`.
+void expect_glyph(Frame& f, int x, int y, int code, uint16_t fg, bool opaque, uint16_t bg = 0) {
+  for (int r = 0; r < FONT_6X10_HEIGHT; ++r) {
+    for (int k = 0; k < FONT_6X10_WIDTH; ++k) {
+      bool lit = FONT_6X10[code * FONT_6X10_HEIGHT + r] & (0x20 >> k);
+      if (lit)
+        f[(y + r) * SCREEN_WIDTH + x + k] = fg;
+      else if (opaque)
+        f[(y + r) * SCREEN_WIDTH + x + k] = bg;
+    }
+  }
+}
+
+::testing::AssertionResult frames_match(const Frame& expected, const Frame& actual) {
+  int wrong = 0;
+  std::string first;
+  for (int i = 0; i < PIXELS; ++i) {
+    if (expected[i] == actual[i]) continue;
+    if (wrong++ == 0)
+      first = "(" + std::to_string(i % SCREEN_WIDTH) + ", " + std::to_string(i / SCREEN_WIDTH) +
+              ") is " + std::to_string(actual[i]) + ", expected " + std::to_string(expected[i]);
+  }
+  if (wrong == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << wrong << " pixels differ, first " << first;
+}
+
+class DrawTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    script::reset();
+    open_test_screen();
+    reset_draw_state();
+    background_ = pattern_frame();
+    show_frame(background_);
+  }
+  void TearDown() override { reset_draw_state(); }
+  Frame background_;
+};
+
+TEST_F(DrawTest, ScreenRowsAreAFixed320PixelsApart) {
+  ASSERT_EQ(screen->pitch, 640);
+  auto* pixels = static_cast<uint16_t*>(screen->pixels);
+  EXPECT_EQ(pixel_address(0, 0), pixels);
+  EXPECT_EQ(pixel_address(319, 0), pixels + 319);
+  EXPECT_EQ(pixel_address(7, 3), pixels + 3 * 320 + 7);
+  EXPECT_EQ(pixel_address(319, 239), pixels + PIXELS - 1);
+}
+
+TEST_F(DrawTest, FillScreenStoresTheLow16BitsEverywhere) {
+  fill_screen(0x5A5A1234);
+  EXPECT_TRUE(frames_match(Frame(PIXELS, 0x1234), screen_frame()));
+}
+
+struct ColorCase {
+  const char* name;
+  int r, g, b;  // as passed
+  int low_r, low_g, low_b;
+};
+
+class MapColor : public DrawTest, public ::testing::WithParamInterface<ColorCase> {};
+
+TEST_P(MapColor, ReducesEachArgumentToItsLow8Bits) {
+  const ColorCase& c = GetParam();
+  EXPECT_EQ(map_color(c.r, c.g, c.b), SDL_MapRGB(screen->format, c.low_r, c.low_g, c.low_b));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, MapColor,
+    ::testing::Values(ColorCase{"InRange", 255, 128, 0, 255, 128, 0},
+                      ColorCase{"JustAbove", 256, 257, 511, 0, 1, 255},
+                      ColorCase{"Negative", -1, -256, -255, 255, 0, 1},
+                      ColorCase{"Large", 0x12345678, 0x7FFFFFFF, 0x100 + 200, 0x78, 0xFF, 200}),
+    [](const ::testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
+
+struct RectCase {
+  const char* name;
+  int x, y, w, h;
+  int pixels;  // how many pixels the outline covers
+};
+
+class DrawRect : public DrawTest, public ::testing::WithParamInterface<RectCase> {};
+
+// The outline covers both end coordinates: a (w + 1) x (h + 1) frame, and nothing else.
+TEST_P(DrawRect, SetsExactlyTheOutline) {
+  const RectCase& c = GetParam();
+  const uint16_t colour = 0x07E0;
+  draw_rect(c.x, c.y, c.w, c.h, colour);
+  Frame expected = background_;
+  int covered = 0;
+  for (int y = c.y; y <= c.y + c.h; ++y) {
+    for (int x = c.x; x <= c.x + c.w; ++x) {
+      if (x != c.x && x != c.x + c.w && y != c.y && y != c.y + c.h) continue;
+      expected[y * SCREEN_WIDTH + x] = colour;
+      ++covered;
+    }
+  }
+  EXPECT_EQ(covered, c.pixels);
+  EXPECT_TRUE(frames_match(expected, screen_frame()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, DrawRect,
+    ::testing::Values(RectCase{"Box", 5, 7, 10, 4, 2 * 11 + 2 * 3},
+                      RectCase{"ZeroWidthIsAVerticalLine", 10, 56, 0, 100, 101},
+                      RectCase{"ZeroHeightIsAHorizontalLine", 3, 3, 20, 0, 21},
+                      RectCase{"BothZeroIsOnePixel", 100, 100, 0, 0, 1},
+                      RectCase{"OnePixelSquare", 50, 60, 1, 1, 4},
+                      RectCase{"WholeScreen", 0, 0, 319, 239, 2 * 320 + 2 * 238}),
+    [](const ::testing::TestParamInfo<RectCase>& info) { return std::string(info.param.name); });
+
+struct GlyphFlags {
+  const char* name;
+  bool draw_fg, draw_bg;
+};
+
+class DrawGlyph : public DrawTest, public ::testing::WithParamInterface<GlyphFlags> {};
+
+TEST_P(DrawGlyph, WritesOnlyTheChosenHalfOfTheCell) {
+  const GlyphFlags& c = GetParam();
+  const uint16_t fg = 0xFFE0, bg = 0x001F;
+  draw_glyph(50, 60, fg, bg, 'A', c.draw_fg, c.draw_bg);
+  Frame expected = background_;
+  for (int r = 0; r < 10; ++r) {
+    for (int k = 0; k < 6; ++k) {
+      bool lit = FONT_6X10['A' * 10 + r] & (0x20 >> k);
+      if (lit && c.draw_fg) expected[(60 + r) * SCREEN_WIDTH + 50 + k] = fg;
+      if (!lit && c.draw_bg) expected[(60 + r) * SCREEN_WIDTH + 50 + k] = bg;
+    }
+  }
+  EXPECT_TRUE(frames_match(expected, screen_frame()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, DrawGlyph,
+                         ::testing::Values(GlyphFlags{"Both", true, true},
+                                           GlyphFlags{"ForegroundOnly", true, false},
+                                           GlyphFlags{"BackgroundOnly", false, true},
+                                           GlyphFlags{"Neither", false, false}),
+                         [](const ::testing::TestParamInfo<GlyphFlags>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(DrawTest, GlyphCodeIsTakenAsAnUnsignedByte) {
+  draw_glyph(0, 0, 0xFFFF, 0, -23, true, true);  // -23 is the byte 0xE9
+  Frame expected = background_;
+  expect_glyph(expected, 0, 0, 0xE9, 0xFFFF, true);
+  EXPECT_TRUE(frames_match(expected, screen_frame()));
+}
+
+// Layout of a text of printable ASCII (no byte that text over image would fold), drawn by
+// either text drawer; per_line and lines say where its glyphs must land.
+struct LayoutCase {
+  const char* name;
+  int x0, y0;
+  int length;
+  int per_line;  // glyphs on each line before the walk returns to x0
+  int lines;     // lines that fit above the screen's last row
+};
+
+struct LayoutParam {
+  LayoutCase layout;
+  bool over_image;  // draw_text_over_image with no picture: opaque cells on black
+};
+
+class TextLayout : public DrawTest, public ::testing::WithParamInterface<LayoutParam> {};
+
+int layout_code(int i) { return 33 + (i * 37) % 94; }
+
+TEST_P(TextLayout, PlacesEveryGlyphOfTheWalk) {
+  const LayoutCase& c = GetParam().layout;
+  const bool over_image = GetParam().over_image;
+  const uint16_t colour = 0xF800;
+  std::string text;
+  for (int i = 0; i < c.length; ++i) text += static_cast<char>(layout_code(i));
+
+  if (over_image)
+    draw_text_over_image(c.x0, c.y0, text.c_str(), colour);
+  else
+    draw_text(c.x0, c.y0, text.c_str(), colour);
+
+  Frame expected = background_;
+  for (int i = 0; i < c.length && i / c.per_line < c.lines; ++i) {
+    int x = c.x0 + FONT_6X10_WIDTH * (i % c.per_line);
+    int y = c.y0 + FONT_6X10_HEIGHT * (i / c.per_line);
+    expect_glyph(expected, x, y, layout_code(i), colour, over_image);
+  }
+  EXPECT_TRUE(frames_match(expected, screen_frame()));
+}
+
+const LayoutCase LAYOUTS[] = {
+    {"Empty", 0, 0, 0, 53, 1},
+    {"OneGlyph", 7, 9, 1, 53, 1},
+    {"FullLineOnTheLastRow", 0, 230, 53, 53, 1},
+    {"LongLineStopsBelowTheLastRow", 0, 230, 60, 53, 1},
+    {"WrapsBackToX0TenPixelsLower", 0, 0, 60, 53, 2},
+    {"WrapsFromAnIndentedStart", 100, 40, 80, 36, 3},
+    // From x0 = 2 the 53rd glyph would begin at 314 and just fit, but no glyph begins there.
+    {"NoGlyphBeginsAt314", 2, 20, 54, 52, 2},
+    {"StartAt314StillDrawsItsFirstGlyph", 314, 0, 3, 1, 3},
+    {"StartBelowY230DrawsNothing", 0, 231, 10, 53, 0},
+    {"WrapOntoY240DrawsNothingThere", 0, 220, 120, 53, 2},
+};
+
+std::vector<LayoutParam> layout_params() {
+  std::vector<LayoutParam> params;
+  for (const LayoutCase& c : LAYOUTS) {
+    params.push_back({c, false});
+    params.push_back({c, true});
+  }
+  return params;
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, TextLayout, ::testing::ValuesIn(layout_params()),
+                         [](const ::testing::TestParamInfo<LayoutParam>& info) {
+                           return std::string(info.param.layout.name) +
+                                  (info.param.over_image ? "_OverImage" : "_Plain");
+                         });
+
+struct FoldCase {
+  const char* name;
+  int lead, next, code;
+};
+
+class FoldLatin1 : public ::testing::TestWithParam<FoldCase> {};
+
+TEST_P(FoldLatin1, GivesTheLatin1Code) {
+  const FoldCase& c = GetParam();
+  EXPECT_EQ(fold_latin1(c.lead, c.next), c.code);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, FoldLatin1,
+    ::testing::Values(FoldCase{"EAcute", 0xC3, 0xA9, 0xE9}, FoldCase{"Degree", 0xC2, 0xB0, 0xB0},
+                      FoldCase{"MalformedSecondByte", 0xC3, 0x41, 0x41},
+                      FoldCase{"LeadAsSignedChar", static_cast<signed char>(0xC3), 0xA9, 0xE9},
+                      FoldCase{"OtherTwoByteLead", 0xC4, 0x80, 0},
+                      FoldCase{"AsciiLead", 'A', 'B', 0}),
+    [](const ::testing::TestParamInfo<FoldCase>& info) { return std::string(info.param.name); });
+
+struct Utf8Case {
+  const char* name;
+  const char* bytes;
+  bool over_image;
+  std::vector<int> codes;  // the glyphs drawn, from x 0 on
+};
+
+class Utf8Text : public DrawTest, public ::testing::WithParamInterface<Utf8Case> {};
+
+TEST_P(Utf8Text, DrawsTheExpectedGlyphs) {
+  const Utf8Case& c = GetParam();
+  const uint16_t colour = 0xFFFF;
+  if (c.over_image)
+    draw_text_over_image(0, 0, c.bytes, colour);
+  else
+    draw_text(0, 0, c.bytes, colour);
+  Frame expected = background_;
+  for (size_t i = 0; i < c.codes.size(); ++i)
+    expect_glyph(expected, FONT_6X10_WIDTH * static_cast<int>(i), 0, c.codes[i], colour,
+                 c.over_image);
+  EXPECT_TRUE(frames_match(expected, screen_frame()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, Utf8Text,
+    ::testing::Values(Utf8Case{"TwoByteFoldsToOne", "\xC3\xA9", true, {0xE9}},
+                      Utf8Case{"InsideAWord",
+                               "a\xC3\xA9"
+                               "b",
+                               true,
+                               {'a', 0xE9, 'b'}},
+                      Utf8Case{"LeadC2",
+                               "\xC2\xB0"
+                               "C",
+                               true,
+                               {0xB0, 'C'}},
+                      Utf8Case{"LeadAtTheEndIsItsOwnGlyph", "x\xC3", true, {'x', 0xC3}},
+                      Utf8Case{
+                          "ThreeBytesAreThreeGlyphs", "\xE2\x82\xAC", true, {0xE2, 0x82, 0xAC}},
+                      Utf8Case{"PlainTextDoesNotFold", "\xC3\xA9", false, {0xC3, 0xA9}}),
+    [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
+
+// Pictures for text over image, in the layouts SDL_image can hand over.
+enum class Layout { RGB24, BGR24, RGBA32, ARGB32, RGB565, PALETTED };
+
+// The mask of the pixel byte that lies `index` bytes into a pixel of `bytes` bytes in memory.
+uint32_t byte_mask(int index, int bytes) {
+  int shift = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * index : 8 * (bytes - 1 - index);
+  return 0xFFu << shift;
+}
+
+SDL_Surface* make_picture(Layout layout, int w, int h) {
+  switch (layout) {
+    case Layout::RGB24:
+      return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, byte_mask(0, 3), byte_mask(1, 3),
+                                  byte_mask(2, 3), 0);
+    case Layout::BGR24:
+      return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, byte_mask(2, 3), byte_mask(1, 3),
+                                  byte_mask(0, 3), 0);
+    case Layout::RGBA32:
+      return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, byte_mask(0, 4), byte_mask(1, 4),
+                                  byte_mask(2, 4), byte_mask(3, 4));
+    case Layout::ARGB32:
+      return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, byte_mask(1, 4), byte_mask(2, 4),
+                                  byte_mask(3, 4), byte_mask(0, 4));
+    case Layout::RGB565:
+      return SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 16, 0xF800, 0x07E0, 0x001F, 0);
+    case Layout::PALETTED: {
+      SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 8, 0, 0, 0, 0);
+      SDL_Color colours[256];
+      for (int i = 0; i < 256; ++i)
+        colours[i] = {static_cast<Uint8>(i), static_cast<Uint8>(255 - i), static_cast<Uint8>(i * 7),
+                      0};
+      SDL_SetColors(s, colours, 0, 256);
+      return s;
+    }
+  }
+  return nullptr;
+}
+
+SDL_Color picture_rgb(int x, int y) {
+  return {static_cast<Uint8>(x * 5), static_cast<Uint8>(y * 3), static_cast<Uint8>(x ^ y), 0};
+}
+
+void paint_picture(SDL_Surface* picture) {
+  for (int y = 0; y < picture->h; ++y) {
+    for (int x = 0; x < picture->w; ++x) {
+      SDL_Color c = picture_rgb(x, y);
+      SDL_Rect one = {static_cast<Sint16>(x), static_cast<Sint16>(y), 1, 1};
+      SDL_FillRect(picture, &one, SDL_MapRGB(picture->format, c.r, c.g, c.b));
+    }
+  }
+}
+
+// The screen colour text over image must restore at (x, y): the picture's colour as its own
+// format holds it, black where the picture does not reach.
+uint16_t restored_colour(const SDL_Surface* picture, int x, int y) {
+  if (x >= picture->w || y >= picture->h) return static_cast<uint16_t>(map_color(0, 0, 0));
+  SDL_Color c = picture_rgb(x, y);
+  Uint8 r, g, b;
+  SDL_GetRGB(SDL_MapRGB(picture->format, c.r, c.g, c.b), picture->format, &r, &g, &b);
+  return static_cast<uint16_t>(map_color(r, g, b));
+}
+
+struct PictureCase {
+  const char* name;
+  Layout layout;
+  int w, h;
+  bool used_as_is;  // readable as red, green, blue over the whole screen without a copy
+};
+
+class TextOverPicture : public DrawTest, public ::testing::WithParamInterface<PictureCase> {
+ protected:
+  void SetUp() override {
+    DrawTest::SetUp();
+    picture_ = make_picture(GetParam().layout, GetParam().w, GetParam().h);
+    ASSERT_NE(picture_, nullptr);
+    paint_picture(picture_);
+  }
+  void TearDown() override {
+    DrawTest::TearDown();
+    SDL_FreeSurface(picture_);
+  }
+  SDL_Surface* picture_ = nullptr;
+};
+
+// Spaces over the whole screen restore every cell from the picture; a picture that does not
+// cover the screen, or holds its colours otherwise, is read through a screen-sized copy.
+TEST_P(TextOverPicture, SpacesRestoreThePictureEverywhere) {
+  set_current_image(picture_);
+  ASSERT_NE(current_image, nullptr);
+  if (GetParam().used_as_is)
+    EXPECT_EQ(current_image, picture_);
+  else
+    EXPECT_NE(current_image, picture_);
+
+  const std::string spaces(53, ' ');
+  for (int y = 0; y <= 230; y += 10) draw_text_over_image(0, y, spaces.c_str(), 0xFFFF);
+
+  Frame expected = background_;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y)
+    for (int x = 0; x < 318; ++x) expected[y * SCREEN_WIDTH + x] = restored_colour(picture_, x, y);
+  EXPECT_TRUE(frames_match(expected, screen_frame()));
+}
+
+TEST_P(TextOverPicture, ShowingThePictureAgainReusesItsCopy) {
+  set_current_image(picture_);
+  SDL_Surface* first = current_image;
+  set_current_image(nullptr);
+  EXPECT_EQ(current_image, nullptr);
+  set_current_image(picture_);
+  EXPECT_EQ(current_image, first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, TextOverPicture,
+    ::testing::Values(PictureCase{"ScreenSizedRgb", Layout::RGB24, 320, 240, true},
+                      PictureCase{"ScreenSizedRgba", Layout::RGBA32, 320, 240, true},
+                      PictureCase{"LargerRgb", Layout::RGB24, 400, 300, true},
+                      PictureCase{"SmallRgb", Layout::RGB24, 100, 50, false},
+                      PictureCase{"OneRowShort", Layout::RGBA32, 320, 239, false},
+                      PictureCase{"NarrowAndTall", Layout::RGB24, 200, 300, false},
+                      PictureCase{"Bgr", Layout::BGR24, 320, 240, false},
+                      PictureCase{"Argb", Layout::ARGB32, 320, 240, false},
+                      PictureCase{"SixteenBit", Layout::RGB565, 320, 240, false},
+                      PictureCase{"Paletted", Layout::PALETTED, 320, 240, false},
+                      PictureCase{"SmallPaletted", Layout::PALETTED, 64, 64, false}),
+    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+
+// Drawing a new text over an old one restores the picture in each cell, whatever was there.
+TEST_F(DrawTest, TextOverImageRewritesItsCellsInPlace) {
+  SDL_Surface* picture = make_picture(Layout::RGB24, 320, 240);
+  paint_picture(picture);
+  set_current_image(picture);
+  const uint16_t colour = 0x07FF;
+  draw_text(20, 30, "WW", 0xF800);
+  draw_text_over_image(20, 30, "A ", colour);
+
+  Frame expected = background_;
+  for (int y = 30; y < 40; ++y)
+    for (int x = 20; x < 32; ++x) expected[y * SCREEN_WIDTH + x] = restored_colour(picture, x, y);
+  expect_glyph(expected, 20, 30, 'A', colour, false);
+  EXPECT_TRUE(frames_match(expected, screen_frame()));
+  reset_draw_state();
+  SDL_FreeSurface(picture);
+}
+
+TEST_F(DrawTest, ResetLeavesNoPicture) {
+  SDL_Surface* picture = make_picture(Layout::RGB24, 320, 240);
+  set_current_image(picture);
+  ASSERT_EQ(current_image, picture);
+  reset_draw_state();
+  EXPECT_EQ(current_image, nullptr);
+  SDL_FreeSurface(picture);
+}
+
+}  // namespace
