@@ -90,6 +90,7 @@ int init_video() {
   screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_SWSURFACE);
   if (screen == nullptr) return 0;
   SDL_ShowCursor(SDL_DISABLE);
+  SDL_WM_SetCaption("bantoro", "bantoro");  // the window's name on a desktop
   show_splash();
   return 1;
 }

@@ -11,6 +11,8 @@ void main_loop_begin();
 // One pass: from the pending screenshot to the dispatch of one input (or, in CPU vs CPU, an
 // empty poll).
 void main_loop_pass();
+// Forgets the last input and the repeat state, as main_loop_begin does.
+void reset_main_loop_state();
 void cursor_left();
 void cursor_right();
 void request_human_move();

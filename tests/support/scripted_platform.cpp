@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -28,6 +29,7 @@ uint32_t clock_ms = 0;
 uint32_t clock_step_ms = 1;
 uint32_t time_limit_ms = 10 * 60 * 1000;
 int hand_over_count = 0;
+std::string hand_over_marker;
 
 void check_time_limit() {
   if (clock_ms > time_limit_ms) {
@@ -86,6 +88,7 @@ void reset() {
   clock_step_ms = 1;
   time_limit_ms = 10 * 60 * 1000;
   hand_over_count = 0;
+  hand_over_marker.clear();
 }
 
 void set_clock_step_ms(uint32_t step) { clock_step_ms = step; }
@@ -126,6 +129,7 @@ uint64_t total_sleep_us() {
   return total;
 }
 int hand_overs() { return hand_over_count; }
+void set_hand_over_marker(const char* path) { hand_over_marker = path; }
 void set_time_limit_ms(uint32_t limit) { time_limit_ms = limit; }
 
 }  // namespace script
@@ -175,4 +179,9 @@ void platform_sleep_s(uint32_t seconds) {
   advance(static_cast<uint64_t>(seconds) * 1000);
 }
 
-void platform_hand_over_to_launcher() { ++hand_over_count; }
+void platform_hand_over_to_launcher() {
+  ++hand_over_count;
+  if (!hand_over_marker.empty()) {
+    if (FILE* marker = std::fopen(hand_over_marker.c_str(), "w")) std::fclose(marker);
+  }
+}

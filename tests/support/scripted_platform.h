@@ -41,6 +41,9 @@ const std::vector<uint64_t>& sleeps_us();
 uint64_t total_sleep_us();
 // How many times the game tried to hand over to the launcher.
 int hand_overs();
+// Each hand-over also creates this file (none when empty), so a test can see one made by a
+// process that has ended.
+void set_hand_over_marker(const char* path);
 
 // A screen that waits for input the script never gives would spin for ever: once the clock
 // passes this limit (default 10 minutes of game time) the test process aborts with a message.

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds bantoro on a Debian machine and starts it in its run folder (build/run).
+#   ./play.sh              install what is missing, build, install the run folder, play
+#   ./play.sh --no-start   the same without starting the game (used by ./test.sh)
+set -euo pipefail
+
+GAME_PACKAGES=(g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev libpng-dev)
+
+# Installs the Debian packages among "$@" that are not installed yet (sudo when not root).
+install_missing_packages() {
+  local missing=()
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+# Sourced (by ./test.sh) for install_missing_packages only.
+if [ "${BASH_SOURCE[0]}" != "$0" ]; then
+  return 0
+fi
+
+cd "$(dirname "$0")"
+start=1
+[ "${1:-}" = "--no-start" ] && start=0
+
+install_missing_packages "${GAME_PACKAGES[@]}"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+rm -rf build/run
+cmake --install build --prefix build/run
+
+if [ "$start" -eq 1 ]; then
+  cd build/run
+  exec ./bantoro
+fi

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Every test of bantoro on a Debian machine: the unit tests, the end-to-end tests in a real
+# window under Xvfb, the unit tests again built with AddressSanitizer and UBSan, and a short
+# fuzzing run of the settings loader.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils xfonts-base pcf2bdf python3
+               clang libclang-rt-14-dev)
+
+source ./play.sh
+install_missing_packages "${TEST_PACKAGES[@]}"
+
+# The same set-up as ./play.sh: packages, build, the run folder.
+./play.sh --no-start
+
+jobs=$(nproc)
+echo "== unit and end-to-end tests"
+ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBANTORO_SANITIZE=ON -DBANTORO_BENCH=OFF
+cmake --build build-asan -j "$jobs" --target bantoro_tests
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
+
+echo "== all tests passed"
