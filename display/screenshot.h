@@ -11,3 +11,5 @@ int save_screenshot();
 // 0 when the whole file was written; 1 when it could not be opened or written (an incomplete
 // file is removed).
 int write_screen_png(const char* path);
+// For tests: numbering from 0 again and no screenshot pending, as at program start.
+void reset_screenshot_state();

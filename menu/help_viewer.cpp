@@ -1,6 +1,183 @@
-// PLACEHOLDER: this module is being written; every function aborts until it is.
+// The help pager: "./help.txt" read once into a cache of lines, shown 24 rows of 53 bytes at a
+// time in cyan over the help picture, moved by the stick and by touch.
 #include "menu/help_viewer.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
-void show_help() { std::abort(); }
+#include "display/draw.h"
+#include "display/pictures.h"
+#include "input/input.h"
+#include "menu/options_menu.h"
+
+namespace {
+
+constexpr const char* HELP_PATH = "./help.txt";
+constexpr const char* MISSING_TEXT = "no help file found !";
+// One read takes at most 511 bytes; a longer line arrives as several cached lines.
+constexpr int READ_BUFFER = 512;
+constexpr int ROW_HEIGHT = 10;
+// Touch bands: a finger held on the top or bottom band scrolls by lines; swipes count only
+// when they end between the bands.
+constexpr int TOP_BAND_LAST_Y = 19;
+constexpr int BOTTOM_BAND_FIRST_Y = 221;
+// A held direction repeats, and the idle page redraws, once this much time has passed.
+constexpr uint32_t REPEAT_US = 150000;
+
+// Stands in for a line whose copy could not be had, so no row of a page is ever missing.
+const char EMPTY_LINE[] = "";
+
+const char* help_lines[HELP_MAX_LINES];
+// -1 until the file is first read; 0 for an empty file, which is read again at every opening.
+int line_count = -1;
+int top_line = 0;
+
+uint32_t last_buttons = 0;
+uint32_t last_time = 0;
+
+const char* copy_line(const char* text) {
+  const char* copy = strdup(text);
+  return copy != nullptr ? copy : EMPTY_LINE;
+}
+
+void forget_lines() {
+  for (int i = 0; i < line_count; ++i) {
+    if (help_lines[i] != EMPTY_LINE) std::free(const_cast<char*>(help_lines[i]));
+    help_lines[i] = nullptr;
+  }
+  line_count = 0;
+}
+
+// Ends the text at its first line feed, then at its first carriage return.
+void cut_line_end(char* text) {
+  char* end = std::strchr(text, '\n');
+  if (end != nullptr) *end = '\0';
+  end = std::strchr(text, '\r');
+  if (end != nullptr) *end = '\0';
+}
+
+void load_help_file() {
+  top_line = 0;
+  FILE* file = std::fopen(HELP_PATH, "r");
+  if (file == nullptr) {
+    help_lines[0] = copy_line(MISSING_TEXT);
+    line_count = 1;
+    return;
+  }
+  line_count = 0;
+  char buffer[READ_BUFFER];
+  while (line_count < HELP_MAX_LINES && std::fgets(buffer, sizeof buffer, file) != nullptr) {
+    cut_line_end(buffer);
+    help_lines[line_count++] = copy_line(buffer);
+  }
+  std::fclose(file);
+}
+
+void draw_page() {
+  show_help_image();
+  const Color cyan = map_color(0, 255, 255);
+  for (int r = 0; r < HELP_ROWS; ++r) {
+    const int line = top_line + r;
+    const char* text = line < line_count ? help_lines[line] : EMPTY_LINE;
+    char row[HELP_COLUMNS + 1];
+    std::strncpy(row, text, HELP_COLUMNS);
+    row[HELP_COLUMNS] = '\0';
+    pad_with_spaces(row, HELP_COLUMNS);
+    draw_text_over_image(0, r * ROW_HEIGHT, row, cyan);
+  }
+  present_screen();
+}
+
+// Polls until an input is to be taken: every touch, a change of buttons, or the same buttons
+// (none included) once the repeat time has passed.
+void take_input(InputEvent* ev) {
+  for (;;) {
+    poll_input(ev);
+    if (ev->touch != 0) return;
+    if (ev->buttons != last_buttons) {
+      last_buttons = ev->buttons;
+      last_time = ev->time_us;
+      return;
+    }
+    if (ev->time_us - last_time > REPEAT_US) {
+      last_time = ev->time_us;
+      return;
+    }
+  }
+}
+
+void line_up() {
+  if (top_line > 0) --top_line;
+}
+
+// The last line may scroll up to the top row.
+void line_down() {
+  if (top_line + 1 < line_count) ++top_line;
+}
+
+void page_back() { top_line = top_line > HELP_ROWS ? top_line - HELP_ROWS : 0; }
+
+void page_forward() {
+  if (top_line + HELP_ROWS + 1 < line_count) top_line += HELP_ROWS;
+}
+
+bool is_between_bands(int y) { return y > TOP_BAND_LAST_Y && y < BOTTOM_BAND_FIRST_Y; }
+
+// Acts on one taken input by the first rule that matches; 1 when it was START.
+int act_on(const InputEvent& ev) {
+  const bool held = (ev.touch & TOUCH_HELD) != 0;
+  if (held && ev.touch_y >= BOTTOM_BAND_FIRST_Y) {
+    line_down();
+  } else if (held && ev.touch_y <= TOP_BAND_LAST_Y) {
+    line_up();
+  } else if (is_between_bands(ev.touch_y) && (ev.touch & (TOUCH_SWIPE_UP | TOUCH_SWIPE_LEFT))) {
+    page_back();
+  } else if (is_between_bands(ev.touch_y) && (ev.touch & (TOUCH_SWIPE_DOWN | TOUCH_SWIPE_RIGHT))) {
+    page_forward();
+  } else if (ev.buttons & BTN_START) {
+    return 1;
+  } else if (ev.buttons & BTN_UP) {
+    line_up();
+  } else if (ev.buttons & BTN_DOWN) {
+    line_down();
+  } else if (ev.buttons & BTN_LEFT) {
+    page_back();
+  } else if (ev.buttons & BTN_RIGHT) {
+    page_forward();
+  }
+  return 0;
+}
+
+}  // namespace
+
+void show_help() {
+  drain_input();
+  if (line_count <= 0) load_help_file();
+  last_buttons = 0;
+  last_time = 0;
+  for (;;) {
+    draw_page();
+    InputEvent ev;
+    take_input(&ev);
+    if (act_on(ev)) break;
+  }
+  drain_input();
+}
+
+int help_line_count() { return line_count; }
+
+int help_top_line() { return top_line; }
+
+const char* help_line(int index) {
+  if (index < 0 || index >= line_count) return nullptr;
+  return help_lines[index];
+}
+
+void reset_help_viewer_state() {
+  forget_lines();
+  line_count = -1;
+  top_line = 0;
+  last_buttons = 0;
+  last_time = 0;
+}

@@ -8,3 +8,11 @@ constexpr int HELP_COLUMNS = 53;
 
 // Runs the pager until START; reopens on the page where it was left.
 void show_help();
+
+// What the pager holds, for tests: the cached line count (-1 before the first reading), the line
+// on the top row, and cached line `index` (null outside the cache).
+int help_line_count();
+int help_top_line();
+const char* help_line(int index);
+// Forgets the cache and the page, as at program start.
+void reset_help_viewer_state();

@@ -1,14 +1,283 @@
-// PLACEHOLDER: this module is being written; every function aborts until it is.
+// The options menu: eleven rows over the background picture, driven by the stick, the buttons
+// and taps, and redrawn whole at every input it takes.
 #include "menu/options_menu.h"
 
-#include <cstdlib>
+#include <cstdio>
+#include <cstring>
 
-MenuItem menu_items[MENU_ITEM_COUNT] = {};
+#include "app/lifecycle.h"
+#include "display/draw.h"
+#include "display/pictures.h"
+#include "display/screenshot.h"
+#include "game/game_state.h"
+#include "menu/help_viewer.h"
+#include "menu/settings.h"
+#include "platform/platform.h"
+
+MenuItem menu_items[MENU_ITEM_COUNT] = {
+    {"Game mode       : ", 0, 0, 0, 0},
+    {"Game rules      : ", 0, 0, 0, 0},
+    {"Initial stones  : ", 0, 0, 0, 0},
+    {"Level           : ", 0, 0, 0, 0},
+    {"Save Screenshot : ", 0, 0, 0, 0},
+    {"Help", 0, 0, 0, 0},
+    {"New game", 0, 0, 0, 0},
+    {"Resign game", 0, 0, 0, 0},
+    {"Back to game", 0, 0, 0, 0},
+    {"Save config", 0, 0, 0, 0},
+    {"Exit", 0, 0, 0, 0},
+};
 int32_t menu_selected = MENU_ITEM_BACK;
 
-int options_menu() { std::abort(); }
-void draw_options_menu() { std::abort(); }
-void set_item_hit_box(MenuItem*, int, int, int) { std::abort(); }
-int item_hit_test(const MenuItem*, const InputEvent*) { std::abort(); }
-void pad_with_spaces(char*, int) { std::abort(); }
-void confirm_exit() { std::abort(); }
+namespace {
+
+constexpr int ITEM_X = 10;
+constexpr int VALUE_X = 130;
+constexpr int ITEM_HEIGHT = 10;
+constexpr int GLYPH_WIDTH = 6;
+// An empty row after the screenshot item, after "Help" and after "Save config".
+constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145};
+// The first five items show their value, each padded to its own width.
+constexpr int VALUE_ITEMS = 5;
+constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 4, 4};
+constexpr int VALUE_BUFFER = 32;
+constexpr int MESSAGE_X = 140;
+constexpr int MESSAGE_Y = 100;
+// A held button repeats, and the idle menu redraws, once this much time has passed.
+constexpr uint32_t REPEAT_US = 150000;
+
+// The mask and time of the last input taken, set afresh at every opening.
+uint32_t last_buttons = 0;
+uint32_t last_time = 0;
+
+enum class After { STAY, LEAVE };
+
+Color item_colour(int item) {
+  if (item == menu_selected) return map_color(0, 255, 255);
+  if (item == MENU_ITEM_EXIT) return map_color(255, 0, 0);
+  if (item == MENU_ITEM_HELP) return map_color(0, 255, 0);
+  return map_color(192, 192, 192);
+}
+
+const char* game_mode_text(int32_t mode) {
+  if (mode == GAME_MODE_HUMAN_VS_CPU) return "Human vs CPU";
+  if (mode == GAME_MODE_HUMAN_VS_HUMAN) return "Human vs Human";
+  return "CPU vs CPU";
+}
+
+void format_value(int item, char* text) {
+  switch (item) {
+    case MENU_ITEM_GAME_MODE:
+      std::snprintf(text, VALUE_BUFFER, "%s", game_mode_text(menu_settings.game_mode));
+      break;
+    case MENU_ITEM_GAME_RULES:
+      std::snprintf(text, VALUE_BUFFER, "%s",
+                    menu_settings.game_rules == RULES_AWARI ? "Awari" : "Bantoro");
+      break;
+    case MENU_ITEM_INIT_STONES:
+      std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(menu_settings.init_stones));
+      break;
+    case MENU_ITEM_LEVEL:
+      std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(menu_settings.level));
+      break;
+    default:
+      std::snprintf(text, VALUE_BUFFER, "%d", screenshot_counter);
+      break;
+  }
+  pad_with_spaces(text, VALUE_WIDTH[item]);
+}
+
+// Polls until an input is to be handled: every touch, a change of buttons, or the same buttons
+// (none included) once the repeat time has passed.
+void take_input(InputEvent* ev) {
+  for (;;) {
+    poll_input(ev);
+    if (ev->touch != 0) return;
+    if (ev->buttons != last_buttons) {
+      last_buttons = ev->buttons;
+      last_time = ev->time_us;
+      return;
+    }
+    if (ev->time_us - last_time > REPEAT_US) {
+      last_time = ev->time_us;
+      return;
+    }
+  }
+}
+
+// Runs item `item` with direction `direction` (above 0 up, else down; action items ignore it).
+After activate_item(int item, int direction) {
+  switch (item) {
+    case MENU_ITEM_GAME_MODE:
+      step_game_mode(direction);
+      return After::STAY;
+    case MENU_ITEM_GAME_RULES:
+      toggle_game_rules();
+      return After::STAY;
+    case MENU_ITEM_INIT_STONES:
+      step_init_stones(direction);
+      return After::STAY;
+    case MENU_ITEM_LEVEL:
+      step_level(direction);
+      return After::STAY;
+    case MENU_ITEM_SCREENSHOT:
+      // The main loop takes the picture once the board is back on the screen.
+      screenshot_requested = 1;
+      apply_menu_settings();
+      return After::LEAVE;
+    case MENU_ITEM_HELP:
+      show_help();
+      // The buttons that opened the help were released inside it.
+      last_buttons = 0;
+      return After::STAY;
+    case MENU_ITEM_NEW_GAME:
+      menu_new_game();
+      apply_menu_settings();
+      return After::LEAVE;
+    case MENU_ITEM_RESIGN:
+      resign_game();
+      apply_menu_settings();
+      return After::LEAVE;
+    case MENU_ITEM_BACK:
+      apply_menu_settings();
+      return After::LEAVE;
+    case MENU_ITEM_SAVE_CONFIG:
+      apply_menu_settings();
+      show_save_result(save_settings());
+      return After::STAY;
+    case MENU_ITEM_EXIT:
+      confirm_exit();
+      return After::STAY;
+    default:
+      return After::STAY;
+  }
+}
+
+// A touch on an item selects it; a tap also runs it, with the half of the label as direction.
+// Returns 1 when the touch was a tap that ran an item, and sets *after.
+int handle_touch(const InputEvent& ev, After* after) {
+  for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
+    const int side = item_hit_test(&menu_items[i], &ev);
+    if (side == 0) continue;
+    menu_selected = i;
+    if ((ev.touch & TOUCH_TAP) == 0) return 0;
+    *after = activate_item(i, side);
+    return 1;
+  }
+  return 0;
+}
+
+After handle_buttons(uint32_t buttons) {
+  if (buttons == BTN_RIGHT) return activate_item(menu_selected, 1);
+  if (buttons == BTN_LEFT) return activate_item(menu_selected, -1);
+  if (buttons == BTN_B || buttons == BTN_X) return activate_item(menu_selected, 0);
+  if (buttons & BTN_UP) {
+    menu_selected = menu_selected <= 0 ? MENU_ITEM_COUNT - 1 : menu_selected - 1;
+  } else if (buttons & BTN_DOWN) {
+    menu_selected = menu_selected >= MENU_ITEM_COUNT - 1 ? 0 : menu_selected + 1;
+  } else if (buttons & BTN_A) {
+    return After::LEAVE;
+  } else if (buttons & BTN_START) {
+    apply_menu_settings();
+    return After::LEAVE;
+  }
+  return After::STAY;
+}
+
+// Two black frames, so neither buffer of a double-buffered screen still shows the menu.
+void leave_menu() {
+  drain_input();
+  fill_screen(map_color(0, 0, 0));
+  present_screen();
+  fill_screen(map_color(0, 0, 0));
+  present_screen();
+}
+
+}  // namespace
+
+int options_menu() {
+  // The START that opened the menu must not act in it.
+  drain_input();
+  menu_settings = active_settings;
+  last_buttons = 0;
+  last_time = 0;
+  for (;;) {
+    draw_options_menu();
+    present_screen();
+    InputEvent ev;
+    take_input(&ev);
+    if (ev.touch != 0) {
+      After after = After::STAY;
+      if (handle_touch(ev, &after)) {
+        if (after == After::LEAVE) break;
+        continue;
+      }
+    }
+    if (handle_buttons(ev.buttons) == After::LEAVE) break;
+  }
+  leave_menu();
+  return 1;
+}
+
+void draw_options_menu() {
+  show_background_image();
+  for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
+    const int y = ITEM_ROW_Y[i];
+    const Color colour = item_colour(i);
+    draw_text_over_image(ITEM_X, y, menu_items[i].label, colour);
+    set_item_hit_box(&menu_items[i], ITEM_X, y, ITEM_HEIGHT);
+    if (i < VALUE_ITEMS) {
+      char value[VALUE_BUFFER];
+      format_value(i, value);
+      draw_text_over_image(VALUE_X, y, value, colour);
+    }
+  }
+}
+
+void set_item_hit_box(MenuItem* item, int x, int y, int height) {
+  item->hit_x1 = x;
+  item->hit_x2 = x + GLYPH_WIDTH * static_cast<int>(std::strlen(item->label)) + 12;
+  item->hit_y1 = y + 1;
+  item->hit_y2 = y + height - 2;
+}
+
+int item_hit_test(const MenuItem* item, const InputEvent* ev) {
+  const int x = ev->touch_x;
+  const int y = ev->touch_y;
+  if (x < item->hit_x1 || x > item->hit_x2 || y < item->hit_y1 || y > item->hit_y2) return 0;
+  return x <= (item->hit_x1 + item->hit_x2) / 2 ? -1 : 1;
+}
+
+void pad_with_spaces(char* text, int width) {
+  int length = static_cast<int>(std::strlen(text));
+  while (length < width) text[length++] = ' ';
+  text[width] = '\0';
+}
+
+void show_save_result(int result) {
+  draw_options_menu();
+  if (result == 0) {
+    draw_text_over_image(MESSAGE_X, MESSAGE_Y, "File saved !", map_color(255, 255, 0));
+  } else {
+    draw_text_over_image(MESSAGE_X, MESSAGE_Y, "Can't save file !", map_color(255, 0, 0));
+  }
+  present_screen();
+  platform_sleep_s(1);
+}
+
+void confirm_exit() {
+  draw_options_menu();
+  draw_text_over_image(MESSAGE_X, MESSAGE_Y, "press X to confirm !", map_color(255, 0, 0));
+  present_screen();
+  drain_input();
+  InputEvent ev;
+  wait_input(&ev);
+  if (ev.buttons & BTN_X) quit(0);
+  drain_input();
+}
+
+void reset_options_menu_state() {
+  menu_selected = MENU_ITEM_BACK;
+  last_buttons = 0;
+  last_time = 0;
+}

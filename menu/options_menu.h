@@ -40,5 +40,10 @@ void set_item_hit_box(MenuItem* item, int x, int y, int height);
 int item_hit_test(const MenuItem* item, const InputEvent* ev);
 // Makes text exactly `width` characters: spaces appended, or cut. Holds width + 1 bytes.
 void pad_with_spaces(char* text, int width);
+// The menu with "File saved !" (result 0) or "Can't save file !" over it, shown for one second;
+// the screen keeps the message when it returns.
+void show_save_result(int result);
 // "press X to confirm !": X ends the program with status 0; any other button returns.
 void confirm_exit();
+// The selection back on "Back to game", as at program start.
+void reset_options_menu_state();

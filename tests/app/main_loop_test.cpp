@@ -1,0 +1,242 @@
+// Turn control: cursor moves and their repeat, what each button and tap does, the end of the game,
+// the computer's turns and the screenshot pass.
+#include "app/main_loop.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "display/board_view.h"
+#include "display/draw.h"
+#include "display/screenshot.h"
+#include "game/game_state.h"
+#include "input/input.h"
+#include "menu/options_menu.h"
+#include "menu/settings.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+class MainLoopTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = new TempFolder();
+    install_run_files(folder_->path());
+  }
+  static void TearDownTestSuite() {
+    delete folder_;
+    folder_ = nullptr;
+  }
+  void SetUp() override {
+    script::reset();
+    reset_input_state();
+    reset_main_loop_state();
+    reset_options_menu_state();
+    open_test_screen();
+    active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
+    new_game();
+    redraw_requested = 0;
+    screenshot_requested = 0;
+  }
+  // Runs passes until the clock reaches end_ms. From then on a finger rests on the screen's corner,
+  // which gives every poll something to take (and nothing to do), so the last pass returns.
+  static void run_until(uint32_t end_ms) {
+    script::touch(end_ms, 0, 0);
+    while (script::now_ms() < end_ms) main_loop_pass();
+  }
+  static TempFolder* folder_;
+};
+TempFolder* MainLoopTest::folder_ = nullptr;
+
+TEST_F(MainLoopTest, HeldStickRightWrapsAndRepeatsEveryTwoHundredMilliseconds) {
+  game_state.cursor[SOUTH] = 5;
+  script::press_button(10, BUTTON_INDEX_RIGHT);
+  script::release_button(1000, BUTTON_INDEX_RIGHT);
+  run_until(1100);
+  // Accepted at about 9, 210, 411, 612 and 813 ms: 5 -> 0 -> 1 -> 2 -> 3 -> 4.
+  EXPECT_EQ(game_state.cursor[SOUTH], 4);
+}
+
+struct ButtonCase {
+  const char* name;
+  int first;   // pressed at 10 ms and held
+  int second;  // pressed at 50 ms while the first is held; -1 for none
+  int expected_cursor;
+  int expected_side_to_move;
+};
+
+class ButtonDispatch : public MainLoopTest, public ::testing::WithParamInterface<ButtonCase> {};
+
+// Only an exact LEFT or RIGHT moves the cursor; B wins over a direction held with it.
+TEST_P(ButtonDispatch, FirstMatchingRuleActs) {
+  const ButtonCase& c = GetParam();
+  script::press_button(10, c.first);
+  if (c.second >= 0) script::press_button(50, c.second);
+  // The second button is let go first, so the first one alone never makes a mask of its own.
+  if (c.second >= 0) script::release_button(100, c.second);
+  script::release_button(110, c.first);
+  run_until(200);
+  EXPECT_EQ(game_state.cursor[SOUTH], c.expected_cursor);
+  EXPECT_EQ(game_state.side_to_move, c.expected_side_to_move);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Masks, ButtonDispatch,
+    ::testing::Values(
+        // LEFT moves the cursor to column 5, then B with LEFT still held plays pit 5.
+        ButtonCase{"LeftThenB", BUTTON_INDEX_LEFT, BUTTON_INDEX_B, 5, NORTH},
+        ButtonCase{"UpLeftDiagonal", BUTTON_INDEX_UP_LEFT, -1, 0, SOUTH},
+        ButtonCase{"LeftWithUp", BUTTON_INDEX_UP, BUTTON_INDEX_LEFT, 0, SOUTH},
+        ButtonCase{"Y", BUTTON_INDEX_Y, -1, 0, SOUTH},
+        ButtonCase{"X", BUTTON_INDEX_X, -1, 0, NORTH}),
+    [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainLoopTest, StartOpensTheMenuBeforeAnyDirection) {
+  script::press_button(10, BUTTON_INDEX_R);
+  script::press_button(50, BUTTON_INDEX_START);  // R and START held together
+  script::release_button(100, BUTTON_INDEX_START);
+  script::release_button(100, BUTTON_INDEX_R);
+  script::tap_button(300, BUTTON_INDEX_DOWN);  // in the menu: "Back to game" -> "Save config"
+  script::tap_button(600, BUTTON_INDEX_A);     // leave without applying
+  run_until(900);
+  EXPECT_EQ(menu_selected, MENU_ITEM_SAVE_CONFIG);
+  EXPECT_EQ(game_state.side_to_move, SOUTH);
+  EXPECT_EQ(game_state.cursor[SOUTH], 0);
+}
+
+struct TapCase {
+  const char* name;
+  int side_to_move;
+  uint16_t x;
+  uint16_t y;
+  int expected_result;
+  int expected_cursor;  // of the side to move
+};
+
+class TouchSelectPit : public MainLoopTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TouchSelectPit, HitsOnlyThePitsOfTheSideToMove) {
+  const TapCase& c = GetParam();
+  game_state.side_to_move = c.side_to_move;
+  EXPECT_EQ(touch_select_pit(c.x, c.y), c.expected_result);
+  EXPECT_EQ(game_state.cursor[c.side_to_move], c.expected_cursor);
+  EXPECT_EQ(redraw_requested, c.expected_result);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TouchSelectPit,
+    ::testing::Values(TapCase{"SouthRightEdge", SOUTH, 309, 106, 1, 5},
+                      TapCase{"SouthLeftEdge", SOUTH, 10, 155, 1, 0},
+                      TapCase{"RightOfTheBoard", SOUTH, 310, 120, 0, 0},
+                      TapCase{"LeftOfTheBoard", SOUTH, 9, 120, 0, 0},
+                      TapCase{"BelowTheBoard", SOUTH, 100, 156, 0, 0},
+                      TapCase{"AboveTheBoard", NORTH, 100, 55, 0, 0},
+                      TapCase{"SouthTapsNorthsRow", SOUTH, 100, 60, 0, 0},
+                      TapCase{"NorthTapsSouthsRow", NORTH, 100, 150, 0, 0},
+                      TapCase{"NorthSecondColumn", NORTH, 60, 105, 1, 1}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MainLoopTest, TapOnAPitSelectsAndPlaysIt) {
+  script::tap_screen(10, 309, 130);
+  run_until(400);
+  EXPECT_EQ(game_state.cursor[SOUTH], 5);
+  EXPECT_EQ(game_state.pits[5], 0);
+  EXPECT_EQ(game_state.side_to_move, NORTH);
+}
+
+TEST_F(MainLoopTest, AfterTheEndBAndXDoNothingButTheCursorMoves) {
+  game_state.end_state = 1;
+  const GameState before = game_state;
+  script::tap_button(10, BUTTON_INDEX_B);
+  script::tap_button(200, BUTTON_INDEX_X);
+  script::tap_button(400, BUTTON_INDEX_LEFT);
+  run_until(600);
+  EXPECT_EQ(game_state.side_to_move, before.side_to_move);
+  for (int pit = 0; pit < 12; ++pit) EXPECT_EQ(game_state.pits[pit], before.pits[pit]) << pit;
+  EXPECT_EQ(game_state.cursor[SOUTH], 5);
+}
+
+TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
+  resign_game();
+  run_until(1);
+  EXPECT_EQ(game_state.end_state, 1);
+  EXPECT_EQ(game_state.stores[SOUTH], 24);
+  EXPECT_EQ(game_state.stores[NORTH], 24);
+  // A second pass shows the end again without counting again.
+  run_until(script::now_ms() + 10);
+  EXPECT_EQ(game_state.stores[SOUTH], 24);
+}
+
+TEST_F(MainLoopTest, CpuVsCpuFlipsTheComputersSideAfterEveryMove) {
+  active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
+  new_game();
+  ASSERT_EQ(game_state.cpu_side, NORTH);
+  main_loop_pass();
+  EXPECT_EQ(game_state.cpu_side, SOUTH);
+  EXPECT_EQ(game_state.side_to_move, NORTH);
+  main_loop_pass();
+  EXPECT_EQ(game_state.cpu_side, NORTH);
+  EXPECT_EQ(game_state.side_to_move, SOUTH);
+}
+
+TEST_F(MainLoopTest, CpuVsCpuIgnoresThePlayButtons) {
+  active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
+  game_state.end_state = 0;
+  request_human_move();
+  EXPECT_EQ(game_state.side_to_move, SOUTH);
+  EXPECT_EQ(game_state.pits[0], 4);
+}
+
+// Against a human, a computer move that earns another turn is followed at once: in the child
+// below the only input is a closed window, which ends the process at the first poll.
+TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_BANTORO, 1, 4};
+  const int32_t pits[12] = {2, 2, 2, 2, 2, 2, 0, 0, 0, 3, 0, 1};
+  for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pits[pit];
+  game_state.side_to_move = NORTH;
+  script::push_quit(0);
+  EXPECT_EXIT(
+      {
+        std::atexit([] {
+          const bool computer_done = game_state.side_to_move == SOUTH || game_state.end_state != 0;
+          std::fprintf(stderr, computer_done ? "computer done\n" : "computer still to move\n");
+        });
+        for (;;) main_loop_pass();
+      },
+      ::testing::ExitedWithCode(0), "computer done");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+// The screenshot pass saves the board screen exactly as drawn, through the 5-6-5 shifts.
+TEST_F(MainLoopTest, ScreenshotPassSavesTheBoard) {
+  screenshot_requested = 1;
+  script::touch(0, 0, 0);
+  main_loop_pass();
+  EXPECT_EQ(screenshot_requested, 0);
+  EXPECT_EQ(screenshot_counter, 1);
+  SDL_Surface* shot = IMG_Load("scr/screenshot_0.png");
+  ASSERT_NE(shot, nullptr);
+  ASSERT_EQ(shot->w, SCREEN_WIDTH);
+  ASSERT_EQ(shot->h, SCREEN_HEIGHT);
+  const SDL_PixelFormat* f = screen->format;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) {
+      const uint16_t p = *pixel_address(x, y);
+      const uint8_t* rgb = static_cast<uint8_t*>(shot->pixels) + y * shot->pitch + x * 3;
+      ASSERT_EQ(rgb[0], static_cast<uint8_t>(((p & f->Rmask) >> f->Rshift) << 3)) << x << "," << y;
+      ASSERT_EQ(rgb[1], static_cast<uint8_t>(((p & f->Gmask) >> f->Gshift) << 2)) << x << "," << y;
+      ASSERT_EQ(rgb[2], static_cast<uint8_t>(((p & f->Bmask) >> f->Bshift) << 3)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(*pixel_address(10, 55), 0);  // the frame is on the saved screen
+  SDL_FreeSurface(shot);
+  screenshot_counter = 0;
+}
+
+}  // namespace

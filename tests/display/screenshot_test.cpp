@@ -1,0 +1,220 @@
+#include "display/screenshot.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "display/draw.h"
+#include "support/test_support.h"
+
+namespace {
+
+// A PNG file as libpng decodes it, without any transformation.
+struct DecodedPng {
+  bool ok = false;
+  png_uint_32 width = 0;
+  png_uint_32 height = 0;
+  int bit_depth = 0;
+  int colour_type = 0;
+  int interlace = 0;
+  std::vector<std::vector<png_byte>> rows;
+};
+
+void read_rows(png_structp png, png_infop info, DecodedPng* out) {
+  png_read_info(png, info);
+  png_get_IHDR(png, info, &out->width, &out->height, &out->bit_depth, &out->colour_type,
+               &out->interlace, nullptr, nullptr);
+  out->rows.assign(out->height, std::vector<png_byte>(png_get_rowbytes(png, info)));
+  for (auto& row : out->rows) png_read_row(png, row.data(), nullptr);
+  png_read_end(png, nullptr);
+  out->ok = true;
+}
+
+DecodedPng decode_png(const std::string& path) {
+  DecodedPng out;
+  FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return out;
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, file);
+    read_rows(png, info, &out);
+  } else {
+    out.ok = false;
+  }
+  png_destroy_read_struct(&png, &info, nullptr);
+  std::fclose(file);
+  return out;
+}
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixel_of(const DecodedPng& image, int x, int y) {
+  const png_byte* p = image.rows[y].data() + x * 3;
+  return {p[0], p[1], p[2]};
+}
+
+void fill_with_pixel(uint16_t value) {
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) *pixel_address(x, y) = value;
+  }
+}
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    open_test_screen();
+    reset_screenshot_state();
+    // The expected colours below are those of the 5-6-5 screen the game asks for.
+    ASSERT_EQ(screen->format->Rmask, 0xF800u);
+    ASSERT_EQ(screen->format->Gmask, 0x07E0u);
+    ASSERT_EQ(screen->format->Bmask, 0x001Fu);
+  }
+  void make_scr() { ASSERT_EQ(mkdir("scr", 0755), 0); }
+
+  TempFolder folder_;
+};
+
+struct PixelCase {
+  const char* name;
+  uint16_t pixel;
+  Rgb expected;
+};
+
+class ScreenshotPixelTest : public ScreenshotTest,
+                            public ::testing::WithParamInterface<PixelCase> {};
+
+TEST_P(ScreenshotPixelTest, WholeScreenBecomesOneColour) {
+  fill_with_pixel(GetParam().pixel);
+  ASSERT_EQ(write_screen_png("shot.png"), 0);
+  const DecodedPng image = decode_png("shot.png");
+  ASSERT_TRUE(image.ok);
+  EXPECT_EQ(image.width, 320u);
+  EXPECT_EQ(image.height, 240u);
+  EXPECT_EQ(image.bit_depth, 8);
+  EXPECT_EQ(image.colour_type, PNG_COLOR_TYPE_RGB);
+  EXPECT_EQ(image.interlace, PNG_INTERLACE_NONE);
+  const Rgb want = GetParam().expected;
+  int wrong = 0;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) {
+      const Rgb got = pixel_of(image, x, y);
+      if (got.r != want.r || got.g != want.g || got.b != want.b) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Colours, ScreenshotPixelTest,
+                         ::testing::Values(PixelCase{"Black", 0x0000, {0, 0, 0}},
+                                           PixelCase{"White", 0xFFFF, {248, 252, 248}},
+                                           PixelCase{"Red", 0xF800, {248, 0, 0}},
+                                           PixelCase{"Green", 0x07E0, {0, 252, 0}},
+                                           PixelCase{"Blue", 0x001F, {0, 0, 248}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenshotTest, RowsAndColumnsKeepTheirPlace) {
+  fill_with_pixel(0);
+  *pixel_address(0, 0) = 0xF800;      // top-left red
+  *pixel_address(319, 0) = 0x001F;    // top-right blue
+  *pixel_address(5, 239) = 0x07E0;    // bottom row green
+  *pixel_address(160, 120) = 0x8410;  // mid grey: 16, 32, 16 before widening
+  ASSERT_EQ(write_screen_png("shot.png"), 0);
+  const DecodedPng image = decode_png("shot.png");
+  ASSERT_TRUE(image.ok);
+  EXPECT_EQ(pixel_of(image, 0, 0).r, 248);
+  EXPECT_EQ(pixel_of(image, 319, 0).b, 248);
+  EXPECT_EQ(pixel_of(image, 5, 239).g, 252);
+  const Rgb grey = pixel_of(image, 160, 120);
+  EXPECT_EQ(grey.r, 128);
+  EXPECT_EQ(grey.g, 128);
+  EXPECT_EQ(grey.b, 128);
+  const Rgb beside = pixel_of(image, 1, 0);
+  EXPECT_EQ(beside.r + beside.g + beside.b, 0);
+}
+
+TEST_F(ScreenshotTest, NumbersCycleThroughTenFiles) {
+  make_scr();
+  for (int n = 0; n < 10; ++n) {
+    ASSERT_EQ(save_screenshot(), 0);
+    EXPECT_TRUE(file_exists("scr/screenshot_" + std::to_string(n) + ".png")) << n;
+    EXPECT_EQ(screenshot_counter, (n + 1) % 10);
+  }
+  EXPECT_FALSE(file_exists("scr/screenshot_10.png"));
+  // The eleventh replaces the first: make the old one recognisable and check it was rewritten.
+  write_text_file("scr/screenshot_0.png", "old");
+  fill_with_pixel(0xFFFF);
+  ASSERT_EQ(save_screenshot(), 0);
+  EXPECT_EQ(screenshot_counter, 1);
+  const DecodedPng image = decode_png("scr/screenshot_0.png");
+  ASSERT_TRUE(image.ok);
+  EXPECT_EQ(pixel_of(image, 10, 10).g, 252);
+}
+
+TEST_F(ScreenshotTest, MissingFolderIsAFailureAndTheCounterStillMoves) {
+  screenshot_counter = 9;
+  EXPECT_EQ(save_screenshot(), 1);
+  EXPECT_EQ(screenshot_counter, 0);
+  EXPECT_EQ(save_screenshot(), 1);
+  EXPECT_EQ(screenshot_counter, 1);
+  EXPECT_FALSE(file_exists("scr"));
+}
+
+struct FullMediumCase {
+  const char* name;
+  bool noise;
+};
+
+class ScreenshotFullMediumTest : public ScreenshotTest,
+                                 public ::testing::WithParamInterface<FullMediumCase> {};
+
+TEST_P(ScreenshotFullMediumTest, RemovesTheIncompleteFileAndTheGameGoesOn) {
+  make_scr();
+  // A link to the always-full device: writing through it fails, and removing it only removes
+  // the link.
+  ASSERT_EQ(symlink("/dev/full", "scr/screenshot_0.png"), 0);
+  fill_with_pixel(0);
+  if (GetParam().noise) {
+    uint32_t noise = 12345;
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+      for (int x = 0; x < SCREEN_WIDTH; ++x) {
+        noise = noise * 1103515245u + 12345u;
+        *pixel_address(x, y) = static_cast<uint16_t>(noise >> 16);
+      }
+    }
+  }
+  EXPECT_EQ(save_screenshot(), 1);
+  struct stat entry;
+  EXPECT_NE(lstat("scr/screenshot_0.png", &entry), 0);
+  EXPECT_TRUE(file_exists("/dev/full"));
+  EXPECT_EQ(save_screenshot(), 0);
+  EXPECT_TRUE(decode_png("scr/screenshot_1.png").ok);
+}
+
+// Noise does not compress, so libpng itself meets the refused write; a black screen compresses
+// into the stream's buffer and fails only when the last bytes are flushed.
+INSTANTIATE_TEST_SUITE_P(Writes, ScreenshotFullMediumTest,
+                         ::testing::Values(FullMediumCase{"FailsInsideTheEncoder", true},
+                                           FullMediumCase{"FailsAtTheLastFlush", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScreenshotTest, NameThatCannotBeWrittenIsAFailureAndStays) {
+  // A folder where the file should go cannot be opened for writing; it must not be touched.
+  make_scr();
+  ASSERT_EQ(mkdir("scr/screenshot_0.png", 0755), 0);
+  EXPECT_EQ(save_screenshot(), 1);
+  struct stat entry;
+  ASSERT_EQ(lstat("scr/screenshot_0.png", &entry), 0);
+  EXPECT_TRUE(S_ISDIR(entry.st_mode));
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+#include "menu/help_viewer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "display/draw.h"
+#include "display/pictures.h"
+#include "input/input.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+std::string numbered_lines(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += "line " + std::to_string(i) + "\n";
+  return text;
+}
+
+std::vector<uint16_t> snapshot_screen() {
+  std::vector<uint16_t> pixels;
+  pixels.reserve(SCREEN_WIDTH * SCREEN_HEIGHT);
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) pixels.push_back(*pixel_address(x, y));
+  }
+  return pixels;
+}
+
+// The page a reader should see: the given rows, each cut or padded to the row width, in cyan
+// over the help picture.
+std::vector<uint16_t> render_expected_page(const std::vector<std::string>& rows) {
+  show_help_image();
+  for (int r = 0; r < HELP_ROWS; ++r) {
+    std::string text = r < static_cast<int>(rows.size()) ? rows[r] : "";
+    text.resize(HELP_COLUMNS, ' ');
+    draw_text_over_image(0, r * 10, text.c_str(), map_color(0, 255, 255));
+  }
+  return snapshot_screen();
+}
+
+class HelpViewerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    open_test_screen();
+    script::reset();
+    // A screen left waiting for input the script never gives fails fast instead of spinning.
+    script::set_time_limit_ms(60000);
+    reset_input_state();
+    reset_draw_state();
+    reset_help_viewer_state();
+  }
+
+  // Opens the pager, presses the buttons one after another, then START; returns once it closed.
+  void open_and_press(const std::vector<int>& buttons) {
+    uint32_t t = script::now_ms() + 10;
+    for (int button : buttons) {
+      script::tap_button(t, button, 50);
+      t += 100;
+    }
+    script::tap_button(t, BUTTON_INDEX_START, 50);
+    show_help();
+    EXPECT_EQ(script::events_left(), 0u);
+  }
+
+  TempFolder folder_;
+};
+
+struct StickCase {
+  const char* name;
+  int lines;
+  std::vector<int> buttons;
+  int expected_top;
+};
+
+class HelpStickTest : public HelpViewerTest, public ::testing::WithParamInterface<StickCase> {};
+
+TEST_P(HelpStickTest, MovesThePage) {
+  write_text_file("help.txt", numbered_lines(GetParam().lines));
+  open_and_press(GetParam().buttons);
+  EXPECT_EQ(help_top_line(), GetParam().expected_top);
+}
+
+constexpr int R = BUTTON_INDEX_RIGHT;
+constexpr int L = BUTTON_INDEX_LEFT;
+constexpr int U = BUTTON_INDEX_UP;
+constexpr int D = BUTTON_INDEX_DOWN;
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, HelpStickTest,
+    ::testing::Values(StickCase{"PageForwardFiftyLinesStopsAt48", 50, {R, R, R}, 48},
+                      StickCase{"PageForwardFortyNineLinesStopsAt24", 49, {R, R}, 24},
+                      StickCase{"PageBackFrom30Gives6", 100, {R, D, D, D, D, D, D, L}, 6},
+                      StickCase{"PageBackFrom25Gives1", 100, {R, D, L}, 1},
+                      StickCase{"PageBackFrom24Gives0", 100, {R, L}, 0},
+                      StickCase{"PageBackFrom3Gives0", 100, {D, D, D, L}, 0},
+                      StickCase{"LineDownStopsWithTheLastLineOnTop", 3, {D, D, D, D}, 2},
+                      StickCase{"LineUpAtTheTopDoesNothing", 10, {U}, 0},
+                      // Up-right holds UP and RIGHT; UP is tested first.
+                      StickCase{"UpRightMovesOneLineUp", 100, {D, D, BUTTON_INDEX_UP_RIGHT}, 1},
+                      StickCase{"EmptyFileStaysOnTop", 0, {D, R}, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HelpViewerTest, HoldingDownRepeatsOncePerRepeatTime) {
+  write_text_file("help.txt", numbered_lines(100));
+  // Held for 380 ms: taken at the press, then at each 150 ms that passes.
+  const uint32_t t = script::now_ms() + 10;
+  script::press_button(t, BUTTON_INDEX_DOWN);
+  script::release_button(t + 380, BUTTON_INDEX_DOWN);
+  script::tap_button(t + 500, BUTTON_INDEX_START, 50);
+  show_help();
+  EXPECT_EQ(help_top_line(), 3);
+}
+
+struct HeldCase {
+  const char* name;
+  int y;
+  int direction;  // +1 lines down, -1 lines up, 0 nothing
+};
+
+class HelpHeldTouchTest : public HelpViewerTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HelpHeldTouchTest, BandsScrollByLines) {
+  write_text_file("help.txt", numbered_lines(100));
+  open_and_press({R});
+  ASSERT_EQ(help_top_line(), 24);
+  // Touch is not paced: every poll of the 20 ms with the finger on a band is one line.
+  const uint32_t t = script::now_ms() + 10;
+  script::touch(t, 100, GetParam().y);
+  script::lift(t + 20);
+  script::tap_button(t + 100, BUTTON_INDEX_START, 50);
+  show_help();
+  const int moved = help_top_line() - 24;
+  if (GetParam().direction == 0) {
+    EXPECT_EQ(moved, 0);
+  } else {
+    EXPECT_GE(moved * GetParam().direction, 10);
+    EXPECT_LE(moved * GetParam().direction, 21);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bands, HelpHeldTouchTest,
+    ::testing::Values(HeldCase{"BottomEdge", 239, 1}, HeldCase{"BottomBandStart", 221, 1},
+                      HeldCase{"AboveBottomBand", 220, 0}, HeldCase{"Middle", 120, 0},
+                      HeldCase{"BelowTopBand", 20, 0}, HeldCase{"TopBandEnd", 19, -1},
+                      HeldCase{"TopEdge", 0, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SwipeCase {
+  const char* name;
+  int from_x, from_y, to_x, to_y;
+  int min_top, max_top;  // from a page starting at line 24
+};
+
+class HelpSwipeTest : public HelpViewerTest, public ::testing::WithParamInterface<SwipeCase> {};
+
+TEST_P(HelpSwipeTest, TurnsPagesBetweenTheBands) {
+  const SwipeCase& c = GetParam();
+  write_text_file("help.txt", numbered_lines(100));
+  open_and_press({R});
+  ASSERT_EQ(help_top_line(), 24);
+  const uint32_t t = script::now_ms() + 10;
+  script::touch(t, c.from_x, c.from_y);
+  script::touch(t + 50, c.to_x, c.to_y);
+  script::lift(t + 51);
+  script::tap_button(t + 200, BUTTON_INDEX_START, 50);
+  show_help();
+  EXPECT_GE(help_top_line(), c.min_top);
+  EXPECT_LE(help_top_line(), c.max_top);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Swipes, HelpSwipeTest,
+    ::testing::Values(SwipeCase{"DownTurnsForward", 100, 60, 100, 120, 48, 48},
+                      SwipeCase{"RightTurnsForward", 60, 100, 160, 100, 48, 48},
+                      SwipeCase{"UpTurnsBack", 100, 150, 100, 60, 0, 0},
+                      SwipeCase{"LeftTurnsBack", 160, 100, 60, 100, 0, 0},
+                      // The poll or two held on a band scroll a line each; no page turns.
+                      SwipeCase{"EndingOnBottomBandTurnsNoPage", 100, 170, 100, 230, 25, 26},
+                      SwipeCase{"EndingOnTopBandTurnsNoPage", 100, 70, 100, 10, 22, 23}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HelpViewerTest, LineEndsAreCut) {
+  write_text_file("help.txt", "abc\r\nsecond\r\nshown\rhidden\n\nlast");
+  open_and_press({});
+  ASSERT_EQ(help_line_count(), 5);
+  EXPECT_STREQ(help_line(0), "abc");
+  EXPECT_STREQ(help_line(1), "second");
+  EXPECT_STREQ(help_line(2), "shown");
+  EXPECT_STREQ(help_line(3), "");
+  EXPECT_STREQ(help_line(4), "last");
+  const std::vector<uint16_t> shown = snapshot_screen();
+  EXPECT_EQ(shown, render_expected_page({"abc", "second", "shown", "", "last"}));
+}
+
+TEST_F(HelpViewerTest, LongLineBecomesTwoLinesAndIsCutOnScreen) {
+  std::string long_line;
+  for (int i = 0; i < 600; ++i) long_line += static_cast<char>('A' + i % 26);
+  write_text_file("help.txt", long_line + "\nend\n");
+  open_and_press({});
+  ASSERT_EQ(help_line_count(), 3);
+  EXPECT_EQ(std::string(help_line(0)), long_line.substr(0, 511));
+  EXPECT_EQ(std::string(help_line(1)), long_line.substr(511));
+  EXPECT_STREQ(help_line(2), "end");
+  const std::vector<uint16_t> shown = snapshot_screen();
+  EXPECT_EQ(shown,
+            render_expected_page({long_line.substr(0, 53), long_line.substr(511, 53), "end"}));
+}
+
+TEST_F(HelpViewerTest, OnlyTheFirst4096LinesAreRead) {
+  write_text_file("help.txt", numbered_lines(5000));
+  open_and_press({});
+  ASSERT_EQ(help_line_count(), HELP_MAX_LINES);
+  EXPECT_STREQ(help_line(4095), "line 4095");
+  EXPECT_EQ(help_line(4096), nullptr);
+}
+
+TEST_F(HelpViewerTest, BinaryFileKeepsTheGameRunning) {
+  std::string bytes("\x00\xff\xfe\n\xc3\n\xff\xc3", 8);
+  std::mt19937 random(7);
+  for (int i = 0; i < 4000; ++i) bytes += static_cast<char>(random() & 0xFF);
+  write_text_file("help.txt", bytes);
+  open_and_press({R, R, D});
+  ASSERT_GT(help_line_count(), 0);
+  for (int i = 0; i < help_line_count(); ++i) ASSERT_NE(help_line(i), nullptr) << i;
+}
+
+TEST_F(HelpViewerTest, MissingFileShowsTheNoticeAndIsNotLookedForAgain) {
+  open_and_press({D});
+  ASSERT_EQ(help_line_count(), 1);
+  EXPECT_STREQ(help_line(0), "no help file found !");
+  const std::vector<uint16_t> shown = snapshot_screen();
+  EXPECT_EQ(shown, render_expected_page({"no help file found !"}));
+
+  write_text_file("help.txt", numbered_lines(5));
+  open_and_press({});
+  EXPECT_EQ(help_line_count(), 1);
+  EXPECT_STREQ(help_line(0), "no help file found !");
+}
+
+TEST_F(HelpViewerTest, EmptyFileIsReadAgainAtTheNextOpening) {
+  write_text_file("help.txt", "");
+  open_and_press({});
+  EXPECT_EQ(help_line_count(), 0);
+  const std::vector<uint16_t> shown = snapshot_screen();
+  EXPECT_EQ(shown, render_expected_page({}));
+
+  write_text_file("help.txt", "hello\n");
+  open_and_press({});
+  ASSERT_EQ(help_line_count(), 1);
+  EXPECT_STREQ(help_line(0), "hello");
+}
+
+TEST_F(HelpViewerTest, ReopensOnThePageWhereItWasLeft) {
+  write_text_file("help.txt", numbered_lines(100));
+  open_and_press({R, D});
+  const std::vector<uint16_t> left = snapshot_screen();
+  fill_screen(0);
+  open_and_press({});
+  EXPECT_EQ(help_top_line(), 25);
+  EXPECT_EQ(snapshot_screen(), left);
+  std::vector<std::string> rows;
+  for (int i = 25; i < 49; ++i) rows.push_back("line " + std::to_string(i));
+  EXPECT_EQ(left, render_expected_page(rows));
+}
+
+TEST_F(HelpViewerTest, ResetForgetsTheCache) {
+  write_text_file("help.txt", numbered_lines(100));
+  open_and_press({R});
+  reset_help_viewer_state();
+  EXPECT_EQ(help_line_count(), -1);
+  EXPECT_EQ(help_top_line(), 0);
+  EXPECT_EQ(help_line(0), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,496 @@
+#include "menu/options_menu.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "display/draw.h"
+#include "display/pictures.h"
+#include "display/screenshot.h"
+#include "game/game_state.h"
+#include "input/input.h"
+#include "menu/help_viewer.h"
+#include "menu/settings.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145};
+
+// The pixels of the strip from (x, y), `width` pixels wide and one text line high.
+std::vector<uint16_t> snapshot_strip(int x, int y, int width) {
+  std::vector<uint16_t> pixels;
+  for (int row = y; row < y + 10; ++row) {
+    for (int col = x; col < x + width; ++col) pixels.push_back(*pixel_address(col, row));
+  }
+  return pixels;
+}
+
+bool is_screen_black() {
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) {
+      if (*pixel_address(x, y) != 0) return false;
+    }
+  }
+  return true;
+}
+
+class OptionsMenuTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    install_run_files(folder_.path());
+    open_test_screen();
+    script::reset();
+    // A screen left waiting for input the script never gives fails fast instead of spinning.
+    script::set_time_limit_ms(60000);
+    reset_input_state();
+    reset_draw_state();
+    reset_settings_state();
+    reset_options_menu_state();
+    reset_help_viewer_state();
+    reset_screenshot_state();
+    new_game();
+    // A mark that only a new game wipes out.
+    game_state.pits[0] = 9;
+  }
+
+  // Queues a press and release of each button, 100 ms apart.
+  void press(std::initializer_list<int> buttons) {
+    for (int button : buttons) {
+      script::tap_button(next_ms_, button, 50);
+      next_ms_ += 100;
+    }
+  }
+  void tap_screen(int x, int y) {
+    script::tap_screen(next_ms_, x, y, 50);
+    next_ms_ += 100;
+  }
+  void run_menu() {
+    EXPECT_EQ(options_menu(), 1);
+    EXPECT_EQ(script::events_left(), 0u);
+  }
+  bool is_new_game() const { return game_state.pits[0] != 9; }
+
+  TempFolder folder_;
+  uint32_t next_ms_ = 10;
+};
+
+TEST_F(OptionsMenuTest, FirstOpeningIsOnBackToGameAndBLeaves) {
+  active_settings.level = 3;
+  press({BUTTON_INDEX_B});
+  run_menu();
+  EXPECT_EQ(menu_selected, MENU_ITEM_BACK);
+  EXPECT_EQ(active_settings.level, 3);
+  EXPECT_FALSE(is_new_game());
+  EXPECT_TRUE(is_screen_black());
+}
+
+TEST_F(OptionsMenuTest, ButtonHeldAtOpeningDoesNothing) {
+  // The START that opened the menu is still down; its release must not count as an input.
+  script::press_button(0, BUTTON_INDEX_START);
+  script::release_button(300, BUTTON_INDEX_START);
+  next_ms_ = 400;
+  press({BUTTON_INDEX_UP, BUTTON_INDEX_A});
+  run_menu();
+  EXPECT_EQ(menu_selected, MENU_ITEM_BACK - 1);
+}
+
+struct SelectionCase {
+  const char* name;
+  int start;
+  int button;
+  int expected;
+};
+
+class MenuSelectionTest : public OptionsMenuTest,
+                          public ::testing::WithParamInterface<SelectionCase> {};
+
+TEST_P(MenuSelectionTest, MovesWithoutActing) {
+  menu_selected = GetParam().start;
+  press({GetParam().button, BUTTON_INDEX_A});
+  run_menu();
+  EXPECT_EQ(menu_selected, GetParam().expected);
+  // Nothing was edited on the way.
+  EXPECT_EQ(std::memcmp(&menu_settings, &active_settings, sizeof active_settings), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, MenuSelectionTest,
+    ::testing::Values(SelectionCase{"UpFromFirstGoesToExit", 0, BUTTON_INDEX_UP, 10},
+                      SelectionCase{"DownFromExitGoesToFirst", 10, BUTTON_INDEX_DOWN, 0},
+                      SelectionCase{"UpRightOnLevelOnlyMovesUp", 3, BUTTON_INDEX_UP_RIGHT, 2},
+                      SelectionCase{"DownLeftOnSeedsOnlyMovesDown", 2, BUTTON_INDEX_DOWN_LEFT, 3},
+                      SelectionCase{"YDoesNothing", 3, BUTTON_INDEX_Y, 3}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsMenuTest, HeldDownStepsOncePerRepeatTime) {
+  menu_selected = 0;
+  // Held for 380 ms: taken at the press and after each further 150 ms.
+  script::press_button(10, BUTTON_INDEX_DOWN);
+  script::release_button(390, BUTTON_INDEX_DOWN);
+  next_ms_ = 500;
+  press({BUTTON_INDEX_A});
+  run_menu();
+  EXPECT_EQ(menu_selected, 3);
+}
+
+struct LevelCase {
+  const char* name;
+  int level;
+  int button;
+  int expected;
+};
+
+class MenuLevelTest : public OptionsMenuTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(MenuLevelTest, StepsTheLevelAndStartApplies) {
+  active_settings.level = GetParam().level;
+  menu_selected = MENU_ITEM_LEVEL;
+  press({GetParam().button, BUTTON_INDEX_START});
+  run_menu();
+  EXPECT_EQ(active_settings.level, GetParam().expected);
+  EXPECT_EQ(menu_selected, MENU_ITEM_LEVEL);
+  EXPECT_FALSE(is_new_game());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MenuLevelTest,
+                         ::testing::Values(LevelCase{"RightAt10Gives1", 10, BUTTON_INDEX_RIGHT, 1},
+                                           LevelCase{"LeftAt1Gives10", 1, BUTTON_INDEX_LEFT, 10},
+                                           LevelCase{"RightStepsUp", 5, BUTTON_INDEX_RIGHT, 6},
+                                           LevelCase{"BStepsDown", 5, BUTTON_INDEX_B, 4},
+                                           LevelCase{"XStepsDown", 5, BUTTON_INDEX_X, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsMenuTest, RightTogetherWithBDoesNothing) {
+  active_settings.level = 5;
+  menu_selected = MENU_ITEM_LEVEL;
+  // Y first and last keeps every mask on the way in and out a combination.
+  script::press_button(10, BUTTON_INDEX_Y);
+  script::press_button(20, BUTTON_INDEX_RIGHT);
+  script::press_button(30, BUTTON_INDEX_B);
+  script::release_button(40, BUTTON_INDEX_Y);
+  script::press_button(50, BUTTON_INDEX_Y);
+  script::release_button(60, BUTTON_INDEX_RIGHT);
+  script::release_button(70, BUTTON_INDEX_B);
+  script::release_button(80, BUTTON_INDEX_Y);
+  next_ms_ = 200;
+  press({BUTTON_INDEX_START});
+  run_menu();
+  EXPECT_EQ(active_settings.level, 5);
+}
+
+struct TapCase {
+  const char* name;
+  int x;
+  int y;
+  int expected_level;
+  int expected_selected;
+};
+
+class MenuTapTest : public OptionsMenuTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(MenuTapTest, TapOnTheLevelRow) {
+  active_settings.level = 5;
+  tap_screen(GetParam().x, GetParam().y);
+  press({BUTTON_INDEX_START});
+  run_menu();
+  EXPECT_EQ(active_settings.level, GetParam().expected_level);
+  EXPECT_EQ(menu_selected, GetParam().expected_selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, MenuTapTest,
+    ::testing::Values(TapCase{"LeftHalfStepsDown", 30, 50, 4, MENU_ITEM_LEVEL},
+                      TapCase{"RightHalfStepsUp", 100, 50, 6, MENU_ITEM_LEVEL},
+                      TapCase{"ValueAreaHitsNothing", 200, 50, 5, MENU_ITEM_BACK},
+                      TapCase{"GapBetweenRowsHitsNothing", 30, 45, 5, MENU_ITEM_BACK}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsMenuTest, FingerHeldOverHelpOnlySelectsIt) {
+  // Longer than a tap, so its release is no tap either.
+  script::touch(10, 20, 80);
+  script::lift(460);
+  next_ms_ = 600;
+  press({BUTTON_INDEX_A});
+  run_menu();
+  EXPECT_EQ(menu_selected, MENU_ITEM_HELP);
+  EXPECT_EQ(help_line_count(), -1);
+}
+
+TEST_F(OptionsMenuTest, HelpItemOpensTheHelpAndComesBack) {
+  menu_selected = MENU_ITEM_HELP;
+  press({BUTTON_INDEX_B, BUTTON_INDEX_START, BUTTON_INDEX_DOWN, BUTTON_INDEX_A});
+  run_menu();
+  EXPECT_GE(help_line_count(), 1);
+  EXPECT_EQ(menu_selected, MENU_ITEM_HELP + 1);
+}
+
+struct SeedsCase {
+  const char* name;
+  int leave_button;
+  int expected_stones;
+  bool expect_new_game;
+};
+
+class MenuSeedsTest : public OptionsMenuTest, public ::testing::WithParamInterface<SeedsCase> {};
+
+TEST_P(MenuSeedsTest, EditsReachTheGameOnlyWhenApplied) {
+  menu_selected = MENU_ITEM_INIT_STONES;
+  press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_RIGHT, GetParam().leave_button});
+  run_menu();
+  EXPECT_EQ(active_settings.init_stones, GetParam().expected_stones);
+  EXPECT_EQ(is_new_game(), GetParam().expect_new_game);
+  if (GetParam().expect_new_game) {
+    EXPECT_EQ(game_state.pits[0], GetParam().expected_stones);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, MenuSeedsTest,
+                         ::testing::Values(SeedsCase{"AKeepsFour", BUTTON_INDEX_A, 4, false},
+                                           SeedsCase{"StartPlaysSix", BUTTON_INDEX_START, 6, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsMenuTest, ResignAfterRuleChangeStartsAFreshGame) {
+  menu_selected = MENU_ITEM_GAME_RULES;
+  press({BUTTON_INDEX_B});
+  tap_screen(20, 110);  // "Resign game"
+  run_menu();
+  EXPECT_EQ(active_settings.game_rules, RULES_BANTORO);
+  EXPECT_TRUE(is_new_game());
+  EXPECT_EQ(game_state.end_state, 0);
+}
+
+TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
+  menu_selected = MENU_ITEM_RESIGN;
+  press({BUTTON_INDEX_X});
+  run_menu();
+  EXPECT_FALSE(is_new_game());
+  EXPECT_EQ(game_state.end_state, 2);
+}
+
+TEST_F(OptionsMenuTest, NewGameStartsEvenWithoutChange) {
+  menu_selected = MENU_ITEM_NEW_GAME;
+  press({BUTTON_INDEX_B});
+  run_menu();
+  EXPECT_TRUE(is_new_game());
+}
+
+TEST_F(OptionsMenuTest, ScreenshotItemRequestsAndApplies) {
+  menu_selected = MENU_ITEM_LEVEL;
+  press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_B});
+  run_menu();
+  EXPECT_EQ(screenshot_requested, 1);
+  EXPECT_EQ(active_settings.level, 2);
+  EXPECT_EQ(menu_selected, MENU_ITEM_SCREENSHOT);
+}
+
+struct SaveCase {
+  const char* name;
+  bool blocked;
+};
+
+class MenuSaveTest : public OptionsMenuTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(MenuSaveTest, SavesAppliedSettingsAndStaysOpen) {
+  // A folder in the file's place cannot be replaced by the file, even for root.
+  if (GetParam().blocked) {
+    ASSERT_EQ(mkdir("bantoro.cfg", 0755), 0);
+  }
+  menu_selected = MENU_ITEM_LEVEL;
+  press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN,
+         BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_B, BUTTON_INDEX_UP,
+         BUTTON_INDEX_A});
+  run_menu();
+  EXPECT_EQ(active_settings.level, 2);
+  EXPECT_EQ(menu_selected, MENU_ITEM_SAVE_CONFIG - 1);
+  EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{1000000});
+  if (GetParam().blocked) {
+    struct stat entry;
+    ASSERT_EQ(stat("bantoro.cfg", &entry), 0);
+    EXPECT_TRUE(S_ISDIR(entry.st_mode));
+  } else {
+    EXPECT_EQ(read_text_file("bantoro.cfg"),
+              "bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=2\n"
+              "bantoro_init_stones=4\n");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, MenuSaveTest,
+                         ::testing::Values(SaveCase{"Writable", false}, SaveCase{"Blocked", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MessageCase {
+  const char* name;
+  int result;
+  const char* text;
+  int r, g, b;
+};
+
+class SaveMessageTest : public OptionsMenuTest,
+                        public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(SaveMessageTest, ShowsTheResultOverTheMenuForOneSecond) {
+  const MessageCase& c = GetParam();
+  show_save_result(c.result);
+  const std::vector<uint16_t> shown = snapshot_strip(140, 100, 6 * 20);
+  EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{1000000});
+  draw_options_menu();
+  EXPECT_NE(snapshot_strip(140, 100, 6 * 20), shown);
+  draw_text_over_image(140, 100, c.text, map_color(c.r, c.g, c.b));
+  EXPECT_EQ(snapshot_strip(140, 100, 6 * 20), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, SaveMessageTest,
+                         ::testing::Values(MessageCase{"Saved", 0, "File saved !", 255, 255, 0},
+                                           MessageCase{"Failed", 1, "Can't save file !", 255, 0,
+                                                       0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LabelCase {
+  const char* name;
+  int selected;
+  int item;
+  const char* value;  // the padded value beside the label, or null
+  int r, g, b;
+};
+
+class MenuLabelTest : public OptionsMenuTest, public ::testing::WithParamInterface<LabelCase> {};
+
+TEST_P(MenuLabelTest, DrawnInTheColourOfItsState) {
+  const LabelCase& c = GetParam();
+  menu_settings = active_settings;
+  menu_settings.level = 7;
+  menu_selected = c.selected;
+  draw_options_menu();
+  const int y = ROW_Y[c.item];
+  const int label_width = 6 * static_cast<int>(std::strlen(menu_items[c.item].label));
+  const std::vector<uint16_t> label = snapshot_strip(10, y, label_width);
+  const std::vector<uint16_t> value = snapshot_strip(130, y, 6 * 15);
+
+  show_background_image();
+  draw_text_over_image(10, y, menu_items[c.item].label, map_color(c.r, c.g, c.b));
+  if (c.value != nullptr) {
+    draw_text_over_image(130, y, c.value, map_color(c.r, c.g, c.b));
+  }
+  EXPECT_EQ(snapshot_strip(10, y, label_width), label);
+  EXPECT_EQ(snapshot_strip(130, y, 6 * 15), value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, MenuLabelTest,
+    ::testing::Values(LabelCase{"BackSelectedIsCyan", 8, MENU_ITEM_BACK, nullptr, 0, 255, 255},
+                      LabelCase{"HelpIsGreen", 8, MENU_ITEM_HELP, nullptr, 0, 255, 0},
+                      LabelCase{"HelpSelectedIsCyan", 5, MENU_ITEM_HELP, nullptr, 0, 255, 255},
+                      LabelCase{"ExitIsRed", 8, MENU_ITEM_EXIT, nullptr, 255, 0, 0},
+                      LabelCase{"LevelAndValueAreGrey", 8, MENU_ITEM_LEVEL, "7   ", 192, 192, 192},
+                      LabelCase{"GameModeSelectedIsCyan", 0, MENU_ITEM_GAME_MODE, "Human vs CPU   ",
+                                0, 255, 255}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsMenuTest, LabelsAreTheGameTexts) {
+  const char* expected[MENU_ITEM_COUNT] = {"Game mode       : ",
+                                           "Game rules      : ",
+                                           "Initial stones  : ",
+                                           "Level           : ",
+                                           "Save Screenshot : ",
+                                           "Help",
+                                           "New game",
+                                           "Resign game",
+                                           "Back to game",
+                                           "Save config",
+                                           "Exit"};
+  for (int i = 0; i < MENU_ITEM_COUNT; ++i) EXPECT_STREQ(menu_items[i].label, expected[i]) << i;
+}
+
+TEST_F(OptionsMenuTest, DrawingSetsTheTouchAreas) {
+  draw_options_menu();
+  const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 46, 70, 88, 94, 88, 46};
+  for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
+    EXPECT_EQ(menu_items[i].hit_x1, 10) << i;
+    EXPECT_EQ(menu_items[i].hit_x2, right_edges[i]) << i;
+    EXPECT_EQ(menu_items[i].hit_y1, ROW_Y[i] + 1) << i;
+    EXPECT_EQ(menu_items[i].hit_y2, ROW_Y[i] + 8) << i;
+  }
+}
+
+struct HitCase {
+  const char* name;
+  int x;
+  int y;
+  int expected;
+};
+
+class ItemHitTest : public ::testing::TestWithParam<HitCase> {};
+
+TEST_P(ItemHitTest, AgainstTheHelpItem) {
+  MenuItem item{"Help", 0, 0, 0, 0};
+  set_item_hit_box(&item, 10, 75, 10);  // x 10..46, y 76..83, middle 28
+  InputEvent ev{};
+  ev.touch = TOUCH_RELEASED | TOUCH_TAP;
+  ev.touch_x = static_cast<uint16_t>(GetParam().x);
+  ev.touch_y = static_cast<uint16_t>(GetParam().y);
+  EXPECT_EQ(item_hit_test(&item, &ev), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ItemHitTest,
+    ::testing::Values(HitCase{"LeftEdge", 10, 76, -1}, HitCase{"Middle", 28, 80, -1},
+                      HitCase{"RightOfMiddle", 29, 80, 1}, HitCase{"BottomRightCorner", 46, 83, 1},
+                      HitCase{"LeftOfArea", 9, 80, 0}, HitCase{"RightOfArea", 47, 80, 0},
+                      HitCase{"AboveArea", 20, 75, 0}, HitCase{"BelowArea", 20, 84, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PadCase {
+  const char* name;
+  const char* text;
+  int width;
+  const char* expected;
+};
+
+class PadWithSpacesTest : public ::testing::TestWithParam<PadCase> {};
+
+TEST_P(PadWithSpacesTest, MakesTheExactWidth) {
+  char buffer[64];
+  std::strcpy(buffer, GetParam().text);
+  pad_with_spaces(buffer, GetParam().width);
+  EXPECT_STREQ(buffer, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PadWithSpacesTest,
+                         ::testing::Values(PadCase{"Shorter", "ab", 5, "ab   "},
+                                           PadCase{"Exact", "abc", 3, "abc"},
+                                           PadCase{"Longer", "abcdef", 3, "abc"},
+                                           PadCase{"EmptyToWidth", "", 4, "    "},
+                                           PadCase{"ZeroWidth", "abc", 0, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OptionsMenuTest, ExitDeclinedReturnsToTheMenu) {
+  menu_selected = MENU_ITEM_EXIT;
+  press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_Y, BUTTON_INDEX_A});
+  run_menu();
+  EXPECT_EQ(menu_selected, MENU_ITEM_EXIT);
+  EXPECT_EQ(script::hand_overs(), 0);
+}
+
+TEST_F(OptionsMenuTest, ExitPromptIsShownUntilAnswered) {
+  press({BUTTON_INDEX_B});
+  confirm_exit();
+  const std::vector<uint16_t> shown = snapshot_strip(140, 100, 6 * 20);
+  draw_options_menu();
+  draw_text_over_image(140, 100, "press X to confirm !", map_color(255, 0, 0));
+  EXPECT_EQ(snapshot_strip(140, 100, 6 * 20), shown);
+}
+
+using OptionsMenuDeathTest = OptionsMenuTest;
+
+TEST_F(OptionsMenuDeathTest, ExitConfirmedWithXEndsWithStatusZero) {
+  menu_selected = MENU_ITEM_EXIT;
+  press({BUTTON_INDEX_B, BUTTON_INDEX_X});
+  EXPECT_EXIT(options_menu(), ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
