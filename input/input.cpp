@@ -1,9 +1,225 @@
-// PLACEHOLDER: this module is being written; every function aborts until it is.
+// The one input poll: joystick buttons (and the desktop keys standing in for them) kept as a mask
+// of held buttons, and the touch screen, read as the mouse, turned into held, release, tap and
+// swipe values.
 #include "input/input.h"
+
+#include <SDL.h>
 
 #include <cstdlib>
 
-int poll_input(InputEvent*) { std::abort(); }
-int wait_input(InputEvent*) { std::abort(); }
-void drain_input() { std::abort(); }
-void reset_input_state() { std::abort(); }
+#include "app/lifecycle.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The diagonals have no button bit of their own; they live above the reported bits and are
+// folded into two direction bits each.
+constexpr uint32_t HELD_UP_RIGHT = 1u << 16;
+constexpr uint32_t HELD_UP_LEFT = 1u << 17;
+constexpr uint32_t HELD_DOWN_RIGHT = 1u << 18;
+constexpr uint32_t HELD_DOWN_LEFT = 1u << 19;
+constexpr uint32_t REPORTED_MASK = 0x7FFF;
+
+// The bit in held_buttons of each console button index.
+constexpr uint32_t BUTTON_BITS[] = {
+    BTN_UP,           // 0 stick up
+    HELD_UP_LEFT,     // 1
+    BTN_LEFT,         // 2
+    HELD_DOWN_LEFT,   // 3
+    BTN_DOWN,         // 4
+    HELD_DOWN_RIGHT,  // 5
+    BTN_RIGHT,        // 6
+    HELD_UP_RIGHT,    // 7
+    BTN_START,        // 8
+    BTN_SELECT,       // 9
+    BTN_L,            // 10
+    BTN_R,            // 11
+    BTN_A,            // 12
+    BTN_B,            // 13
+    BTN_X,            // 14
+    BTN_Y,            // 15
+    BTN_VOLUP,        // 16
+    BTN_VOLDOWN,      // 17
+    BTN_CLICK,        // 18 stick press
+};
+constexpr int BUTTON_COUNT = sizeof BUTTON_BITS / sizeof BUTTON_BITS[0];
+
+// A tap stays within 9 pixels on both axes and lifts within 0.4 s; a swipe travels 26 pixels or
+// more on an axis and lifts within 0.8 s.
+constexpr int TAP_MAX_TRAVEL = 9;
+constexpr uint32_t TAP_MAX_US = 399999;
+constexpr int SWIPE_MIN_TRAVEL = 26;
+constexpr uint32_t SWIPE_MAX_US = 799999;
+
+struct Poller {
+  uint32_t held_buttons;
+  uint32_t reported_buttons;
+  uint16_t touch_state;
+  uint16_t touch_start_x;
+  uint16_t touch_start_y;
+  uint32_t touch_start_time;
+  uint16_t touch_last_x;
+  uint16_t touch_last_y;
+};
+
+Poller poller{};
+
+// The console button a desktop key stands for, or -1.
+int key_to_button_index(SDLKey key) {
+  switch (key) {
+    case SDLK_UP:
+      return BUTTON_INDEX_UP;
+    case SDLK_LEFT:
+      return BUTTON_INDEX_LEFT;
+    case SDLK_DOWN:
+      return BUTTON_INDEX_DOWN;
+    case SDLK_RIGHT:
+      return BUTTON_INDEX_RIGHT;
+    case SDLK_RETURN:
+    case SDLK_SPACE:
+    case SDLK_b:
+      return BUTTON_INDEX_B;
+    case SDLK_x:
+      return BUTTON_INDEX_X;
+    case SDLK_a:
+    case SDLK_BACKSPACE:
+      return BUTTON_INDEX_A;
+    case SDLK_y:
+      return BUTTON_INDEX_Y;
+    case SDLK_ESCAPE:
+    case SDLK_s:
+      return BUTTON_INDEX_START;
+    case SDLK_TAB:
+      return BUTTON_INDEX_SELECT;
+    case SDLK_l:
+      return BUTTON_INDEX_L;
+    case SDLK_r:
+      return BUTTON_INDEX_R;
+    // On the main row SDL 1.2 reports the unshifted key, so "+" arrives as "=" on most layouts.
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS:
+      return BUTTON_INDEX_VOLUP;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+      return BUTTON_INDEX_VOLDOWN;
+    case SDLK_c:
+      return BUTTON_INDEX_CLICK;
+    default:
+      return -1;
+  }
+}
+
+void set_button(int index, bool held) {
+  if (index < 0 || index >= BUTTON_COUNT) return;
+  if (held) {
+    poller.held_buttons |= BUTTON_BITS[index];
+  } else {
+    poller.held_buttons &= ~BUTTON_BITS[index];
+  }
+}
+
+void take_event(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_JOYBUTTONDOWN:
+      set_button(event.jbutton.button, true);
+      break;
+    case SDL_JOYBUTTONUP:
+      set_button(event.jbutton.button, false);
+      break;
+    case SDL_KEYDOWN:
+      set_button(key_to_button_index(event.key.keysym.sym), true);
+      break;
+    case SDL_KEYUP:
+      set_button(key_to_button_index(event.key.keysym.sym), false);
+      break;
+    // The desktop window was closed: end the game as its confirmed exit does.
+    case SDL_QUIT:
+      quit(0);
+    default:
+      break;
+  }
+  uint32_t reported = poller.held_buttons & REPORTED_MASK;
+  if (poller.held_buttons & HELD_UP_LEFT) reported |= BTN_UP | BTN_LEFT;
+  if (poller.held_buttons & HELD_UP_RIGHT) reported |= BTN_UP | BTN_RIGHT;
+  if (poller.held_buttons & HELD_DOWN_LEFT) reported |= BTN_DOWN | BTN_LEFT;
+  if (poller.held_buttons & HELD_DOWN_RIGHT) reported |= BTN_DOWN | BTN_RIGHT;
+  poller.reported_buttons = reported;
+}
+
+// The release value of the touch that has just ended.
+uint16_t classify_release(uint32_t now) {
+  const int dx = static_cast<int>(poller.touch_last_x) - static_cast<int>(poller.touch_start_x);
+  const int dy = static_cast<int>(poller.touch_last_y) - static_cast<int>(poller.touch_start_y);
+  const uint32_t elapsed = now - poller.touch_start_time;
+  const int travel_x = std::abs(dx);
+  const int travel_y = std::abs(dy);
+  uint16_t value = TOUCH_RELEASED;
+  if (travel_x <= TAP_MAX_TRAVEL && travel_y <= TAP_MAX_TRAVEL && elapsed <= TAP_MAX_US) {
+    value |= TOUCH_TAP;
+  } else if ((travel_x >= SWIPE_MIN_TRAVEL || travel_y >= SWIPE_MIN_TRAVEL) &&
+             elapsed <= SWIPE_MAX_US) {
+    if (dx >= SWIPE_MIN_TRAVEL) value |= TOUCH_SWIPE_RIGHT;
+    if (dx <= -SWIPE_MIN_TRAVEL) value |= TOUCH_SWIPE_LEFT;
+    if (dy >= SWIPE_MIN_TRAVEL) value |= TOUCH_SWIPE_DOWN;
+    if (dy <= -SWIPE_MIN_TRAVEL) value |= TOUCH_SWIPE_UP;
+  }
+  return value;
+}
+
+void track_touch(uint32_t now) {
+  int x = 0;
+  int y = 0;
+  if (platform_touch_state(&x, &y) != 0) {
+    // A touch that comes on the poll right after a release is a new gesture too, with its own
+    // start point and time, not the continuation of the one just reported.
+    if (poller.touch_state != TOUCH_HELD) {
+      poller.touch_start_x = static_cast<uint16_t>(x);
+      poller.touch_start_y = static_cast<uint16_t>(y);
+      poller.touch_start_time = now;
+    }
+    poller.touch_state = TOUCH_HELD;
+    poller.touch_last_x = static_cast<uint16_t>(x);
+    poller.touch_last_y = static_cast<uint16_t>(y);
+    return;
+  }
+  if (poller.touch_state == TOUCH_HELD) {
+    poller.touch_state = classify_release(now);
+  } else {
+    poller.touch_state = 0;
+    poller.touch_last_x = 0;
+    poller.touch_last_y = 0;
+  }
+  poller.touch_start_x = 0;
+  poller.touch_start_y = 0;
+  poller.touch_start_time = now;
+}
+
+}  // namespace
+
+int poll_input(InputEvent* ev) {
+  const uint32_t now = platform_ticks_ms() * 1000u;
+  SDL_Event event;
+  if (platform_poll_event(&event)) take_event(event);
+  ev->buttons = poller.reported_buttons;
+  ev->time_us = now;
+  track_touch(now);
+  ev->touch = poller.touch_state;
+  ev->touch_x = poller.touch_last_x;
+  ev->touch_y = poller.touch_last_y;
+  return ev->buttons != 0 ? 1 : 0;
+}
+
+int wait_input(InputEvent* ev) {
+  while (poll_input(ev) == 0) {
+  }
+  return 1;
+}
+
+void drain_input() {
+  InputEvent ev;
+  while (poll_input(&ev) != 0) {
+  }
+}
+
+void reset_input_state() { poller = Poller{}; }

@@ -37,3 +37,5 @@ void step_level(int direction);
 void step_init_stones(int direction);
 void apply_menu_settings();
 void menu_new_game();
+// Both copies back to the defaults, as at program start.
+void reset_settings_state();

@@ -1,0 +1,379 @@
+// The settings: reading and writing "./bantoro.cfg", stepping through the ranges and applying
+// the options menu's edits to the running game.
+#include "menu/settings.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "display/screenshot.h"
+#include "game/game_state.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+// Found by argument-dependent lookup, so beside Settings in the global namespace.
+static bool operator==(const Settings& a, const Settings& b) {
+  return a.game_mode == b.game_mode && a.game_rules == b.game_rules && a.level == b.level &&
+         a.init_stones == b.init_stones;
+}
+
+static void PrintTo(const Settings& s, std::ostream* os) {
+  *os << "{mode " << s.game_mode << ", rules " << s.game_rules << ", level " << s.level
+      << ", stones " << s.init_stones << "}";
+}
+
+namespace {
+
+const char* const CFG = "bantoro.cfg";
+const std::string DEFAULT_FILE =
+    "bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=1\nbantoro_init_stones=4\n";
+
+// File content with NUL bytes in it, taken whole.
+template <size_t N>
+std::string bytes(const char (&text)[N]) {
+  return std::string(text, N - 1);
+}
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+std::vector<std::string> folder_entries() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator("."))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    script::reset();
+    reset_settings_state();
+  }
+  TempFolder folder_;
+};
+
+// ---- reading ----
+
+struct LoadCase {
+  const char* name;
+  std::string content;
+  Settings expected;
+};
+
+class LoadTable : public SettingsTest, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(LoadTable, ReadsTheFileIntoSaneSettings) {
+  const LoadCase& c = GetParam();
+  write_text_file(CFG, c.content);
+  load_settings();
+  EXPECT_EQ(active_settings, c.expected);
+  EXPECT_GE(active_settings.level, LEVEL_MIN);
+  EXPECT_LE(active_settings.level, LEVEL_MAX);
+  EXPECT_GE(active_settings.init_stones, INIT_STONES_MIN);
+  EXPECT_LE(active_settings.init_stones, INIT_STONES_MAX);
+}
+
+const Settings DEFAULTS = {0, 0, 1, 4};
+constexpr Settings with_level(int32_t level) { return Settings{0, 0, level, 4}; }
+constexpr Settings with_stones(int32_t stones) { return Settings{0, 0, 1, stones}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadTable,
+    ::testing::Values(
+        LoadCase{"AllFourKeys",
+                 "bantoro_game_mode=2\nbantoro_game_rules=1\nbantoro_level=7\n"
+                 "bantoro_init_stones=6\n",
+                 {2, 1, 7, 6}},
+        LoadCase{"CarriageReturnLineFeed",
+                 "bantoro_game_mode=2\r\nbantoro_game_rules=1\r\nbantoro_level=7\r\n"
+                 "bantoro_init_stones=6\r\n",
+                 {2, 1, 7, 6}},
+        LoadCase{"CarriageReturnEndsTheLine", "bantoro_level=5\rbantoro_init_stones=6\n",
+                 with_level(5)},
+        LoadCase{"NoFinalNewline", "bantoro_init_stones=5\nbantoro_level=5", {0, 0, 5, 5}},
+        LoadCase{"EmptyFile", "", DEFAULTS},
+        LoadCase{"LastLineWins", "bantoro_level=7\nbantoro_level=3\n", with_level(3)},
+        LoadCase{"Comment", "#bantoro_level=7\n", DEFAULTS},
+        LoadCase{"SpaceBeforeKey", " bantoro_level=7\n", DEFAULTS},
+        LoadCase{"SpaceBeforeEquals", "bantoro_level =7\n", DEFAULTS},
+        LoadCase{"KeyCaseMatters", "BANTORO_LEVEL=7\n", DEFAULTS},
+        LoadCase{"NoEquals", "bantoro_level 7\n", DEFAULTS},
+        LoadCase{"UnknownKey", "bantoro_volume=3\nlevel=5\n", DEFAULTS},
+        LoadCase{
+            "ValueLikeStrtol", "bantoro_level= +7\nbantoro_init_stones=6seeds\n", {0, 0, 7, 6}},
+        LoadCase{"ValueWithoutDigitsIsZero", "bantoro_game_rules=1\nbantoro_game_rules=on\n",
+                 DEFAULTS},
+        LoadCase{"SecondEqualsBelongsToValue", "bantoro_level==5\n", with_level(1)},
+        LoadCase{
+            "ModeOutOfRangeKept", "bantoro_game_mode=5\nbantoro_game_rules=-3\n", {5, -3, 1, 4}},
+        LoadCase{"LevelAboveRange", "bantoro_level=11\n", with_level(10)},
+        LoadCase{"LevelZero", "bantoro_level=0\n", with_level(1)},
+        LoadCase{"LevelNegative", "bantoro_level=-5\n", with_level(1)},
+        LoadCase{"LevelPastInt32", "bantoro_level=4294967297\n", with_level(10)},
+        LoadCase{"LevelHuge", "bantoro_level=99999999999999999999999\n", with_level(10)},
+        LoadCase{"LevelHugeNegative", "bantoro_level=-99999999999999999999999\n", with_level(1)},
+        LoadCase{"StonesAboveRange", "bantoro_init_stones=300\n", with_stones(8)},
+        LoadCase{"StonesBelowRange", "bantoro_init_stones=3\n", with_stones(4)},
+        LoadCase{"StonesPastInt32", "bantoro_init_stones=4294967300\n", with_stones(8)},
+        LoadCase{"StonesNegativePastInt32", "bantoro_init_stones=-2147483649\n", with_stones(4)},
+        LoadCase{"ModeAndRulesSaturate",
+                 "bantoro_game_mode=4294967296\nbantoro_game_rules=-99999999999999999999\n",
+                 {INT32_MAX, INT32_MIN, 1, 4}},
+        LoadCase{"BinaryBytesBeforeKey",
+                 bytes("\x01\xff\x00"
+                       "bantoro_level=9\nbantoro_init_stones=5\n"),
+                 with_stones(5)},
+        LoadCase{"NulEndsTheValue",
+                 bytes("bantoro_level=6\x00"
+                       "99\n"),
+                 with_level(6)},
+        LoadCase{"HugeLine", std::string(100000, 'x') + "=7\nbantoro_level=3\n", with_level(3)},
+        // A read takes 511 characters; what follows is a line of its own.
+        LoadCase{"PieceAfter511Characters", std::string(511, 'x') + "bantoro_level=6\n",
+                 with_level(6)},
+        LoadCase{"PieceAfter510Characters", std::string(510, 'x') + "bantoro_level=6\n", DEFAULTS}),
+    case_name<LoadCase>);
+
+TEST_F(SettingsTest, MissingFileLeavesTheSettings) {
+  active_settings = Settings{2, 1, 5, 6};
+  load_settings();
+  EXPECT_EQ(active_settings, (Settings{2, 1, 5, 6}));
+}
+
+TEST_F(SettingsTest, FolderNamedLikeTheFileLeavesTheSettings) {
+  std::filesystem::create_directory(CFG);
+  active_settings = Settings{2, 1, 5, 6};
+  load_settings();
+  EXPECT_EQ(active_settings, (Settings{2, 1, 5, 6}));
+}
+
+// ---- writing ----
+
+TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFourLines) {
+  write_text_file(CFG, "# my settings\nbantoro_level=9\nother=1\n");
+  EXPECT_EQ(save_settings(), 0);
+  EXPECT_EQ(read_text_file(CFG), DEFAULT_FILE);
+  EXPECT_EQ(folder_entries(), std::vector<std::string>{CFG});
+}
+
+TEST_F(SettingsTest, SavedFileReadsBackTheSame) {
+  const Settings saved = {INT32_MIN, INT32_MAX, 10, 8};
+  active_settings = saved;
+  ASSERT_EQ(save_settings(), 0);
+  reset_settings_state();
+  load_settings();
+  EXPECT_EQ(active_settings, saved);
+  // The file is made like any other the game writes, not private to its owner.
+  struct stat info;
+  ASSERT_EQ(stat(CFG, &info), 0);
+  const mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+// Every failure reports 1 and leaves what was there before, with no half-written file beside it.
+class SaveFailure : public SettingsTest {
+ protected:
+  void expect_refused_and_kept(const std::vector<std::string>& before) {
+    active_settings = Settings{2, 1, 9, 7};
+    EXPECT_EQ(save_settings(), 1);
+    EXPECT_EQ(folder_entries(), before);
+  }
+};
+
+TEST_F(SaveFailure, FileNameTakenByAFolder) {
+  std::filesystem::create_directory(CFG);
+  write_text_file("bantoro.cfg/keep", "kept");
+  expect_refused_and_kept({CFG});
+  EXPECT_TRUE(std::filesystem::is_directory(CFG));
+  EXPECT_EQ(read_text_file("bantoro.cfg/keep"), "kept");
+}
+
+TEST_F(SaveFailure, FolderNotWritable) {
+  write_text_file(CFG, "bantoro_level=7\n");
+  chmod(".", 0555);
+  if (access(".", W_OK) == 0) {
+    chmod(".", 0755);
+    GTEST_SKIP() << "permissions do not bind this user (root)";
+  }
+  expect_refused_and_kept({CFG});
+  chmod(".", 0755);
+  EXPECT_EQ(read_text_file(CFG), "bantoro_level=7\n");
+}
+
+// A full card: the writes fail part-way, and the old file must survive.
+TEST_F(SaveFailure, WriteFailsPartWay) {
+  write_text_file(CFG, "bantoro_level=7\n");
+  struct rlimit previous;
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+  struct rlimit small = previous;
+  small.rlim_cur = 20;
+  void (*previous_handler)(int) = signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  active_settings = Settings{2, 1, 9, 7};
+  const int result = save_settings();
+  setrlimit(RLIMIT_FSIZE, &previous);
+  signal(SIGXFSZ, previous_handler);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(folder_entries(), std::vector<std::string>{CFG});
+  EXPECT_EQ(read_text_file(CFG), "bantoro_level=7\n");
+}
+
+// ---- stepping ----
+
+enum class Field { MODE, RULES, LEVEL, STONES };
+
+struct StepCase {
+  const char* name;
+  Field field;
+  int32_t start;
+  int direction;
+  int32_t expected;
+};
+
+int32_t& field_of(Settings& s, Field field) {
+  switch (field) {
+    case Field::MODE:
+      return s.game_mode;
+    case Field::RULES:
+      return s.game_rules;
+    case Field::LEVEL:
+      return s.level;
+    case Field::STONES:
+      return s.init_stones;
+  }
+  return s.game_mode;
+}
+
+class StepTable : public SettingsTest, public ::testing::WithParamInterface<StepCase> {};
+
+// Each step changes one field of the menu's copy and nothing else.
+TEST_P(StepTable, StepsWithinTheRange) {
+  const StepCase& c = GetParam();
+  menu_settings = Settings{1, 0, 5, 6};
+  field_of(menu_settings, c.field) = c.start;
+  Settings expected = menu_settings;
+  field_of(expected, c.field) = c.expected;
+  switch (c.field) {
+    case Field::MODE:
+      step_game_mode(c.direction);
+      break;
+    case Field::RULES:
+      toggle_game_rules();
+      break;
+    case Field::LEVEL:
+      step_level(c.direction);
+      break;
+    case Field::STONES:
+      step_init_stones(c.direction);
+      break;
+  }
+  EXPECT_EQ(menu_settings, expected);
+  EXPECT_EQ(active_settings, DEFAULTS);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepTable,
+    ::testing::Values(
+        StepCase{"ModeUp", Field::MODE, 0, 1, 1}, StepCase{"ModeUpToLast", Field::MODE, 1, 1, 2},
+        StepCase{"ModeUpWraps", Field::MODE, 2, 1, 0},
+        StepCase{"ModeDownWraps", Field::MODE, 0, -1, 2},
+        StepCase{"ModeZeroDirectionIsDown", Field::MODE, 1, 0, 0},
+        StepCase{"ModeUpFromOutOfRange", Field::MODE, INT32_MAX, 1, 0},
+        StepCase{"ModeDownFromOutOfRange", Field::MODE, INT32_MIN, -1, 2},
+        StepCase{"RulesOn", Field::RULES, 0, 0, 1}, StepCase{"RulesOff", Field::RULES, 1, 0, 0},
+        StepCase{"RulesOtherValueOff", Field::RULES, 7, 0, 0},
+        StepCase{"LevelUp", Field::LEVEL, 9, 1, 10},
+        StepCase{"LevelUpWraps", Field::LEVEL, 10, 1, 1},
+        StepCase{"LevelDownWraps", Field::LEVEL, 1, -1, 10},
+        StepCase{"LevelBigDirectionIsOneStep", Field::LEVEL, 3, 5, 4},
+        StepCase{"LevelDown", Field::LEVEL, 10, 0, 9}, StepCase{"StonesUp", Field::STONES, 4, 1, 5},
+        StepCase{"StonesUpWraps", Field::STONES, 8, 1, 4},
+        StepCase{"StonesDownWraps", Field::STONES, 4, -1, 8},
+        StepCase{"StonesDown", Field::STONES, 8, -3, 7}),
+    case_name<StepCase>);
+
+// ---- applying and starting games ----
+
+// Fills the board with a count no new game leaves, so a new game shows.
+void mark_board() {
+  for (int32_t& pit : game_state.pits) pit = 99;
+}
+
+bool board_is_new(int32_t stones) {
+  for (int32_t pit : game_state.pits)
+    if (pit != stones) return false;
+  return game_state.stores[0] == 0 && game_state.stores[1] == 0;
+}
+
+struct ApplyCase {
+  const char* name;
+  Settings menu;
+  bool new_game;
+};
+
+class ApplyTable : public SettingsTest, public ::testing::WithParamInterface<ApplyCase> {};
+
+TEST_P(ApplyTable, CopiesTheMenuAndRestartsOnlyForTheBoard) {
+  const ApplyCase& c = GetParam();
+  active_settings = Settings{0, 0, 3, 5};
+  new_game();
+  mark_board();
+  menu_settings = c.menu;
+  apply_menu_settings();
+  EXPECT_EQ(active_settings, c.menu);
+  if (c.new_game) {
+    EXPECT_TRUE(board_is_new(c.menu.init_stones));
+  } else {
+    EXPECT_EQ(game_state.pits[0], 99);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ApplyTable,
+                         ::testing::Values(ApplyCase{"Nothing", {0, 0, 3, 5}, false},
+                                           ApplyCase{"Mode", {2, 0, 3, 5}, false},
+                                           ApplyCase{"Level", {0, 0, 9, 5}, false},
+                                           ApplyCase{"ModeAndLevel", {1, 0, 10, 5}, false},
+                                           ApplyCase{"Rules", {0, 1, 3, 5}, true},
+                                           ApplyCase{"Stones", {0, 0, 3, 8}, true},
+                                           ApplyCase{"Everything", {2, 1, 1, 4}, true}),
+                         case_name<ApplyCase>);
+
+TEST_F(SettingsTest, MenuNewGameStartsAGameEvenWithoutChanges) {
+  active_settings = Settings{1, 1, 4, 6};
+  menu_settings = active_settings;
+  mark_board();
+  menu_new_game();
+  EXPECT_EQ(active_settings, (Settings{1, 1, 4, 6}));
+  EXPECT_TRUE(board_is_new(6));
+}
+
+TEST_F(SettingsTest, StartUpTakesDefaultsThenTheFile) {
+  active_settings = Settings{2, 1, 9, 8};
+  screenshot_requested = 1;
+  write_text_file(CFG, "bantoro_level=5\nbantoro_init_stones=7\n");
+  mark_board();
+  init_settings();
+  EXPECT_EQ(active_settings, (Settings{0, 0, 5, 7}));
+  EXPECT_EQ(screenshot_requested, 0);
+  EXPECT_TRUE(board_is_new(7));
+}
+
+TEST_F(SettingsTest, StartUpWithoutFileUsesDefaults) {
+  active_settings = Settings{2, 1, 9, 8};
+  init_settings();
+  EXPECT_EQ(active_settings, DEFAULTS);
+  EXPECT_TRUE(board_is_new(4));
+}
+
+}  // namespace
