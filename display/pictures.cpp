@@ -1,16 +1,124 @@
-// PLACEHOLDER: this module is being written; every function aborts until it is.
 #include "display/pictures.h"
 
-#include <cstdlib>
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "app/lifecycle.h"
+#include "display/draw.h"
 
 SDL_Surface* board_image = nullptr;
 SDL_Surface* help_image = nullptr;
 SDL_Surface* background_image = nullptr;
-SDL_Surface* arrow_images[2] = {};
+SDL_Surface* arrow_images[2] = {nullptr, nullptr};
 SDL_Surface* stone_images[STONE_PICTURES] = {};
 
-void show_board_image() { std::abort(); }
-void show_help_image() { std::abort(); }
-void show_background_image() { std::abort(); }
-void load_arrow_images() { std::abort(); }
-void load_stone_images() { std::abort(); }
+namespace {
+
+// Each slot is tried once per run: a missing full-screen picture stays black until restart.
+struct LoadPending {
+  bool board = true;
+  bool help = true;
+  bool background = true;
+  bool arrows = true;
+  bool stones = true;
+};
+LoadPending load_pending;
+
+// The board picture is blitted whole on every animation step, so it is kept in the screen's own
+// format: each later blit is then a plain copy instead of a conversion per pixel, with the same
+// pixels on the screen. The stone and arrow pictures stay as decoded: SDL blends a picture in the
+// screen's format with its own faster formula, which rounds some edge pixels one step apart.
+SDL_Surface* load_in_screen_format(const char* path) {
+  SDL_Surface* picture = IMG_Load(path);
+  if (picture == nullptr || SDL_GetVideoSurface() == nullptr) return picture;
+  if (picture->format->Amask != 0 || (picture->flags & SDL_SRCCOLORKEY) != 0) return picture;
+  SDL_Surface* converted = SDL_DisplayFormat(picture);
+  if (converted == nullptr) return picture;  // the decoded picture blits all the same
+  SDL_FreeSurface(picture);
+  return converted;
+}
+
+// The first showing of a full-screen picture makes its one load attempt, whatever the outcome.
+void load_once(SDL_Surface*& slot, bool& pending, const char* path, bool convert) {
+  if (pending) {
+    if (slot == nullptr) slot = convert ? load_in_screen_format(path) : IMG_Load(path);
+    pending = false;
+  }
+}
+
+void blit_or_black(SDL_Surface* picture) {
+  if (picture != nullptr)
+    SDL_BlitSurface(picture, nullptr, screen, nullptr);
+  else
+    fill_screen(map_color(0, 0, 0));
+}
+
+void free_slot(SDL_Surface*& slot) {
+  if (slot == nullptr) return;
+  if (current_image == slot) set_current_image(nullptr);
+  SDL_FreeSurface(slot);
+  slot = nullptr;
+}
+
+}  // namespace
+
+void show_board_image() {
+  load_once(board_image, load_pending.board, "./board.png", true);
+  blit_or_black(board_image);
+}
+
+// Text over image reads the help and background pictures byte by byte as red, green, blue, so
+// they are kept exactly as decoded.
+void show_help_image() {
+  load_once(help_image, load_pending.help, "./help.png", false);
+  set_current_image(help_image);
+  blit_or_black(help_image);
+}
+
+void show_background_image() {
+  load_once(background_image, load_pending.background, "./background.png", false);
+  set_current_image(background_image);
+  blit_or_black(background_image);
+}
+
+void load_arrow_images() {
+  arrow_images[ARROW_DOWN] = IMG_Load("./images/down-12x12.png");
+  arrow_images[ARROW_UP] = IMG_Load("./images/up-12x12.png");
+  if (arrow_images[ARROW_DOWN] == nullptr || arrow_images[ARROW_UP] == nullptr) {
+    std::fprintf(stderr, "unable to load up/down arrows png\n");
+    quit(1);
+  }
+}
+
+void load_stone_images() {
+  char path[64];
+  for (int n = 0; n < STONE_PICTURES; ++n) {
+    std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", n);
+    stone_images[n] = IMG_Load(path);
+    if (stone_images[n] == nullptr) {
+      std::fprintf(stderr, "unable to load %s\n", path);
+      quit(1);
+    }
+  }
+}
+
+void load_arrow_images_once() {
+  if (load_pending.arrows && arrow_images[ARROW_DOWN] == nullptr) load_arrow_images();
+  load_pending.arrows = false;
+}
+
+void load_stone_images_once() {
+  if (load_pending.stones && stone_images[0] == nullptr) load_stone_images();
+  load_pending.stones = false;
+}
+
+void reset_pictures_state() {
+  free_slot(board_image);
+  free_slot(help_image);
+  free_slot(background_image);
+  for (SDL_Surface*& slot : arrow_images) free_slot(slot);
+  for (SDL_Surface*& slot : stone_images) free_slot(slot);
+  load_pending = LoadPending();
+}

@@ -21,3 +21,9 @@ void show_background_image();
 // Fill the slots or end the program with status 1 after a line on standard error.
 void load_arrow_images();
 void load_stone_images();
+// The first drawing of an arrow or a pit loads its pictures; later calls do nothing.
+void load_arrow_images_once();
+void load_stone_images_once();
+// For tests: every slot empty (its picture freed) and every picture tried again at its next
+// use, as at program start.
+void reset_pictures_state();

@@ -1,0 +1,402 @@
+#include "display/board_view.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "display/pictures.h"
+#include "game/game_state.h"
+#include "menu/settings.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+using Pixels = std::vector<uint16_t>;
+
+Pixels screen_copy() {
+  const uint16_t* first = pixel_address(0, 0);
+  return Pixels(first, first + SCREEN_WIDTH * SCREEN_HEIGHT);
+}
+
+// Equal screens, or the number of differing pixels and the first of them with both colours.
+::testing::AssertionResult same_screen(const Pixels& drawn, const Pixels& expected) {
+  int differing = 0;
+  size_t first = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    if (drawn[i] == expected[i]) continue;
+    if (differing++ == 0) first = i;
+  }
+  if (differing == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << differing << " pixels differ, first at (" << first % SCREEN_WIDTH << ", "
+         << first / SCREEN_WIDTH << "): drawn " << drawn[first] << ", expected " << expected[first];
+}
+
+void restore_screen(const Pixels& pixels) {
+  std::copy(pixels.begin(), pixels.end(), pixel_address(0, 0));
+}
+
+// Blits a picture file as SDL_image decodes it, with no conversion of ours, so the game's own
+// drawing must come out the same.
+void blit_file(const std::string& path, int x, int y, int w, int h) {
+  SDL_Surface* picture = IMG_Load(path.c_str());
+  ASSERT_NE(picture, nullptr) << path;
+  SDL_Rect source = {0, 0, static_cast<Uint16>(w), static_cast<Uint16>(h)};
+  SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+  SDL_BlitSurface(picture, &source, screen, &place);
+  SDL_FreeSurface(picture);
+}
+
+std::string stone_file(int n) {
+  char path[64];
+  std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", n);
+  return path;
+}
+
+class BoardViewTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    script::reset();
+    reset_pictures_state();
+    reset_draw_state();
+    open_test_screen();
+    install_run_files(folder_.path());
+    active_settings = Settings{0, 0, 3, 4};
+    new_game();
+  }
+  void TearDown() override {
+    reset_pictures_state();
+    reset_draw_state();
+  }
+
+  // Replaces every stone picture by an opaque square of its own colour (IMG_Load reads the BMP
+  // whatever the file is called), so each cell shows plainly which count it was drawn with.
+  static Color stone_colour(int n) { return map_color(20 * n + 15, 255 - 20 * n, 100); }
+  void use_plain_stones() {
+    for (int n = 0; n < STONE_PICTURES; ++n) {
+      SDL_Surface* square = SDL_CreateRGBSurface(SDL_SWSURFACE, 50, 50, 16, screen->format->Rmask,
+                                                 screen->format->Gmask, screen->format->Bmask, 0);
+      SDL_FillRect(square, nullptr, stone_colour(n));
+      ASSERT_EQ(SDL_SaveBMP(square, stone_file(n).c_str()), 0);
+      SDL_FreeSurface(square);
+    }
+  }
+
+  TempFolder folder_;
+};
+
+// ---- pits -------------------------------------------------------------------------------------
+
+struct PitCase {
+  const char* name;
+  int count;
+  std::vector<std::pair<int, int>> layers;  // (picture, diagonal offset), bottom first
+};
+
+class PitStackTest : public BoardViewTest, public ::testing::WithParamInterface<PitCase> {};
+
+TEST_P(PitStackTest, StacksTenStonePicturesDiagonally) {
+  const PitCase& c = GetParam();
+  show_board_image();
+  const Pixels board = screen_copy();
+  draw_pit(60, 106, c.count);
+  const Pixels drawn = screen_copy();
+
+  restore_screen(board);
+  for (const auto& [picture, offset] : c.layers)
+    blit_file(stone_file(picture), 60 + offset, 106 + offset, 50, 50);
+  EXPECT_TRUE(same_screen(drawn, screen_copy()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, PitStackTest,
+    ::testing::Values(PitCase{"Empty", 0, {{0, 0}}}, PitCase{"Seven", 7, {{7, 0}}},
+                      PitCase{"Ten", 10, {{10, 0}}}, PitCase{"Eleven", 11, {{10, 0}, {1, 1}}},
+                      PitCase{"Twenty", 20, {{10, 0}, {10, 1}}},
+                      PitCase{"TwentyFive", 25, {{10, 0}, {10, 1}, {5, 2}}},
+                      PitCase{"NinetySix",
+                              96,
+                              {{10, 0},
+                               {10, 1},
+                               {10, 2},
+                               {10, 3},
+                               {10, 4},
+                               {10, 5},
+                               {10, 6},
+                               {10, 7},
+                               {10, 8},
+                               {6, 9}}}),
+    [](const ::testing::TestParamInfo<PitCase>& info) { return info.param.name; });
+
+// ---- arrows -----------------------------------------------------------------------------------
+
+struct ArrowCase {
+  const char* name;
+  int kind;
+  int y;
+  const char* file;
+  int top;
+};
+
+class ArrowPlaceTest : public BoardViewTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+// Column 5's arrow is centred on x 275 and covers x 269 .. 280; the down arrow ends just above
+// North's row, the up arrow begins on the row below South's.
+TEST_P(ArrowPlaceTest, ArrowCoversItsTwelvePixels) {
+  const ArrowCase& c = GetParam();
+  fill_screen(map_color(90, 60, 30));
+  const Pixels before = screen_copy();
+  draw_cursor_arrow(50 * 5 + 25, c.y, c.kind);
+  const Pixels drawn = screen_copy();
+
+  restore_screen(before);
+  blit_file(c.file, 269, c.top, 12, 12);
+  EXPECT_TRUE(same_screen(drawn, screen_copy()));
+  bool changed = false;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    for (int x = 0; x < SCREEN_WIDTH; ++x) {
+      if (drawn[y * SCREEN_WIDTH + x] == before[y * SCREEN_WIDTH + x]) continue;
+      changed = true;
+      ASSERT_TRUE(x >= 269 && x <= 280 && y >= c.top && y < c.top + 12) << x << "," << y;
+    }
+  }
+  EXPECT_TRUE(changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ArrowPlaceTest,
+    ::testing::Values(ArrowCase{"NorthDown", ARROW_DOWN, 56, "./images/down-12x12.png", 44},
+                      ArrowCase{"SouthUp", ARROW_UP, 156, "./images/up-12x12.png", 156}),
+    [](const ::testing::TestParamInfo<ArrowCase>& info) { return info.param.name; });
+
+// ---- the board --------------------------------------------------------------------------------
+
+// With opaque stone pictures each cell shows the count it was drawn with: North's row holds pit
+// 11 - col, South's row pit col, and the frame's left edge is drawn again over column 0.
+TEST_F(BoardViewTest, CellsShowTheirPitsAndTheFrameSurrounds) {
+  use_plain_stones();
+  for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pit % 11;
+  game_state.cursor[NORTH] = 3;
+  game_state.cursor[SOUTH] = 1;
+  draw_board();
+
+  for (int col = 0; col < 6; ++col) {
+    for (int y : {NORTH_ROW_TOP + 1, NORTH_ROW_TOP + 25, NORTH_ROW_TOP + 49}) {
+      ASSERT_EQ(*pixel_address(10 + 50 * col + 25, y), stone_colour((11 - col) % 11)) << col;
+    }
+    for (int y : {SOUTH_ROW_TOP, SOUTH_ROW_TOP + 25, SOUTH_ROW_TOP + 48}) {
+      ASSERT_EQ(*pixel_address(10 + 50 * col + 25, y), stone_colour(col)) << col;
+    }
+    ASSERT_EQ(*pixel_address(10 + 50 * col + 49, NORTH_ROW_TOP + 25),
+              stone_colour((11 - col) % 11));
+  }
+  EXPECT_EQ(*pixel_address(11, 60), stone_colour(11 % 11));
+  for (int y = 56; y <= 156; ++y) ASSERT_EQ(*pixel_address(10, y), 0u) << "left edge y " << y;
+  for (int y = 55; y <= 156; ++y) ASSERT_EQ(*pixel_address(310, y), 0u) << "right edge y " << y;
+  // The top and bottom edges, outside the two arrows (North's at column 3, South's at 1).
+  for (int x = 10; x <= 310; ++x) {
+    if (x < 169 || x > 180) {
+      ASSERT_EQ(*pixel_address(x, 55), 0u) << "top edge x " << x;
+    }
+    if (x < 69 || x > 80) {
+      ASSERT_EQ(*pixel_address(x, 156), 0u) << "bottom edge x " << x;
+    }
+  }
+}
+
+// Both arrows are drawn whatever the side to move, each at its own side's cursor.
+TEST_F(BoardViewTest, BoardEndsWithBothArrowsAndTheLeftEdge) {
+  game_state.cursor[NORTH] = 5;
+  game_state.cursor[SOUTH] = 2;
+  game_state.side_to_move = NORTH;
+  draw_board();
+  const Pixels drawn = screen_copy();
+
+  show_board_image();
+  draw_rect(10, 55, 300, 101, FRAME_COLOR);
+  for (int col = 0; col < 6; ++col) {
+    for (int top : {NORTH_ROW_TOP, SOUTH_ROW_TOP}) {
+      blit_file(stone_file(0), 10 + 50 * col, top, 50, 50);
+      blit_file(stone_file(4), 10 + 50 * col, top, 50, 50);
+    }
+  }
+  blit_file("./images/down-12x12.png", 269, 44, 12, 12);
+  blit_file("./images/up-12x12.png", 119, 156, 12, 12);
+  draw_rect(10, 56, 0, 100, FRAME_COLOR);
+  EXPECT_TRUE(same_screen(drawn, screen_copy()));
+}
+
+// Without the board picture the game screen is black, with everything else on it.
+TEST_F(BoardViewTest, MissingBoardPictureLeavesBlackUnderTheGame) {
+  ASSERT_EQ(std::remove("./board.png"), 0);
+  fill_screen(map_color(255, 0, 255));
+  draw_board_and_status();
+  const Pixels drawn = screen_copy();
+
+  fill_screen(0);
+  for (int col = 0; col < 6; ++col) {
+    for (int top : {NORTH_ROW_TOP, SOUTH_ROW_TOP}) {
+      blit_file(stone_file(0), 10 + 50 * col, top, 50, 50);
+      blit_file(stone_file(4), 10 + 50 * col, top, 50, 50);
+    }
+  }
+  blit_file("./images/down-12x12.png", 19, 44, 12, 12);
+  blit_file("./images/up-12x12.png", 19, 156, 12, 12);
+  draw_rect(10, 55, 300, 101, FRAME_COLOR);
+  draw_text(10, 10, "Human vs CPU", map_color(255, 255, 0));
+  draw_text(10, 30, "South to play", map_color(0, 240, 240));
+  draw_text(10, 180, "North 00 South 00", map_color(255, 255, 255));
+  const Pixels expected = screen_copy();
+  // The frame's top edge lies under North's arrow, which is drawn after it.
+  int differing = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const int x = static_cast<int>(i) % SCREEN_WIDTH;
+    const int y = static_cast<int>(i) / SCREEN_WIDTH;
+    const bool under_arrow = x >= 19 && x <= 30 && (y == 55 || y == 156);
+    if (!under_arrow && drawn[i] != expected[i]) ++differing;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(*pixel_address(315, 5), 0u);
+  EXPECT_EQ(*pixel_address(160, 230), 0u);
+}
+
+// ---- the status panel -------------------------------------------------------------------------
+
+struct StatusCase {
+  const char* name;
+  int32_t game_mode;
+  int32_t end_state;
+  int32_t side_to_move;
+  int32_t stores[2];
+  const char* mode_line;
+  const char* second_line;  // null when nothing is shown there
+  bool second_in_yellow;
+  const char* score_line;
+};
+
+class StatusPanelTest : public BoardViewTest, public ::testing::WithParamInterface<StatusCase> {};
+
+// The panel draws exactly its texts, each in its colour and place, over the board as it was.
+TEST_P(StatusPanelTest, DrawsItsTextsInTheirColours) {
+  const StatusCase& c = GetParam();
+  active_settings.game_mode = c.game_mode;
+  game_state.end_state = c.end_state;
+  game_state.side_to_move = c.side_to_move;
+  game_state.stores[SOUTH] = c.stores[SOUTH];
+  game_state.stores[NORTH] = c.stores[NORTH];
+  draw_board();
+  const Pixels board = screen_copy();
+  draw_status();
+  const Pixels drawn = screen_copy();
+
+  restore_screen(board);
+  const Color yellow = map_color(255, 255, 0);
+  const Color white = map_color(255, 255, 255);
+  draw_text(10, 10, c.mode_line, yellow);
+  if (c.second_line != nullptr) {
+    draw_text(10, 20, c.second_line, c.second_in_yellow ? yellow : white);
+  }
+  if (c.side_to_move == NORTH)
+    draw_text(10, 30, "North to play", white);
+  else
+    draw_text(10, 30, "South to play", map_color(0, 240, 240));
+  draw_text(10, 180, c.score_line, white);
+  EXPECT_TRUE(same_screen(drawn, screen_copy()));
+}
+
+// cpu_side is North after new_game, so in Human vs CPU only North's turn is the computer's.
+INSTANTIATE_TEST_SUITE_P(Positions, StatusPanelTest,
+                         ::testing::Values(StatusCase{"HumanToMove",
+                                                      0,
+                                                      0,
+                                                      SOUTH,
+                                                      {0, 0},
+                                                      "Human vs CPU",
+                                                      nullptr,
+                                                      false,
+                                                      "North 00 South 00"},
+                                           StatusCase{"ComputerToMove",
+                                                      0,
+                                                      0,
+                                                      NORTH,
+                                                      {3, 17},
+                                                      "Human vs CPU",
+                                                      "CPU Thinking",
+                                                      false,
+                                                      "North 17 South 03"},
+                                           StatusCase{"TwoHumans",
+                                                      1,
+                                                      0,
+                                                      NORTH,
+                                                      {12, 9},
+                                                      "Human vs Human",
+                                                      nullptr,
+                                                      false,
+                                                      "North 09 South 12"},
+                                           StatusCase{"ComputerBothSides",
+                                                      2,
+                                                      0,
+                                                      SOUTH,
+                                                      {24, 24},
+                                                      "CPU vs CPU",
+                                                      "CPU Thinking",
+                                                      false,
+                                                      "North 24 South 24"},
+                                           StatusCase{"UnknownModeIsCpuVsCpu",
+                                                      7,
+                                                      0,
+                                                      NORTH,
+                                                      {0, 0},
+                                                      "CPU vs CPU",
+                                                      nullptr,
+                                                      false,
+                                                      "North 00 South 00"},
+                                           StatusCase{"GameOverStillShowsTheTurn",
+                                                      2,
+                                                      1,
+                                                      NORTH,
+                                                      {30, 18},
+                                                      "CPU vs CPU",
+                                                      "GAME OVER !",
+                                                      true,
+                                                      "North 18 South 30"},
+                                           StatusCase{"ResignedIsOver",
+                                                      0,
+                                                      2,
+                                                      SOUTH,
+                                                      {5, 1},
+                                                      "Human vs CPU",
+                                                      "GAME OVER !",
+                                                      true,
+                                                      "North 01 South 05"},
+                                           StatusCase{"ScoresAboveNinetyNine",
+                                                      1,
+                                                      1,
+                                                      SOUTH,
+                                                      {100, 0},
+                                                      "Human vs Human",
+                                                      "GAME OVER !",
+                                                      true,
+                                                      "North 00 South 100"}),
+                         [](const ::testing::TestParamInfo<StatusCase>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(BoardViewTest, BoardAndStatusIsBoardThenStatus) {
+  game_state.pits[3] = 25;
+  game_state.cursor[SOUTH] = 3;
+  draw_board();
+  draw_status();
+  const Pixels expected = screen_copy();
+  fill_screen(map_color(255, 0, 255));
+  draw_board_and_status();
+  EXPECT_TRUE(same_screen(screen_copy(), expected));
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+#include "display/pictures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "display/board_view.h"
+#include "display/draw.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+class PicturesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    script::reset();
+    reset_pictures_state();
+    reset_draw_state();
+    open_test_screen();
+    install_run_files(folder_.path());
+  }
+  void TearDown() override {
+    reset_pictures_state();
+    reset_draw_state();
+  }
+
+  static std::vector<uint16_t> screen_copy() {
+    const uint16_t* first = pixel_address(0, 0);
+    return std::vector<uint16_t>(first, first + SCREEN_WIDTH * SCREEN_HEIGHT);
+  }
+  // The screen as the picture file itself gives it, blitted without any conversion of ours.
+  static std::vector<uint16_t> screen_of_file(const char* path) {
+    SDL_Surface* picture = IMG_Load(path);
+    EXPECT_NE(picture, nullptr) << path;
+    SDL_BlitSurface(picture, nullptr, screen, nullptr);
+    SDL_FreeSurface(picture);
+    return screen_copy();
+  }
+  static bool is_black(const std::vector<uint16_t>& pixels) {
+    for (uint16_t p : pixels)
+      if (p != 0) return false;
+    return true;
+  }
+
+  TempFolder folder_;
+};
+
+struct FullScreenCase {
+  const char* name;
+  const char* file;
+  void (*show)();
+  SDL_Surface** slot;
+  bool sets_current_image;
+};
+
+class FullScreenPictureTest : public PicturesTest,
+                              public ::testing::WithParamInterface<FullScreenCase> {};
+
+TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
+  const FullScreenCase& c = GetParam();
+  const std::vector<uint16_t> expected = screen_of_file(c.file);
+  fill_screen(map_color(255, 0, 255));
+  SDL_Surface* before = current_image;
+  c.show();
+  EXPECT_EQ(screen_copy(), expected);
+  ASSERT_NE(*c.slot, nullptr);
+  if (c.sets_current_image) {
+    ASSERT_NE(current_image, nullptr);
+    // Text over image must find the picture's own colours at every screen position.
+    SDL_Surface* original = IMG_Load(c.file);
+    ASSERT_NE(original, nullptr);
+    const uint8_t* p = static_cast<const uint8_t*>(original->pixels);
+    const int bpp = original->format->BytesPerPixel;
+    for (int y = 0; y < SCREEN_HEIGHT; y += 13) {
+      for (int x = 0; x < SCREEN_WIDTH; x += 11) {
+        const uint8_t* q = p + y * original->pitch + x * bpp;
+        ASSERT_EQ(image_pixel_color(x, y), map_color(q[0], q[1], q[2])) << x << "," << y;
+      }
+    }
+    SDL_FreeSurface(original);
+  } else {
+    EXPECT_EQ(current_image, before);
+  }
+}
+
+// A missing picture is black, and it is not looked for again when it turns up later.
+TEST_P(FullScreenPictureTest, MissingPictureIsBlackUntilRestart) {
+  const FullScreenCase& c = GetParam();
+  ASSERT_EQ(std::remove(c.file), 0);
+  set_current_image(nullptr);
+  fill_screen(map_color(255, 0, 255));
+  c.show();
+  EXPECT_TRUE(is_black(screen_copy()));
+  EXPECT_EQ(*c.slot, nullptr);
+  EXPECT_EQ(current_image, nullptr);
+
+  install_run_files(folder_.path());
+  fill_screen(map_color(255, 0, 255));
+  c.show();
+  EXPECT_TRUE(is_black(screen_copy()));
+  EXPECT_EQ(*c.slot, nullptr);
+}
+
+// The help and background pictures replace the current picture even when missing: text over
+// image must not keep sampling the other screen's picture.
+TEST_F(PicturesTest, MissingHelpPictureLeavesNoCurrentImage) {
+  show_background_image();
+  ASSERT_NE(current_image, nullptr);
+  ASSERT_EQ(std::remove("./help.png"), 0);
+  show_help_image();
+  EXPECT_EQ(current_image, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slots, FullScreenPictureTest,
+    ::testing::Values(FullScreenCase{"Board", "./board.png", show_board_image, &board_image, false},
+                      FullScreenCase{"Help", "./help.png", show_help_image, &help_image, true},
+                      FullScreenCase{"Background", "./background.png", show_background_image,
+                                     &background_image, true}),
+    [](const ::testing::TestParamInfo<FullScreenCase>& info) { return info.param.name; });
+
+// Missing required pictures end the program with status 1 and one line naming the problem.
+TEST_F(PicturesTest, MissingStoneEndsWithTheFirstMissingFile) {
+  ASSERT_EQ(std::remove("./images/stone03-50x50.png"), 0);
+  ASSERT_EQ(std::remove("./images/stone07-50x50.png"), 0);
+  EXPECT_EXIT(draw_pit(10, 56, 4), ::testing::ExitedWithCode(1),
+              "^unable to load \\./images/stone03-50x50\\.png\n$");
+}
+
+TEST_F(PicturesTest, MissingLastStoneIsNamed) {
+  ASSERT_EQ(std::remove("./images/stone10-50x50.png"), 0);
+  EXPECT_EXIT(draw_pit(10, 56, 0), ::testing::ExitedWithCode(1),
+              "^unable to load \\./images/stone10-50x50\\.png\n$");
+}
+
+TEST_F(PicturesTest, EitherMissingArrowEndsWithTheArrowsMessage) {
+  for (const char* missing : {"./images/down-12x12.png", "./images/up-12x12.png"}) {
+    install_run_files(folder_.path());
+    ASSERT_EQ(std::remove(missing), 0);
+    EXPECT_EXIT(draw_cursor_arrow(25, 56, ARROW_UP), ::testing::ExitedWithCode(1),
+                "^unable to load up/down arrows png\n$")
+        << missing;
+  }
+}
+
+// Drawing loads the pictures once; a file removed afterwards changes nothing.
+TEST_F(PicturesTest, StonesAndArrowsAreLoadedOnceAtFirstUse) {
+  draw_pit(10, 56, 3);
+  draw_cursor_arrow(25, 56, ARROW_DOWN);
+  for (int n = 0; n < STONE_PICTURES; ++n) ASSERT_NE(stone_images[n], nullptr) << n;
+  ASSERT_NE(arrow_images[ARROW_DOWN], nullptr);
+  ASSERT_NE(arrow_images[ARROW_UP], nullptr);
+  SDL_Surface* first_stone = stone_images[0];
+  ASSERT_EQ(std::remove("./images/stone00-50x50.png"), 0);
+  ASSERT_EQ(std::remove("./images/up-12x12.png"), 0);
+  draw_pit(10, 56, 0);
+  draw_cursor_arrow(25, 156, ARROW_UP);
+  EXPECT_EQ(stone_images[0], first_stone);
+}
+
+// ---- the run-time picture set -----------------------------------------------------------------
+
+struct PictureFile {
+  const char* path;
+  int width;
+  int height;
+  bool alpha;
+};
+
+class PictureSetTest : public PicturesTest, public ::testing::WithParamInterface<PictureFile> {};
+
+TEST_P(PictureSetTest, HasItsSizeAndFormat) {
+  const PictureFile& f = GetParam();
+  SDL_Surface* picture = IMG_Load(f.path);
+  ASSERT_NE(picture, nullptr) << f.path;
+  EXPECT_EQ(picture->w, f.width);
+  EXPECT_EQ(picture->h, f.height);
+  if (f.alpha) {
+    EXPECT_NE(picture->format->Amask, 0u);
+  } else {
+    // Text over image reads three bytes red, green, blue per pixel.
+    EXPECT_EQ(picture->format->BytesPerPixel, 3);
+    EXPECT_EQ(picture->format->Amask, 0u);
+  }
+  SDL_FreeSurface(picture);
+}
+
+std::vector<PictureFile> run_time_pictures() {
+  std::vector<PictureFile> files = {
+      {"./board.png", 320, 240, false},          {"./background.png", 320, 240, false},
+      {"./help.png", 320, 240, false},           {"./splash.png", 320, 240, false},
+      {"./images/down-12x12.png", 12, 12, true}, {"./images/up-12x12.png", 12, 12, true}};
+  static const char* const stones[STONE_PICTURES] = {
+      "./images/stone00-50x50.png", "./images/stone01-50x50.png", "./images/stone02-50x50.png",
+      "./images/stone03-50x50.png", "./images/stone04-50x50.png", "./images/stone05-50x50.png",
+      "./images/stone06-50x50.png", "./images/stone07-50x50.png", "./images/stone08-50x50.png",
+      "./images/stone09-50x50.png", "./images/stone10-50x50.png"};
+  for (const char* stone : stones) files.push_back({stone, 50, 50, true});
+  return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(RunFiles, PictureSetTest, ::testing::ValuesIn(run_time_pictures()),
+                         [](const ::testing::TestParamInfo<PictureFile>& info) {
+                           std::string name;
+                           for (const char* p = info.param.path; *p != 0; ++p)
+                             if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                           return name;
+                         });
+
+// The status texts stand on the board picture: under them it must stay dark enough for yellow,
+// white and cyan glyphs to read.
+TEST_F(PicturesTest, BoardIsDarkUnderTheStatusTexts) {
+  SDL_Surface* board = IMG_Load("./board.png");
+  ASSERT_NE(board, nullptr);
+  struct Area {
+    int x, y, w, h;
+  };
+  // The longest texts: "Human vs Human", "CPU Thinking", "North to play", the score line.
+  for (const Area& a : {Area{10, 10, 84, 30}, Area{10, 180, 102, 10}}) {
+    for (int y = a.y; y < a.y + a.h; ++y) {
+      for (int x = a.x; x < a.x + a.w; ++x) {
+        const uint8_t* p = static_cast<const uint8_t*>(board->pixels) + y * board->pitch + x * 3;
+        ASSERT_LT(p[0] + p[1] + p[2], 3 * 64) << x << "," << y;
+      }
+    }
+  }
+  SDL_FreeSurface(board);
+}
+
+// The help pager shows 53 columns and draws bytes as Latin-1 glyphs: the text stays plain ASCII
+// within that width so no line is cut.
+TEST_F(PicturesTest, HelpTextFitsThePager) {
+  const std::string text = read_text_file("./help.txt");
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+  int line = 1;
+  size_t width = 0;
+  for (char c : text) {
+    if (c == '\n') {
+      ++line;
+      width = 0;
+      continue;
+    }
+    ASSERT_TRUE(c >= 32 && c < 127) << "line " << line;
+    ++width;
+    ASSERT_LE(width, 53u) << "line " << line;
+  }
+}
+
+}  // namespace

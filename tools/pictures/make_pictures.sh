@@ -1,0 +1,12 @@
+#!/bin/sh
+# Builds the picture program and redraws every picture of the game into data/.
+# Needs a C++ compiler and cairo (Debian: libcairo2-dev, fonts-dejavu-core).
+set -e
+here=$(cd "$(dirname "$0")" && pwd)
+data="$here/../../data"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+${CXX:-c++} -std=c++17 -O2 -Wall -Wextra -o "$work/make_pictures" "$here/make_pictures.cpp" \
+  $(pkg-config --cflags --libs cairo)
+mkdir -p "$data/images"
+"$work/make_pictures" "$data"
