@@ -24,4 +24,12 @@ cmake --build build-asan -j "$jobs" --target bantoro_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
 
+echo "== fuzzing the settings loader for 20 seconds"
+cmake -S . -B build-fuzz -DBANTORO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
+  -DBANTORO_TESTS=OFF -DBANTORO_BENCH=OFF
+cmake --build build-fuzz -j "$jobs" --target load_settings_fuzz
+mkdir -p build-fuzz/corpus
+build-fuzz/tests/fuzz/load_settings_fuzz -max_total_time=20 -dict=tests/fuzz/bantoro_cfg.dict \
+  build-fuzz/corpus tests/fuzz/seeds
+
 echo "== all tests passed"

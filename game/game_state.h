@@ -33,3 +33,5 @@ bool is_pit_playable(int pit);
 bool is_game_over();
 // The final count: the seeds still on the board go to the stores; the pits keep their counts.
 void sweep_remaining_seeds();
+// For tests: every field 0, as at program start.
+void reset_game_state();

@@ -1,0 +1,259 @@
+// The live game record: setting up a game, whose turn the computer has, which pits may be played,
+// the end of the game and the final count.
+#include "game/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "menu/settings.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+using Pits = std::array<int32_t, 12>;
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+void set_pits(const Pits& pits) {
+  for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
+}
+
+Pits current_pits() {
+  Pits pits;
+  for (int p = 0; p < 12; ++p) pits[p] = game_state.pits[p];
+  return pits;
+}
+
+class GameStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    script::reset();
+    reset_settings_state();
+    reset_game_state();
+  }
+};
+
+TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
+  // Leftovers of a finished game must all go.
+  set_pits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  game_state.stores[SOUTH] = 7;
+  game_state.stores[NORTH] = 9;
+  game_state.cursor[SOUTH] = 3;
+  game_state.cursor[NORTH] = 5;
+  game_state.side_to_move = NORTH;
+  game_state.cpu_side = SOUTH;
+  game_state.end_state = 1;
+  active_settings.init_stones = 4;
+
+  new_game();
+
+  int32_t total = 0;
+  for (int32_t seeds : game_state.pits) {
+    EXPECT_EQ(seeds, 4);
+    total += seeds;
+  }
+  EXPECT_EQ(total, 48);
+  EXPECT_EQ(game_state.stores[SOUTH], 0);
+  EXPECT_EQ(game_state.stores[NORTH], 0);
+  EXPECT_EQ(game_state.cursor[SOUTH], 0);
+  EXPECT_EQ(game_state.cursor[NORTH], 0);
+  EXPECT_EQ(game_state.side_to_move, SOUTH);
+  EXPECT_EQ(game_state.cpu_side, NORTH);
+  EXPECT_EQ(game_state.end_state, 0);
+  game_state.side_to_move = NORTH;
+  EXPECT_EQ(column_to_pit(0), 11);
+}
+
+TEST_F(GameStateTest, NewGameUsesTheConfiguredSeeds) {
+  active_settings.init_stones = 7;
+  new_game();
+  const Pits sevens = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
+  EXPECT_EQ(current_pits(), sevens);
+}
+
+TEST_F(GameStateTest, ColumnsCountFromTheLeftEdgeForBothSides) {
+  for (int column = 0; column < 6; ++column) {
+    game_state.side_to_move = SOUTH;
+    EXPECT_EQ(column_to_pit(column), column);
+    game_state.side_to_move = NORTH;
+    EXPECT_EQ(column_to_pit(column), 11 - column);
+  }
+}
+
+struct CpuTurnCase {
+  std::string name;
+  int32_t game_mode;
+  int32_t cpu_side;
+  int32_t side_to_move;
+  int32_t end_state;
+  bool expected;
+};
+
+class GameStateCpuTurnTest : public GameStateTest,
+                             public ::testing::WithParamInterface<CpuTurnCase> {};
+
+TEST_P(GameStateCpuTurnTest, FollowsTheGameMode) {
+  const CpuTurnCase& c = GetParam();
+  active_settings.game_mode = c.game_mode;
+  game_state.cpu_side = c.cpu_side;
+  game_state.side_to_move = c.side_to_move;
+  game_state.end_state = c.end_state;
+  EXPECT_EQ(is_cpu_turn(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GameStateCpuTurnTest,
+    ::testing::Values(
+        CpuTurnCase{"HumanVsCpu_ComputerPlaysNorth", 0, NORTH, NORTH, 0, true},
+        CpuTurnCase{"HumanVsCpu_HumanPlaysSouth", 0, NORTH, SOUTH, 0, false},
+        // A CPU vs CPU game switched to Human vs CPU keeps whatever side cpu_side holds.
+        CpuTurnCase{"HumanVsCpu_LeftoverCpuSideSouth", 0, SOUTH, SOUTH, 0, true},
+        CpuTurnCase{"HumanVsCpu_LeftoverCpuSideSouthNorthToMove", 0, SOUTH, NORTH, 0, false},
+        CpuTurnCase{"HumanVsHuman_South", 1, NORTH, SOUTH, 0, false},
+        CpuTurnCase{"HumanVsHuman_North", 1, NORTH, NORTH, 0, false},
+        CpuTurnCase{"CpuVsCpu_South", 2, NORTH, SOUTH, 0, true},
+        CpuTurnCase{"CpuVsCpu_North", 2, NORTH, NORTH, 0, true},
+        CpuTurnCase{"UnknownMode", 3, NORTH, NORTH, 0, false},
+        CpuTurnCase{"HumanVsCpu_Resigned", 0, NORTH, NORTH, 2, false},
+        CpuTurnCase{"CpuVsCpu_Resigned", 2, NORTH, SOUTH, 2, false},
+        CpuTurnCase{"CpuVsCpu_Counted", 2, NORTH, NORTH, 1, false}),
+    case_name<CpuTurnCase>);
+
+TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
+  new_game();
+  resign_game();
+  EXPECT_EQ(game_state.end_state, 2);
+  for (int32_t mode : {0, 1, 2}) {
+    active_settings.game_mode = mode;
+    for (int32_t side : {SOUTH, NORTH}) {
+      game_state.side_to_move = side;
+      game_state.cpu_side = side;
+      EXPECT_FALSE(is_cpu_turn()) << "mode " << mode << ", side " << side;
+    }
+  }
+}
+
+TEST_F(GameStateTest, ResignOnlyEndsAGameInProgress) {
+  game_state.end_state = 1;
+  resign_game();
+  EXPECT_EQ(game_state.end_state, 1);
+  game_state.end_state = 2;
+  resign_game();
+  EXPECT_EQ(game_state.end_state, 2);
+}
+
+struct PlayableCase {
+  std::string name;
+  int32_t side_to_move;
+  Pits pits;
+  int pit;
+  bool expected;
+};
+
+class GameStatePlayableTest : public GameStateTest,
+                              public ::testing::WithParamInterface<PlayableCase> {};
+
+TEST_P(GameStatePlayableTest, DecidesByTheSideToMove) {
+  const PlayableCase& c = GetParam();
+  game_state.side_to_move = c.side_to_move;
+  set_pits(c.pits);
+  EXPECT_EQ(is_pit_playable(c.pit), c.expected);
+  EXPECT_EQ(current_pits(), c.pits);  // a question, not a move
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Feeding, GameStatePlayableTest,
+    ::testing::Values(
+        PlayableCase{"EmptyPit", SOUTH, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, 2, false},
+        PlayableCase{"OpponentHasSeeds", SOUTH, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 2, true},
+        PlayableCase{"Pit2With4ReachesPit6", SOUTH, {0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, true},
+        PlayableCase{"Pit2With3StopsShort", SOUTH, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, false},
+        PlayableCase{
+            "Pit0With12ComesBackHome", SOUTH, {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, false},
+        PlayableCase{
+            "Pit0With18ReachesPit6", SOUTH, {18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, true},
+        PlayableCase{"Pit5With1ReachesPit6", SOUTH, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 5, true},
+        PlayableCase{
+            "Pit5With7OvershootsNorthRow", SOUTH, {0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}, 5, false},
+        PlayableCase{
+            "NorthPit11With1ReachesPit0", NORTH, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 11, true},
+        PlayableCase{
+            "NorthPit6With5StopsShort", NORTH, {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0}, 6, false},
+        PlayableCase{
+            "NorthPit8With9ReachesPit5", NORTH, {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0}, 8, true},
+        // The side to move, not the pit's row, says which row must be fed.
+        PlayableCase{
+            "NorthToMoveSouthRowEmpty", NORTH, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, 11, true},
+        PlayableCase{
+            "NorthToMoveSouthRowHasSeeds", NORTH, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 4, true}),
+    case_name<PlayableCase>);
+
+struct GameOverCase {
+  std::string name;
+  int32_t side_to_move;
+  int32_t end_state;
+  Pits pits;
+  bool expected;
+};
+
+class GameStateOverTest : public GameStateTest,
+                          public ::testing::WithParamInterface<GameOverCase> {};
+
+TEST_P(GameStateOverTest, NeedsAPlayablePit) {
+  const GameOverCase& c = GetParam();
+  game_state.side_to_move = c.side_to_move;
+  game_state.end_state = c.end_state;
+  set_pits(c.pits);
+  EXPECT_EQ(is_game_over(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, GameStateOverTest,
+    ::testing::Values(
+        GameOverCase{"StartingPosition", SOUTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, false},
+        GameOverCase{"SouthRowEmpty", SOUTH, 0, {0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, 5}, true},
+        GameOverCase{"NorthRowEmpty", NORTH, 0, {1, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}, true},
+        GameOverCase{
+            "NoMoveFeedsTheOpponent", SOUTH, 0, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+        GameOverCase{
+            "OnlyTheLastColumnFeeds", SOUTH, 0, {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, false},
+        GameOverCase{"NorthOnlyPit6Plays", NORTH, 0, {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, false},
+        GameOverCase{"Resigned", SOUTH, 2, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true},
+        GameOverCase{"Counted", NORTH, 1, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true}),
+    case_name<GameOverCase>);
+
+struct SweepCase {
+  std::string name;
+  Pits pits;
+  int32_t south_store_gain;
+  int32_t north_store_gain;
+};
+
+class GameStateSweepTest : public GameStateTest, public ::testing::WithParamInterface<SweepCase> {};
+
+TEST_P(GameStateSweepTest, CountsTheSeedsLeftAndLeavesThemShowing) {
+  const SweepCase& c = GetParam();
+  set_pits(c.pits);
+  game_state.stores[SOUTH] = 20;
+  game_state.stores[NORTH] = 10;
+  sweep_remaining_seeds();
+  EXPECT_EQ(game_state.stores[SOUTH], 20 + c.south_store_gain);
+  EXPECT_EQ(game_state.stores[NORTH], 10 + c.north_store_gain);
+  EXPECT_EQ(current_pits(), c.pits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FinalCount, GameStateSweepTest,
+    ::testing::Values(
+        SweepCase{"BothRowsOwnSeeds", {1, 0, 2, 0, 0, 3, 4, 0, 0, 0, 0, 5}, 6, 9},
+        SweepCase{"OnlyNorthRowGoesToSouth", {0, 0, 0, 0, 0, 0, 4, 0, 1, 0, 0, 2}, 7, 0},
+        SweepCase{"OnlySouthRowGoesToNorth", {0, 3, 0, 0, 5, 0, 0, 0, 0, 0, 0, 0}, 0, 8},
+        SweepCase{"NothingLeft", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0}),
+    case_name<SweepCase>);
+
+}  // namespace

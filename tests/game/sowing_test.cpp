@@ -1,0 +1,411 @@
+// Moves on the live game under both rule sets: sowing, captures, the next side and the frames
+// that the move shows, checked on worked positions and against an independent model of the rules.
+#include "game/sowing.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "display/board_view.h"
+#include "display/draw.h"
+#include "display/pictures.h"
+#include "game/game_state.h"
+#include "game/rules_model.h"
+#include "menu/settings.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+using Pits = std::array<int32_t, 12>;
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// The number of frames the move showed: each ends in one pause of ANIMATION_STEP_US. A pause of
+// any other length has no place in a move, so it gives -1 and fails every count.
+int frames_shown() {
+  for (uint64_t us : script::sleeps_us()) {
+    if (us != ANIMATION_STEP_US) return -1;
+  }
+  return static_cast<int>(script::sleeps_us().size());
+}
+
+Pits current_pits() {
+  Pits pits;
+  for (int p = 0; p < 12; ++p) pits[p] = game_state.pits[p];
+  return pits;
+}
+
+void set_position(const Pits& pits, int32_t south_store, int32_t north_store, int32_t side) {
+  for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
+  game_state.stores[SOUTH] = south_store;
+  game_state.stores[NORTH] = north_store;
+  game_state.side_to_move = side;
+}
+
+std::vector<uint16_t> screen_pixels() {
+  std::vector<uint16_t> pixels;
+  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+    const uint16_t* row = pixel_address(0, y);
+    pixels.insert(pixels.end(), row, row + SCREEN_WIDTH);
+  }
+  return pixels;
+}
+
+// The frames are real redraws of the board, so the suite runs on the screen with the game's
+// pictures, installed once for all its tests.
+class SowingTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder_ = std::make_unique<TempFolder>();
+    install_run_files(folder_->path());
+    open_test_screen();
+    reset_pictures_state();
+  }
+  static void TearDownTestSuite() {
+    reset_pictures_state();
+    folder_.reset();
+  }
+  void SetUp() override {
+    script::reset();
+    reset_settings_state();
+    reset_game_state();
+  }
+
+  static std::unique_ptr<TempFolder> folder_;
+};
+std::unique_ptr<TempFolder> SowingTest::folder_;
+
+struct MoveCase {
+  std::string name;
+  int32_t rules;
+  int32_t side;
+  int32_t column;
+  Pits pits_before;
+  std::array<int32_t, 2> stores_before;
+  Pits pits_after;
+  std::array<int32_t, 2> stores_after;
+  int32_t next_side;
+  int frames;
+};
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
+
+class SowingMoveTest : public SowingTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(SowingMoveTest, PlaysTheWorkedPosition) {
+  const MoveCase& c = GetParam();
+  active_settings.game_rules = c.rules;
+  set_position(c.pits_before, c.stores_before[SOUTH], c.stores_before[NORTH], c.side);
+  game_state.cursor[c.side] = c.column;
+  game_state.cursor[1 - c.side] = 4;
+
+  EXPECT_EQ(play_move(), 1);
+  EXPECT_EQ(current_pits(), c.pits_after);
+  EXPECT_EQ(game_state.stores[SOUTH], c.stores_after[SOUTH]);
+  EXPECT_EQ(game_state.stores[NORTH], c.stores_after[NORTH]);
+  EXPECT_EQ(game_state.side_to_move, c.next_side);
+  EXPECT_EQ(frames_shown(), c.frames);
+  // A move chooses no columns.
+  EXPECT_EQ(game_state.cursor[c.side], c.column);
+  EXPECT_EQ(game_state.cursor[1 - c.side], 4);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    WorkedCases, SowingMoveTest,
+    ::testing::Values(
+        // Pits 9 and 8 are taken in that order; pit 7, holding 4, ends the walk.
+        MoveCase{"AwariCapturesBackwardsUntilAFour", RULES_AWARI, SOUTH, 5,
+                 {1, 1, 1, 1, 1, 4, 0, 3, 1, 2, 1, 1}, {0, 0},
+                 {1, 1, 1, 1, 1, 0, 1, 4, 0, 0, 1, 1}, {5, 0}, NORTH, 6},
+        // Pit 5 holds 2 as well, but it is South's own.
+        MoveCase{"AwariWalkStopsAtTheOwnRow", RULES_AWARI, SOUTH, 4,
+                 {0, 0, 0, 0, 2, 1, 1, 5, 0, 0, 0, 0}, {3, 4},
+                 {0, 0, 0, 0, 0, 2, 0, 5, 0, 0, 0, 0}, {5, 4}, NORTH, 3},
+        // North's walk ends at pit 0, though its store, now holding 2, lies just before the
+        // pits in the game record.
+        MoveCase{"AwariNorthWalkEndsAtPit0", RULES_AWARI, NORTH, 0,
+                 {1, 4, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 0},
+                 {0, 4, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 2}, SOUTH, 2},
+        MoveCase{"AwariNorthCapturesDownToPit0", RULES_AWARI, NORTH, 0,
+                 {1, 2, 4, 0, 0, 0, 1, 0, 0, 0, 0, 2}, {0, 0},
+                 {0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 5}, SOUTH, 4},
+        MoveCase{"AwariTwelveSeedsSkipTheOrigin", RULES_AWARI, SOUTH, 2,
+                 {0, 0, 12, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0},
+                 {1, 1, 0, 2, 1, 1, 1, 2, 1, 1, 1, 1}, {0, 0}, NORTH, 12},
+        MoveCase{"AwariMayTakeTheWholeOpponentRow", RULES_AWARI, SOUTH, 5,
+                 {0, 0, 0, 0, 0, 6, 1, 1, 2, 1, 2, 1}, {0, 0},
+                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {14, 0}, NORTH, 12},
+        MoveCase{"AwariLastSeedInOwnRowTakesNothing", RULES_AWARI, NORTH, 3,
+                 {0, 0, 0, 0, 0, 2, 0, 1, 2, 0, 0, 0}, {0, 0},
+                 {0, 0, 0, 0, 0, 2, 0, 1, 0, 1, 1, 0}, {0, 0}, SOUTH, 2},
+        MoveCase{"BantoroLastSeedInStoreGivesAnotherTurn", RULES_BANTORO, SOUTH, 2,
+                 {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {0, 0},
+                 {4, 4, 0, 5, 5, 5, 4, 4, 4, 4, 4, 4}, {1, 0}, SOUTH, 3},
+        MoveCase{"BantoroSingleSeedIntoStoreShowsNoFrame", RULES_BANTORO, SOUTH, 5,
+                 {0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 0, 0}, {2, 0},
+                 {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {3, 0}, SOUTH, 0},
+        // Thirteen seeds come back to the emptied origin, which then takes pit 11.
+        MoveCase{"BantoroThirteenSeedsCaptureFromTheOrigin", RULES_BANTORO, SOUTH, 0,
+                 {13, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3}, {0, 0},
+                 {0, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 0}, {6, 0}, NORTH, 14},
+        MoveCase{"BantoroNorthPassesSouthsStore", RULES_BANTORO, NORTH, 2,
+                 {0, 0, 0, 1, 0, 0, 2, 0, 0, 10, 0, 0}, {5, 0},
+                 {1, 1, 1, 2, 1, 1, 3, 0, 0, 0, 1, 1}, {5, 1}, SOUTH, 9},
+        MoveCase{"BantoroCapturesIntoAnEmptyOwnPit", RULES_BANTORO, SOUTH, 1,
+                 {0, 2, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0}, {0, 0},
+                 {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {5, 0}, NORTH, 4},
+        MoveCase{"BantoroEmptyOppositeTakesNothing", RULES_BANTORO, SOUTH, 1,
+                 {0, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {0, 0},
+                 {0, 0, 1, 1, 0, 0, 3, 0, 0, 0, 0, 0}, {0, 0}, NORTH, 2},
+        MoveCase{"BantoroLastSeedInOpponentRowTakesNothing", RULES_BANTORO, SOUTH, 4,
+                 {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 5}, {0, 0},
+                 {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 5}, {1, 0}, NORTH, 2},
+        // Any rule value other than 0 plays Bantoro.
+        MoveCase{"OtherRuleValuesPlayBantoro", 7, SOUTH, 5,
+                 {0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 0, 0}, {0, 0},
+                 {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {1, 0}, SOUTH, 0}),
+    case_name<MoveCase>);
+// clang-format on
+
+struct RefusalCase {
+  std::string name;
+  int32_t rules;
+  int32_t side;
+  int32_t column;
+  Pits pits;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class SowingRefusalTest : public SowingTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SowingRefusalTest, ChangesNothingAndDrawsNothing) {
+  const RefusalCase& c = GetParam();
+  active_settings.game_rules = c.rules;
+  set_position(c.pits, 6, 2, c.side);
+  game_state.cursor[c.side] = c.column;
+  game_state.cpu_side = SOUTH;
+  fill_screen(0x1234);
+  const GameState before = game_state;
+  const std::vector<uint16_t> screen_before = screen_pixels();
+
+  EXPECT_EQ(play_move(), 0);
+  EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
+  EXPECT_EQ(frames_shown(), 0);
+  EXPECT_EQ(screen_pixels(), screen_before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, SowingRefusalTest,
+    ::testing::Values(
+        RefusalCase{"AwariEmptyPit", RULES_AWARI, SOUTH, 3, {4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4}},
+        RefusalCase{
+            "BantoroEmptyPit", RULES_BANTORO, NORTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0}},
+        RefusalCase{"AwariDoesNotFeedTheOpponent",
+                    RULES_AWARI,
+                    SOUTH,
+                    1,
+                    {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // The feeding test counts plain steps: the twelfth seed would land back home.
+        RefusalCase{"BantoroTwelveSeedsDoNotFeed",
+                    RULES_BANTORO,
+                    NORTH,
+                    5,
+                    {0, 0, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0}}),
+    case_name<RefusalCase>);
+
+TEST_F(SowingTest, HumanMoveIsRefusedOnceTheGameIsOver) {
+  set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
+  game_state.end_state = 2;
+  GameState before = game_state;
+  EXPECT_EQ(play_human_move(), 0);
+  EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
+
+  // No seeds left in the own row: over although end_state still says in progress.
+  set_position({0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
+  game_state.end_state = 0;
+  before = game_state;
+  EXPECT_EQ(play_human_move(), 0);
+  EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
+  EXPECT_EQ(frames_shown(), 0);
+}
+
+TEST_F(SowingTest, HumanMovePlaysTheCursorPit) {
+  active_settings.init_stones = 4;
+  new_game();
+  game_state.cursor[SOUTH] = 1;
+  EXPECT_EQ(play_human_move(), 1);
+  const Pits expected = {4, 0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4};
+  EXPECT_EQ(current_pits(), expected);
+  EXPECT_EQ(game_state.side_to_move, NORTH);
+  EXPECT_EQ(frames_shown(), 4);
+}
+
+TEST_F(SowingTest, EachFrameShowsTheBoardAsItStands) {
+  active_settings.game_rules = RULES_AWARI;
+  set_position({0, 0, 3, 0, 0, 0, 5, 0, 0, 0, 0, 0}, 1, 2, SOUTH);
+  game_state.cursor[SOUTH] = 2;
+  fill_screen(0);
+  ASSERT_EQ(play_move(), 1);
+  const std::vector<uint16_t> last_frame = screen_pixels();
+
+  // The last frame came before the turn passed; redrawing that state must give it back.
+  game_state.side_to_move = SOUTH;
+  fill_screen(0);
+  draw_board_and_status();
+  EXPECT_EQ(screen_pixels(), last_frame);
+  // And it differs from the board before the move.
+  set_position({0, 0, 3, 0, 0, 0, 5, 0, 0, 0, 0, 0}, 1, 2, SOUTH);
+  draw_board_and_status();
+  EXPECT_NE(screen_pixels(), last_frame);
+}
+
+TEST_F(SowingTest, AnimationStepDrawsAndPausesOnce) {
+  active_settings.init_stones = 5;
+  new_game();
+  fill_screen(0);
+  animation_step();
+  ASSERT_EQ(script::sleeps_us().size(), 1u);
+  EXPECT_EQ(script::sleeps_us()[0], ANIMATION_STEP_US);
+  const std::vector<uint16_t> frame = screen_pixels();
+  fill_screen(0);
+  draw_board_and_status();
+  EXPECT_EQ(screen_pixels(), frame);
+}
+
+ModelPosition random_position(std::mt19937& rng) {
+  std::uniform_int_distribution<int> percent(0, 99);
+  std::uniform_int_distribution<int> small(1, 6);
+  std::uniform_int_distribution<int> large(7, 26);
+  ModelPosition pos{};
+  for (int32_t& seeds : pos.pits) {
+    const int roll = percent(rng);
+    seeds = roll < 30 ? 0 : roll < 85 ? small(rng) : large(rng);
+  }
+  // One row in five is emptied, to exercise the feeding rule from both sides.
+  if (percent(rng) < 20) {
+    const int first = percent(rng) < 50 ? 0 : 6;
+    for (int p = first; p < first + 6; ++p) pos.pits[p] = 0;
+  }
+  pos.stores = {percent(rng) / 3, percent(rng) / 3};
+  pos.side_to_move = percent(rng) < 50 ? SOUTH : NORTH;
+  return pos;
+}
+
+struct ModelRun {
+  std::string name;
+  int32_t rules;
+  int positions;
+};
+
+void PrintTo(const ModelRun& run, std::ostream* os) { *os << run.name; }
+
+class SowingModelTest : public SowingTest, public ::testing::WithParamInterface<ModelRun> {};
+
+TEST_P(SowingModelTest, AgreesWithTheRingModelOnRandomPositions) {
+  const ModelRun& run = GetParam();
+  active_settings.game_rules = run.rules;
+  std::mt19937 rng(20240611u + static_cast<uint32_t>(run.rules));
+  std::uniform_int_distribution<int> any_column(0, 5);
+  int played = 0;
+  for (int trial = 0; trial < run.positions; ++trial) {
+    const ModelPosition pos = random_position(rng);
+    const int column = any_column(rng);
+    const ModelOutcome expected = model_play(pos, column, run.rules);
+
+    script::reset();
+    set_position(pos.pits, pos.stores[SOUTH], pos.stores[NORTH], pos.side_to_move);
+    game_state.cursor[pos.side_to_move] = column;
+    const int result = play_move();
+
+    SCOPED_TRACE("trial " + std::to_string(trial) + ", side " + std::to_string(pos.side_to_move) +
+                 ", column " + std::to_string(column));
+    ASSERT_EQ(result, expected.result);
+    ASSERT_EQ(current_pits(), expected.after.pits);
+    ASSERT_EQ(game_state.stores[SOUTH], expected.after.stores[SOUTH]);
+    ASSERT_EQ(game_state.stores[NORTH], expected.after.stores[NORTH]);
+    ASSERT_EQ(game_state.side_to_move, expected.after.side_to_move);
+    ASSERT_EQ(frames_shown(), expected.frames);
+    played += result;
+  }
+  // The positions must bring both refusals and moves in good number for the run to mean much.
+  EXPECT_GT(played, run.positions / 2);
+  EXPECT_LT(played, run.positions * 19 / 20);
+}
+
+// Each frame is a full redraw, so the quick runs stay small; the deep runs cover thousands.
+INSTANTIATE_TEST_SUITE_P(RuleSets, SowingModelTest,
+                         ::testing::Values(ModelRun{"Awari", RULES_AWARI, 300},
+                                           ModelRun{"Bantoro", RULES_BANTORO, 300},
+                                           ModelRun{"DeepAwari", RULES_AWARI, 5000},
+                                           ModelRun{"DeepBantoro", RULES_BANTORO, 5000}),
+                         case_name<ModelRun>);
+
+struct ConservationCase {
+  int32_t rules;
+  int32_t init_stones;
+};
+
+void PrintTo(const ConservationCase& c, std::ostream* os) {
+  *os << "rules " << c.rules << ", " << c.init_stones << " seeds";
+}
+
+class SowingConservationTest : public SowingTest,
+                               public ::testing::WithParamInterface<ConservationCase> {};
+
+int32_t seeds_in_play() {
+  return std::accumulate(std::begin(game_state.pits), std::end(game_state.pits), 0) +
+         game_state.stores[SOUTH] + game_state.stores[NORTH];
+}
+
+TEST_P(SowingConservationTest, RandomGamesKeepEverySeed) {
+  const ConservationCase& c = GetParam();
+  active_settings.game_rules = c.rules;
+  active_settings.init_stones = c.init_stones;
+  std::mt19937 rng(77u * static_cast<uint32_t>(c.init_stones) + static_cast<uint32_t>(c.rules));
+  new_game();
+  const int32_t total = 12 * c.init_stones;
+  // Random play may circle for a long time without an end; a game this long has shown enough.
+  for (int move = 0; move < 200 && !is_game_over(); ++move) {
+    std::vector<int> playable;
+    for (int column = 0; column < 6; ++column) {
+      if (is_pit_playable(column_to_pit(column))) playable.push_back(column);
+    }
+    ASSERT_FALSE(playable.empty());
+    game_state.cursor[game_state.side_to_move] =
+        playable[std::uniform_int_distribution<size_t>(0, playable.size() - 1)(rng)];
+    ASSERT_EQ(play_move(), 1);
+    ASSERT_EQ(seeds_in_play(), total) << "after move " << move;
+    for (int32_t seeds : game_state.pits) ASSERT_GE(seeds, 0);
+  }
+}
+
+std::vector<ConservationCase> conservation_cases() {
+  std::vector<ConservationCase> cases;
+  for (int32_t rules : {RULES_AWARI, RULES_BANTORO}) {
+    for (int32_t stones = INIT_STONES_MIN; stones <= INIT_STONES_MAX; ++stones)
+      cases.push_back({rules, stones});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, SowingConservationTest, ::testing::ValuesIn(conservation_cases()),
+                         [](const ::testing::TestParamInfo<ConservationCase>& info) {
+                           return std::string(info.param.rules == RULES_AWARI ? "Awari"
+                                                                              : "Bantoro") +
+                                  std::to_string(info.param.init_stones) + "Seeds";
+                         });
+
+}  // namespace
