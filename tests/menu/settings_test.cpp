@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -203,11 +204,20 @@ TEST_F(SaveFailure, FolderNotWritable) {
   write_text_file(CFG, "bantoro_level=7\n");
   chmod(".", 0555);
   if (access(".", W_OK) == 0) {
-    chmod(".", 0755);
-    GTEST_SKIP() << "permissions do not bind this user (root)";
+    // Permissions do not bind root: save from a child process that has become "nobody".
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+          if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(2);
+          std::_Exit(save_settings());
+        },
+        ::testing::ExitedWithCode(1), "");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+  } else {
+    expect_refused_and_kept({CFG});
   }
-  expect_refused_and_kept({CFG});
   chmod(".", 0755);
+  EXPECT_EQ(folder_entries(), std::vector<std::string>{CFG});
   EXPECT_EQ(read_text_file(CFG), "bantoro_level=7\n");
 }
 
