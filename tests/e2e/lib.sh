@@ -1,0 +1,294 @@
+# Shared by the end-to-end scripts, which source it with their three arguments: the game binary,
+# the build folder and the source folder. It installs the run folder into a temporary folder,
+# starts a private Xvfb, starts the game there, drives it with xdotool and reads what it shows,
+# and takes everything down again on every way out of the script.
+#
+# E2E_KEEP=1 keeps the temporary folder (logs, screenshots, grabs) for a look afterwards.
+
+set -u -o pipefail
+
+E2E_BIN=${1:?game binary}
+E2E_BUILD=${2:?build folder}
+: "${3:?source folder}"  # not needed: the run folder is installed from the build folder
+E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_NAME=$(basename "$0" .sh)
+E2E_TMP=$(mktemp -d "${TMPDIR:-/tmp}/bantoro-$E2E_NAME.XXXXXX")
+RUN_DIR=$E2E_TMP/run
+LOOKS=$E2E_TMP/looks.json
+
+XVFB_PID=""
+GAME_PID=""
+GAME_WATCHER=""    # the subshell that waits for the game and writes down its status
+GAME_WINDOW=""
+GAME_STATUS=""
+GAME_RUNS=0
+MENU_SEL=8         # the menu opens on "Back to game" at every start of the game
+SHOT_COUNTER=0     # the number of the game's next screenshot file
+SHOT=""            # the path of the last screenshot taken
+
+e2e_cleanup() {
+  local status=$?
+  if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+    kill "$GAME_PID" 2>/dev/null
+    sleep 0.2
+    kill -9 "$GAME_PID" 2>/dev/null
+  fi
+  [ -z "$GAME_WATCHER" ] || wait "$GAME_WATCHER" 2>/dev/null
+  if [ -n "$XVFB_PID" ]; then
+    kill "$XVFB_PID" 2>/dev/null
+    wait "$XVFB_PID" 2>/dev/null
+  fi
+  if [ "${E2E_KEEP:-0}" = 1 ]; then
+    echo "kept: $E2E_TMP"
+  else
+    rm -rf "$E2E_TMP"
+  fi
+  exit "$status"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+log() { echo "[$E2E_NAME] $*"; }
+
+# Ends the script as failed, after showing what the game left behind.
+fail() {
+  echo "FAIL [$E2E_NAME]: $*" >&2
+  local file
+  for file in stderr.txt stdout.txt; do
+    if [ -s "$RUN_DIR/$file" ]; then
+      echo "--- $file:" >&2
+      head -c 2000 "$RUN_DIR/$file" >&2
+    fi
+  done
+  exit 1
+}
+
+# wait_until SECONDS MESSAGE COMMAND...: runs COMMAND until it succeeds; fails after SECONDS.
+wait_until() {
+  local limit=$1 message=$2
+  shift 2
+  local deadline=$((SECONDS + limit))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$message (after ${limit}s)"
+    sleep 0.05
+  done
+}
+
+# The system's python where there is one: a version manager's shim costs a tenth of a second a
+# call, and the checks are called in polling loops.
+if [ -x /usr/bin/python3 ]; then PYTHON=/usr/bin/python3; else PYTHON=python3; fi
+png() { "$PYTHON" "$E2E_HERE/png_tool.py" "$@"; }
+check_screen() { "$PYTHON" "$E2E_HERE/screen_check.py" "$@"; }
+
+install_run_folder() {
+  [ -x "$E2E_BIN" ] || fail "no game binary at $E2E_BIN"
+  cmake --install "$E2E_BUILD" --prefix "$RUN_DIR" >"$E2E_TMP/install.log" 2>&1 ||
+    fail "cmake --install failed: $(tail -n 3 "$E2E_TMP/install.log")"
+  [ -x "$RUN_DIR/bantoro" ] || fail "the run folder has no bantoro"
+  [ -d "$RUN_DIR/scr" ] || fail "the run folder has no scr/"
+}
+
+# A private X server on a free display, 16 bits deep like the console's screen, so that the
+# window holds the game's own 5-6-5 pixels. No reset: the server would otherwise restart, and
+# refuse clients for a moment, each time its last client leaves (between two runs of the game).
+start_xvfb() {
+  local number_file=$E2E_TMP/display
+  Xvfb -displayfd 3 -screen 0 400x300x16 -nolisten tcp -noreset 3>"$number_file" \
+    >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  wait_until 10 "Xvfb did not start" grep -q '^[0-9]' "$number_file"
+  DISPLAY=":$(head -n 1 "$number_file")"
+  export DISPLAY
+  wait_until 10 "Xvfb takes no clients on $DISPLAY" xdotool getmouselocation
+}
+
+# Starts the game in the run folder; its exit status lands in $E2E_TMP/status.N.
+launch_game() {
+  GAME_RUNS=$((GAME_RUNS + 1))
+  local status_file=$E2E_TMP/status.$GAME_RUNS
+  rm -f "$E2E_TMP/pid"
+  (
+    cd "$RUN_DIR" || exit 1
+    env "$@" ./bantoro </dev/null &
+    echo $! >"$E2E_TMP/pid"
+    wait $!
+    echo $? >"$status_file"
+  ) &
+  GAME_WATCHER=$!
+  wait_until 5 "the game did not start" test -s "$E2E_TMP/pid"
+  GAME_PID=$(cat "$E2E_TMP/pid")
+  GAME_STATUS=""
+}
+
+# Starts the game under Xvfb, finds its window and ends the splash with SELECT (Tab); returns
+# when the options menu shows with its selection on "Back to game".
+start_game() {
+  launch_game SDL_VIDEODRIVER=x11
+  MENU_SEL=8
+  SHOT_COUNTER=0
+  local deadline=$((SECONDS + 15))
+  GAME_WINDOW=""
+  while [ -z "$GAME_WINDOW" ]; do
+    game_is_running || fail "the game ended before its window showed"
+    [ "$SECONDS" -lt "$deadline" ] || fail "no window named bantoro"
+    GAME_WINDOW=$(xdotool search --name '^bantoro$' 2>/dev/null | head -n 1)
+    [ -n "$GAME_WINDOW" ] || sleep 0.05
+  done
+  focus_game
+  send_keys Tab
+  wait_menu
+}
+
+# Keyboard input goes by XTEST to the focused window; without a window manager the tests give
+# the focus themselves.
+focus_game() {
+  xdotool windowfocus "$GAME_WINDOW" 2>/dev/null
+  xdotool mousemove --window "$GAME_WINDOW" 316 236
+}
+
+game_is_running() {
+  [ ! -s "$E2E_TMP/status.$GAME_RUNS" ]
+}
+
+# wait_game_end SECONDS: waits for the game to end and sets GAME_STATUS.
+wait_game_end() {
+  wait_until "$1" "the game did not end" test -s "$E2E_TMP/status.$GAME_RUNS"
+  GAME_STATUS=$(cat "$E2E_TMP/status.$GAME_RUNS")
+  GAME_PID=""
+}
+
+# Keys with a gap that the menu and the help viewer take one by one (they act on every change
+# of the held set).
+send_keys() {
+  xdotool key --delay 60 "$@"
+}
+
+# move_cursor south|north KEY...: steps the cursor of the side to move, one key at a time: each
+# step waits for the arrow to move, then a little longer, as the main loop takes the same stick
+# direction again only after 200 ms.
+move_cursor() {
+  local y
+  case $1 in south) y=156 ;; north) y=44 ;; *) fail "move_cursor: no side $1" ;; esac
+  shift
+  local key
+  for key in "$@"; do
+    grab "$E2E_TMP/cursor-before.png"
+    send_keys "$key"
+    wait_region_change "$E2E_TMP/cursor-before.png" 10 "$y" 301 12
+    sleep 0.25
+  done
+}
+
+# tap X Y: a short touch on the screen (the mouse), as the game's tap recognition wants it:
+# no travel, released within 400 ms.
+tap() {
+  xdotool mousemove --window "$GAME_WINDOW" "$1" "$2"
+  sleep 0.05
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.05
+  xdotool mousemove --window "$GAME_WINDOW" 316 236
+}
+
+# grab OUT.png: the window as it shows now.
+grab() {
+  "$PYTHON" "$E2E_HERE/x11_tool.py" grab "$GAME_WINDOW" "$1"
+}
+
+# screen_is KIND ARGS...: grabs the window into $E2E_TMP/poll.png and checks it with
+# screen_check.py.
+screen_is() {
+  check_screen "$E2E_TMP/poll.png" "$@" --window "$GAME_WINDOW"
+}
+
+# wait_screen SECONDS KIND ARGS...: polls the window until screen_check.py accepts it; on a
+# time-out shows why the last grab was refused.
+wait_screen() {
+  local limit=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until screen_is "$@" --quiet; do
+    game_is_running || fail "the game ended with status $(cat "$E2E_TMP/status.$GAME_RUNS")" \
+      "while the test waited for: $*"
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      cp "$E2E_TMP/poll.png" "$E2E_TMP/timeout-$(date +%s).png" 2>/dev/null
+      check_screen "$E2E_TMP/poll.png" "$@" >&2
+      fail "the window did not show: $*"
+    fi
+    sleep 0.05
+  done
+}
+
+wait_menu() { wait_screen 10 menu --selected "$MENU_SEL"; }
+
+region_differs() {
+  grab "$E2E_TMP/poll.png" &&
+    [ "$(png digest "$1" "${@:2}")" != "$(png digest "$E2E_TMP/poll.png" "${@:2}")" ]
+}
+
+# wait_region_change BEFORE.png X Y W H: polls the window until that region differs from BEFORE.
+wait_region_change() {
+  wait_until 5 "the window did not change at $*" region_differs "$@"
+}
+
+# menu_select INDEX: moves the menu's selection there by the shorter way round.
+menu_select() {
+  local target=$1 down up i keys=()
+  down=$(((target - MENU_SEL + 11) % 11))
+  up=$(((MENU_SEL - target + 11) % 11))
+  if [ "$down" -le "$up" ]; then
+    for ((i = 0; i < down; i++)); do keys+=(Down); done
+  else
+    for ((i = 0; i < up; i++)); do keys+=(Up); done
+  fi
+  [ ${#keys[@]} -eq 0 ] || send_keys "${keys[@]}"
+  MENU_SEL=$target
+  wait_menu
+}
+
+# Opens the menu from the board with START (Escape).
+open_menu() {
+  send_keys Escape
+  wait_menu
+}
+
+# back_to_game: "Back to game" from the open menu; returns once the board shows.
+back_to_game() {
+  menu_select 8
+  send_keys Return
+  wait_screen 10 board
+}
+
+# take_screenshot NAME: the game's own screenshot of the board by the menu's "Save Screenshot",
+# from the board; copied to $E2E_TMP/NAME.png and named by SHOT.
+take_screenshot() {
+  local file=$RUN_DIR/scr/screenshot_$SHOT_COUNTER.png
+  rm -f "$file"
+  open_menu
+  menu_select 4
+  send_keys Return
+  wait_until 10 "no $file" png check "$file"
+  SHOT=$E2E_TMP/$1.png
+  cp "$file" "$SHOT"
+  SHOT_COUNTER=$(((SHOT_COUNTER + 1) % 10))
+  wait_screen 10 board
+}
+
+# exit_from_menu: "Exit" and its confirmation with X; the game must end with status 0.
+exit_from_menu() {
+  menu_select 10
+  send_keys x
+  wait_screen 5 menu --selected 10 --message confirm
+  send_keys x
+  wait_game_end 10
+  [ "$GAME_STATUS" = 0 ] || fail "the confirmed exit ended with status $GAME_STATUS"
+}
+
+# Both logs stay only when something was written to them.
+expect_no_logs() {
+  local file
+  for file in stdout.txt stderr.txt; do
+    [ ! -e "$RUN_DIR/$file" ] || fail "$file was left behind: $(head -c 300 "$RUN_DIR/$file")"
+  done
+}

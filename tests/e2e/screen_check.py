@@ -1,0 +1,260 @@
+#!/usr/bin/env python3
+"""Checks a picture of the game's screen (its own screenshot or a grab of its window).
+
+  screen_check.py FILE menu --selected I [--message confirm|saved|none]
+  screen_check.py FILE board [--mode TEXT] [--side South|North] [--line2 none|cpu|over]
+                             [--pits "T0 .. T5/B0 .. B5" --stones FOLDER] [--cursors S,N]
+                             [--looks FILE]
+  screen_check.py FILE help --top T --lines N
+  add --quiet to say nothing on a refusal (for polling), and --window W to grab the game's
+  window into FILE first
+
+Colours are compared as the game writes them: 5-6-5 pixels widened by shifting, so full
+intensity reads 248 for red and blue and 252 for green.
+
+Texts are recognised by colour and by length: a row's text ends at its rightmost pixel of that
+colour, which fixes the number of 6-pixel glyph cells it takes.
+
+Pits are checked by look: cells of equal counts must look identical and cells of different
+counts must differ. Every pit is drawn as the empty-pit picture with the picture of its count over
+it, and the board picture shows through where the empty pit is transparent; so a cell is compared
+only where the empty-pit picture (--stones FOLDER/stone00-50x50.png) is opaque. With --looks the
+look of every count and of the cursor arrows is remembered across pictures in a JSON file, so an
+emptied pit must look like any pit seen empty before.
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import sys
+
+sys.dont_write_bytecode = True  # no cache files in the source tree
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import png_tool  # noqa: E402
+
+BLACK = (0, 0, 0)
+WHITE = (248, 252, 248)
+YELLOW = (248, 252, 0)
+SOUTH_CYAN = (0, 240, 240)
+MENU_CYAN = (0, 252, 248)
+RED = (248, 0, 0)
+
+MENU_ROWS = [15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145]
+MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 4, 8, 11, 12, 11, 4]
+MESSAGE_X, MESSAGE_Y = 140, 100
+MODE_LABELS = ("Human vs CPU", "Human vs Human", "CPU vs CPU")
+
+PIT = 50
+BOARD_LEFT = 10
+ROW_TOPS = (56, 106)  # North's row, South's row
+GLYPH_W, GLYPH_H = 6, 10
+LINE_CHARS = 53
+STATUS_CHARS = 20  # wider than any status text, short of the pictures' own lettering
+
+
+class Refusal(Exception):
+    pass
+
+
+def text_length(picture, x, y, colour, max_chars=LINE_CHARS):
+    """Glyph cells taken by the text of that colour starting at (x, y); 0 when there is none."""
+    right = -1
+    width = min(max_chars * GLYPH_W, picture.width - x)
+    wanted = bytes(colour)
+    for row in picture.region(x, y, width, GLYPH_H):
+        for i in range(len(row) // 3 - 1, right, -1):
+            if row[3 * i:3 * i + 3] == wanted:
+                right = i
+                break
+    return 0 if right < 0 else right // GLYPH_W + 1
+
+
+def expect_text(picture, x, y, colour, chars, what):
+    found = text_length(picture, x, y, colour, STATUS_CHARS)
+    if found != chars:
+        raise Refusal("%s: expected %d glyphs in %s at (%d, %d), found %d"
+                      % (what, chars, colour, x, y, found))
+
+
+def check_menu(picture, args):
+    for index, (y, chars) in enumerate(zip(MENU_ROWS, MENU_LABEL_CHARS)):
+        cyan = picture.count(10, y, chars * GLYPH_W, GLYPH_H, MENU_CYAN)
+        if index == args.selected and cyan < 10:
+            raise Refusal("menu item %d is not shown selected" % index)
+        if index != args.selected and cyan:
+            raise Refusal("menu item %d is shown selected, expected only %d"
+                          % (index, args.selected))
+    red = picture.count(MESSAGE_X, MESSAGE_Y, 20 * GLYPH_W, GLYPH_H, RED)
+    yellow = picture.count(MESSAGE_X, MESSAGE_Y, 20 * GLYPH_W, GLYPH_H, YELLOW)
+    if args.message == "confirm" and text_length(picture, MESSAGE_X, MESSAGE_Y, RED) != 20:
+        raise Refusal('no "press X to confirm !" in the menu')
+    if args.message == "saved" and text_length(picture, MESSAGE_X, MESSAGE_Y, YELLOW) != 12:
+        raise Refusal('no "File saved !" in the menu')
+    if args.message == "none" and (red or yellow):
+        raise Refusal("a message shows in the menu")
+
+
+def arrow_columns():
+    return [(19 + PIT * c, 30 + PIT * c) for c in range(6)]
+
+
+def check_frame(picture, cursors):
+    """The black outline x 10..310, y 55..156, where no cursor arrow lies over it."""
+    def covered(x, column):
+        if column is None:
+            return any(a <= x <= b for a, b in arrow_columns())
+        a, b = arrow_columns()[column]
+        return a <= x <= b
+    north_col = cursors[1] if cursors else None
+    south_col = cursors[0] if cursors else None
+    for x in range(10, 311):
+        if not covered(x, north_col) and picture.pixel(x, 55) != BLACK:
+            raise Refusal("frame top edge not black at x %d" % x)
+        if not covered(x, south_col) and picture.pixel(x, 156) != BLACK:
+            raise Refusal("frame bottom edge not black at x %d" % x)
+    for y in range(55, 157):
+        for x in (10, 310):
+            if picture.pixel(x, y) != BLACK:
+                raise Refusal("frame side not black at (%d, %d)" % (x, y))
+
+
+def parse_pits(text):
+    rows = [r.split() for r in text.split("/")]
+    if len(rows) != 2 or any(len(r) != 6 for r in rows):
+        raise SystemExit("--pits wants six counts, a slash, six counts")
+    return [[int(n) for n in r] for r in rows]
+
+
+def opaque_mask(stones_folder):
+    empty = png_tool.read_png(os.path.join(stones_folder, "stone00-50x50.png"))
+    if empty.alpha is None:
+        return [[True] * PIT for _ in range(PIT)]
+    mask = [[a == 255 for a in empty.alpha[y][:PIT]] for y in range(PIT)]
+    if sum(map(sum, mask)) < PIT * PIT // 4:
+        raise SystemExit("the empty-pit picture is mostly transparent; pits cannot be compared")
+    return mask
+
+
+def cell_digest(picture, row, column, mask):
+    sha = hashlib.sha1()
+    for dy, line in enumerate(picture.region(BOARD_LEFT + PIT * column, ROW_TOPS[row], PIT, PIT)):
+        sha.update(bytes(b for dx in range(PIT) if mask[dy][dx] for b in line[3 * dx:3 * dx + 3]))
+    return sha.hexdigest()
+
+
+def check_pits(picture, rows, looks, mask):
+    for row in range(2):
+        for column in range(6):
+            count = rows[row][column]
+            digest = cell_digest(picture, row, column, mask)
+            name = "%s column %d (%d seeds)" % (("North", "South")[row], column, count)
+            key = "pit:%d" % count
+            if key in looks and looks[key] != digest:
+                raise Refusal("%s does not look like the %d-seed pits seen before" % (name, count))
+            for other, other_digest in looks.items():
+                if other.startswith("pit:") and other != key and other_digest == digest:
+                    raise Refusal("%s looks like a pit of %s seeds" % (name, other[4:]))
+            looks[key] = digest
+
+
+def check_arrows(picture, cursors, looks):
+    for side, (name, y) in enumerate((("south", 156), ("north", 44))):
+        for column in range(6):
+            a, _ = arrow_columns()[column]
+            digest = picture.digest(a, y, 12, 12)
+            here = cursors[side] == column
+            key = "%s-%s:%d" % (name, "arrow" if here else "free", column)
+            other = "%s-%s:%d" % (name, "free" if here else "arrow", column)
+            if key in looks and looks[key] != digest:
+                raise Refusal("%s cursor area at column %d is not as seen before" % (name, column))
+            if other in looks and looks[other] == digest:
+                raise Refusal("%s cursor arrow %s at column %d"
+                              % (name, "missing" if here else "wrongly shown", column))
+            looks[key] = digest
+
+
+def check_board(picture, args):
+    cursors = [int(c) for c in args.cursors.split(",")] if args.cursors else None
+    check_frame(picture, cursors)
+    if args.mode:
+        expect_text(picture, 10, 10, YELLOW, len(args.mode), "game mode label")
+    elif text_length(picture, 10, 10, YELLOW, STATUS_CHARS) not in [len(m) for m in MODE_LABELS]:
+        raise Refusal("no game mode label")
+    south = text_length(picture, 10, 30, SOUTH_CYAN, STATUS_CHARS)
+    north = text_length(picture, 10, 30, WHITE, STATUS_CHARS)
+    if (south, north) not in ((13, 0), (0, 13)):
+        raise Refusal("no single side-to-move line (South %d, North %d glyphs)" % (south, north))
+    if args.side == "South" and south != 13:
+        raise Refusal('"South to play" expected')
+    if args.side == "North" and north != 13:
+        raise Refusal('"North to play" expected')
+    line2 = (text_length(picture, 10, 20, WHITE, STATUS_CHARS),
+             text_length(picture, 10, 20, YELLOW, STATUS_CHARS))
+    wanted = {"none": (0, 0), "cpu": (12, 0), "over": (0, 11)}
+    if args.line2 and line2 != wanted[args.line2]:
+        raise Refusal("second status line is not %s (white %d, yellow %d glyphs)"
+                      % (args.line2, line2[0], line2[1]))
+    expect_text(picture, 10, 180, WHITE, 17, "score line")
+    looks = {}
+    if args.looks and os.path.exists(args.looks):
+        with open(args.looks) as f:
+            looks = json.load(f)
+    if args.pits:
+        if not args.stones:
+            raise SystemExit("--pits needs --stones")
+        check_pits(picture, parse_pits(args.pits), looks, opaque_mask(args.stones))
+    if cursors:
+        check_arrows(picture, cursors, looks)
+    if args.looks:
+        with open(args.looks, "w") as f:
+            json.dump(looks, f, indent=1, sort_keys=True)
+
+
+def check_help(picture, args):
+    """The help text of the tests: line i (from 0) is i + 1 characters long."""
+    for row in range(24):
+        line = args.top + row
+        wanted = line + 1 if line < args.lines else 0
+        found = text_length(picture, 0, GLYPH_H * row, MENU_CYAN)
+        if found != wanted:
+            raise Refusal("help row %d: expected line %d (%d glyphs), found %d glyphs"
+                          % (row, line, wanted, found))
+
+
+def main(argv):
+    parser = argparse.ArgumentParser()
+    parser.add_argument("file")
+    parser.add_argument("kind", choices=("menu", "board", "help"))
+    parser.add_argument("--quiet", action="store_true")
+    parser.add_argument("--window", type=lambda v: int(v, 0))
+    parser.add_argument("--selected", type=int)
+    parser.add_argument("--message", choices=("confirm", "saved", "none"))
+    parser.add_argument("--mode")
+    parser.add_argument("--side", choices=("South", "North"))
+    parser.add_argument("--line2", choices=("none", "cpu", "over"))
+    parser.add_argument("--pits")
+    parser.add_argument("--cursors")
+    parser.add_argument("--looks")
+    parser.add_argument("--stones")
+    parser.add_argument("--top", type=int)
+    parser.add_argument("--lines", type=int)
+    args = parser.parse_args(argv[1:])
+    try:
+        if args.window is not None:
+            import x11_tool
+            picture = x11_tool.grab_to_file(args.window, args.file)
+        else:
+            picture = png_tool.read_png(args.file)
+        if (picture.width, picture.height) != (320, 240):
+            raise Refusal("picture is %d x %d, not 320 x 240" % (picture.width, picture.height))
+        {"menu": check_menu, "board": check_board, "help": check_help}[args.kind](picture, args)
+    except (Refusal, png_tool.PngError, OSError) as refusal:
+        if not args.quiet:
+            print("%s: %s" % (args.file, refusal))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The ways out: "Exit" confirmed with X ends the game with status 0 and leaves no empty logs;
+# "Exit" answered with another key returns to the menu; closing the window ends with status 0,
+# from the menu and from the board.
+source "$(dirname "$0")/lib.sh"
+
+install_run_folder
+start_xvfb
+
+log "Exit, then B: back in the menu, which still works"
+start_game
+menu_select 10
+send_keys x
+wait_screen 5 menu --selected 10 --message confirm
+send_keys b
+wait_screen 5 menu --selected 10 --message none
+menu_select 9
+menu_select 10
+log "Exit, then X: the game ends with status 0"
+send_keys x
+wait_screen 5 menu --selected 10 --message confirm
+send_keys x
+wait_game_end 10
+[ "$GAME_STATUS" = 0 ] || fail "the confirmed exit ended with status $GAME_STATUS"
+expect_no_logs
+
+log "closing the window in the menu ends the game with status 0"
+start_game
+"$PYTHON" "$E2E_HERE/x11_tool.py" close "$GAME_WINDOW"
+wait_game_end 10
+[ "$GAME_STATUS" = 0 ] || fail "closing the window in the menu ended with status $GAME_STATUS"
+expect_no_logs
+
+log "closing the window on the board ends the game with status 0"
+start_game
+back_to_game
+"$PYTHON" "$E2E_HERE/x11_tool.py" close "$GAME_WINDOW"
+wait_game_end 10
+[ "$GAME_STATUS" = 0 ] || fail "closing the window on the board ended with status $GAME_STATUS"
+expect_no_logs
+log "passed"
