@@ -1,20 +1,377 @@
-// PLACEHOLDER: this module is being written; every function aborts until it is.
+// The computer player: compact copies of the board on a fixed stack, the two rule sets simulated
+// on them, the search's score, and the move played on the live game.
 #include "ai/computer_player.h"
 
-#include <cstdlib>
+#include <cstring>
+
+#include "game/game_state.h"
+#include "game/sowing.h"
+#include "menu/settings.h"
+#include "platform/platform.h"
 
 SearchPosition search_stack[SEARCH_STACK_SIZE];
 int32_t search_top = 0;
 
-void init_search() { std::abort(); }
-void push_position() { std::abort(); }
-void pop_position() { std::abort(); }
-const MoveRef* generate_moves(int, int*) { std::abort(); }
-int make_move_awari(int, MoveRef) { std::abort(); }
-int make_move_bantoro(int, MoveRef) { std::abort(); }
-void take_back_move(int, MoveRef) { std::abort(); }
-int evaluate_position(int) { std::abort(); }
-SearchOps search_ops_for_rules(int) { std::abort(); }
-MoveRef run_search(int, int) { std::abort(); }
-int computer_choose_move() { std::abort(); }
-int computer_move() { std::abort(); }
+namespace {
+
+constexpr int ROW_PITS = 6;
+constexpr int BOARD_PITS = 2 * ROW_PITS;
+
+// One stack level's move list: the row indexes found by generate_moves and the references the
+// search receives, each pointing at its own entry, so a list stays valid while deeper levels
+// fill theirs.
+struct SearchMoveLevel {
+  int32_t entries[ROW_PITS];
+  MoveRef refs[ROW_PITS];
+};
+
+SearchMoveLevel search_moves[SEARCH_STACK_SIZE];
+
+// The tables stay installed in the search after it returns, so they live for the whole run.
+const SearchOps AWARI_OPS = {push_position,   pop_position,   generate_moves,
+                             make_move_awari, take_back_move, evaluate_position};
+const SearchOps BANTORO_OPS = {push_position,     pop_position,   generate_moves,
+                               make_move_bantoro, take_back_move, evaluate_position};
+
+const SearchOps* ops_for_rules(int game_rules) {
+  return game_rules != RULES_AWARI ? &BANTORO_OPS : &AWARI_OPS;
+}
+
+// The moves of every set of non-empty pits (bit k for row index k), in ascending row index.
+struct MoveList {
+  int32_t entries[ROW_PITS];
+  int32_t count;
+};
+
+struct MoveListTable {
+  MoveList lists[1 << ROW_PITS];
+};
+
+constexpr MoveListTable make_move_lists() {
+  MoveListTable table{};
+  for (int occupied = 0; occupied < (1 << ROW_PITS); ++occupied) {
+    MoveList& list = table.lists[occupied];
+    for (int k = 0; k < ROW_PITS; ++k) {
+      if (occupied & (1 << k)) list.entries[list.count++] = k;
+    }
+  }
+  return table;
+}
+
+constexpr MoveListTable MOVE_LISTS = make_move_lists();
+
+// --- Sowings worked out in advance -----------------------------------------------------------
+//
+// One sowing reaches the pits (and, in Bantoro, the mover's store) in a fixed cycle: slot t
+// receives seed t + 1, t + 1 + cycle, and so on. Bantoro's cycle is the twelve pits and the
+// store; Awari's the eleven pits other than the origin. So what a pit gains, what the store
+// gains and where the last seed falls depend only on the side, the origin and the seeds, and a
+// table holds them for every count a pit can hold.
+//
+// The search copies a record at every node and changes it at once, so the pits are added and
+// written as whole words (eight bytes and four) and a store as the two-byte pair, the widths in
+// which the copy reads them: a read that matches the last write takes its bytes straight from
+// it. Single pits are only read, except by the rarer captures.
+
+constexpr int BANTORO_CYCLE = 13;
+constexpr int AWARI_CYCLE = 11;
+constexpr int PIT_COUNTS = 256;
+constexpr uint8_t IN_STORE = BOARD_PITS;  // the mover's store, counted after the pits
+
+// The twelve pits as two words, bytes in memory order: rows[0][0..5] and rows[1][0..1] in the
+// first, rows[1][2..5] in the second. A pit is numbered 6 * row + row index, as in memory.
+struct PitWords {
+  uint64_t low;
+  uint32_t high;
+};
+
+static_assert(sizeof(SearchPosition) == 14, "the record is twelve pits and two stores");
+
+// The bit position of byte i of a word of `width` bytes, as memcpy lays memory into it.
+constexpr int byte_shift(int i, int width) {
+  return __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? 8 * i : 8 * (width - 1 - i);
+}
+
+constexpr void add_to_pit_word(PitWords* words, int pit, int count) {
+  if (pit < 8) {
+    words->low += uint64_t{static_cast<uint8_t>(count)} << byte_shift(pit, 8);
+  } else {
+    words->high += uint32_t{static_cast<uint8_t>(count)} << byte_shift(pit - 8, 4);
+  }
+}
+
+// Where each pit's byte lies in the words.
+struct PitPlaces {
+  uint8_t in_high[BOARD_PITS];
+  uint8_t shift[BOARD_PITS];
+};
+
+constexpr PitPlaces make_pit_places() {
+  PitPlaces places{};
+  for (int pit = 0; pit < BOARD_PITS; ++pit) {
+    places.in_high[pit] = pit < 8 ? 0 : 1;
+    places.shift[pit] = static_cast<uint8_t>(pit < 8 ? byte_shift(pit, 8) : byte_shift(pit - 8, 4));
+  }
+  return places;
+}
+
+constexpr PitPlaces PIT_PLACES = make_pit_places();
+
+int byte_of(const PitWords& pits, int pit) {
+  const uint64_t word = PIT_PLACES.in_high[pit] ? pits.high : pits.low;
+  return static_cast<uint8_t>(word >> PIT_PLACES.shift[pit]);
+}
+
+struct SowingStep {
+  uint64_t gains_low;  // the seeds each pit receives, as the two words
+  uint32_t gains_high;
+  uint8_t store_gain;  // the seeds the mover's store receives
+  uint8_t last_pit;    // where the last seed falls; IN_STORE for the mover's store
+};
+
+struct SowingTable {
+  PitWords keep[2][ROW_PITS];  // every pit but the origin, which is emptied first
+  SowingStep steps[2][ROW_PITS][PIT_COUNTS];
+};
+
+// Walks one cycle as the seeds go: down the rows from the origin, the mover's store between its
+// own row and the opponent's (Bantoro), the origin skipped (Awari); then counts the laps.
+constexpr SowingTable make_sowing_table(int cycle) {
+  SowingTable table{};
+  for (int side = 0; side < 2; ++side) {
+    for (int origin = 0; origin < ROW_PITS; ++origin) {
+      uint8_t slots[BANTORO_CYCLE] = {};  // the pit of each slot, or IN_STORE
+      int row = side;
+      int index = origin;
+      for (int t = 0; t < cycle;) {
+        if (--index < 0) {
+          if (cycle == BANTORO_CYCLE && row == side) slots[t++] = IN_STORE;
+          row = 1 - row;
+          index = ROW_PITS - 1;
+        }
+        if (cycle == AWARI_CYCLE && row == side && index == origin) continue;
+        slots[t++] = static_cast<uint8_t>(ROW_PITS * row + index);
+      }
+      const int origin_pit = ROW_PITS * side + origin;
+      table.keep[side][origin] =
+          origin_pit < 8
+              ? PitWords{~(uint64_t{0xff} << byte_shift(origin_pit, 8)), ~uint32_t{0}}
+              : PitWords{~uint64_t{0}, ~(uint32_t{0xff} << byte_shift(origin_pit - 8, 4))};
+      for (int seeds = 1; seeds < PIT_COUNTS; ++seeds) {
+        SowingStep& step = table.steps[side][origin][seeds];
+        int store_gain = 0;
+        PitWords gains{0, 0};
+        for (int t = 0; t < cycle; ++t) {
+          const int gain = seeds / cycle + (t < seeds % cycle ? 1 : 0);
+          if (slots[t] == IN_STORE) {
+            store_gain = gain;
+          } else {
+            add_to_pit_word(&gains, slots[t], gain);
+          }
+        }
+        step.gains_low = gains.low;
+        step.gains_high = gains.high;
+        step.store_gain = static_cast<uint8_t>(store_gain);
+        step.last_pit = slots[(seeds - 1) % cycle];
+      }
+    }
+  }
+  return table;
+}
+
+constexpr SowingTable BANTORO_SOWINGS = make_sowing_table(BANTORO_CYCLE);
+constexpr SowingTable AWARI_SOWINGS = make_sowing_table(AWARI_CYCLE);
+
+// Adds byte by byte, each count wrapping on its own as an 8-bit value.
+template <typename Word>
+Word add_bytes(Word a, Word b) {
+  const Word high_bits = static_cast<Word>(0x8080808080808080ull);
+  return ((a & ~high_bits) + (b & ~high_bits)) ^ ((a ^ b) & high_bits);
+}
+
+PitWords load_pits(const SearchPosition& position) {
+  PitWords pits;
+  std::memcpy(&pits.low, &position.rows[0][0], sizeof pits.low);
+  std::memcpy(&pits.high, &position.rows[1][2], sizeof pits.high);
+  return pits;
+}
+
+void store_pits(SearchPosition* position, const PitWords& pits) {
+  std::memcpy(&position->rows[0][0], &pits.low, sizeof pits.low);
+  std::memcpy(&position->rows[1][2], &pits.high, sizeof pits.high);
+}
+
+// Empties the origin and adds the seeds of its sowing to all the pits at once.
+void sow(PitWords* pits, const PitWords& keep, const SowingStep& step) {
+  pits->low = add_bytes(pits->low & keep.low, step.gains_low);
+  pits->high = add_bytes(pits->high & keep.high, step.gains_high);
+}
+
+// Adds to one side's store, which wraps as the 8-bit count it is; written as the pair.
+void add_to_store(SearchPosition* position, int side, int seeds) {
+  uint16_t stores;
+  std::memcpy(&stores, position->stores, sizeof stores);
+  const int shift = byte_shift(side, 2);
+  const uint16_t count = static_cast<uint8_t>((stores >> shift) + seeds);
+  stores = static_cast<uint16_t>((stores & ~(0xff << shift)) | (count << shift));
+  std::memcpy(position->stores, &stores, sizeof stores);
+}
+
+}  // namespace
+
+void reset_computer_player_state() {
+  std::memset(search_stack, 0, sizeof search_stack);
+  std::memset(search_moves, 0, sizeof search_moves);
+  search_top = 0;
+}
+
+void init_search() {
+  for (SearchMoveLevel& level : search_moves) {
+    for (int i = 0; i < ROW_PITS; ++i) level.refs[i] = &level.entries[i];
+  }
+  search_top = 0;
+  // The search counts only what is won from here on, so its stores start empty.
+  SearchPosition& root = search_stack[0];
+  root.stores[SOUTH] = 0;
+  root.stores[NORTH] = 0;
+  for (int k = 0; k < ROW_PITS; ++k) {
+    root.rows[SOUTH][k] = static_cast<uint8_t>(game_state.pits[5 - k]);
+    root.rows[NORTH][k] = static_cast<uint8_t>(game_state.pits[11 - k]);
+  }
+}
+
+void push_position() {
+  // Copied in the widths that the moves write, so the copy never waits on a write.
+  const SearchPosition& from = search_stack[search_top];
+  SearchPosition& to = search_stack[search_top + 1];
+  uint64_t low;
+  uint32_t high;
+  uint16_t stores;
+  std::memcpy(&low, &from.rows[0][0], sizeof low);
+  std::memcpy(&high, &from.rows[1][2], sizeof high);
+  std::memcpy(&stores, from.stores, sizeof stores);
+  std::memcpy(&to.rows[0][0], &low, sizeof low);
+  std::memcpy(&to.rows[1][2], &high, sizeof high);
+  std::memcpy(to.stores, &stores, sizeof stores);
+  ++search_top;
+}
+
+void pop_position() { --search_top; }
+
+const MoveRef* generate_moves(int side, int* count) {
+  const SearchPosition& position = search_stack[search_top];
+  SearchMoveLevel& level = search_moves[search_top];
+  // The row's non-empty pits as a bit set pick a ready list: no branch per pit to mispredict.
+  int occupied = 0;
+  for (int k = 0; k < ROW_PITS; ++k) occupied |= (position.rows[side][k] != 0 ? 1 : 0) << k;
+  const MoveList& list = MOVE_LISTS.lists[occupied];
+  std::memcpy(level.entries, list.entries, sizeof level.entries);
+  *count = list.count;
+  return list.count != 0 ? level.refs : nullptr;
+}
+
+// Bantoro: the seeds run down the rows, one drops into the mover's own store on the way from its
+// row to the opponent's, a last seed in that store keeps the turn, and a last seed in an empty
+// pit of the mover's row takes itself and the facing pit when that pit holds seeds. The origin
+// is not skipped: a thirteenth seed lands in it again.
+int make_move_bantoro(int side, MoveRef move) {
+  SearchPosition& position = search_stack[search_top];
+  const int origin = *move;
+  const int seeds = position.rows[side][origin];
+  if (seeds == 0) return 1 - side;
+  const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
+  PitWords pits = load_pits(position);
+  sow(&pits, BANTORO_SOWINGS.keep[side][origin], step);
+  store_pits(&position, pits);
+  add_to_store(&position, side, step.store_gain);
+  const int last = step.last_pit;
+  if (last == IN_STORE) return side;
+  if (last / ROW_PITS == side && byte_of(pits, last) == 1) {
+    uint8_t& facing = position.rows[1 - side][ROW_PITS - 1 - last % ROW_PITS];
+    if (facing != 0) {
+      add_to_store(&position, side, facing + 1);
+      facing = 0;
+      position.rows[side][last % ROW_PITS] = 0;
+    }
+  }
+  return 1 - side;
+}
+
+// Awari: the emptied origin is skipped on every lap, and a last seed that makes 2 or 3 in the
+// opponent's row takes that pit and then each pit sown before it that also holds 2 or 3, never
+// leaving the opponent's row. The turn always passes.
+int make_move_awari(int side, MoveRef move) {
+  SearchPosition& position = search_stack[search_top];
+  const int origin = *move;
+  const int seeds = position.rows[side][origin];
+  if (seeds == 0) return 1 - side;
+  const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
+  PitWords pits = load_pits(position);
+  sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
+  store_pits(&position, pits);
+  if (step.last_pit / ROW_PITS != side) {
+    uint8_t* opponent_row = position.rows[1 - side];
+    for (int index = step.last_pit % ROW_PITS;
+         index < ROW_PITS && (opponent_row[index] == 2 || opponent_row[index] == 3); ++index) {
+      add_to_store(&position, side, opponent_row[index]);
+      opponent_row[index] = 0;
+    }
+  }
+  return 1 - side;
+}
+
+// Nothing to undo: the pop abandons the record the move changed.
+void take_back_move(int, MoveRef) {}
+
+// The store difference for `side`. A line that has reached a row without seeds ends here: each
+// row's seeds go to its owner's store before the score is taken.
+int evaluate_position(int side) {
+  SearchPosition& position = search_stack[search_top];
+  int sums[2] = {0, 0};
+  for (int s = 0; s < 2; ++s) {
+    for (int k = 0; k < ROW_PITS; ++k) sums[s] += position.rows[s][k];
+  }
+  if (sums[SOUTH] == 0 || sums[NORTH] == 0) {
+    add_to_store(&position, SOUTH, sums[SOUTH]);
+    add_to_store(&position, NORTH, sums[NORTH]);
+    store_pits(&position, PitWords{0, 0});
+  }
+  return int{position.stores[side]} - int{position.stores[1 - side]};
+}
+
+SearchOps search_ops_for_rules(int game_rules) { return *ops_for_rules(game_rules); }
+
+MoveRef run_search(int side, int level) {
+  // The settings keep the level within 1..10; whatever arrives, the depth stays inside what the
+  // stack holds (depth + 1 records) and never reaches 0, which the search cannot end on.
+  int depth = level;
+  if (depth < 1) depth = 1;
+  if (depth > SEARCH_STACK_SIZE - 1) depth = SEARCH_STACK_SIZE - 1;
+  return search_best_move_pruned(ops_for_rules(active_settings.game_rules), side, depth);
+}
+
+int computer_choose_move() {
+  init_search();
+  const int side = game_state.side_to_move;
+  const MoveRef move = run_search(side, active_settings.level);
+  // No move only when the side has no seeds at all, which computer_move never searches; keep
+  // the column already selected rather than follow a null reference.
+  if (move == nullptr) return game_state.cursor[side];
+  const int k = *move;
+  return side == NORTH ? k : 5 - k;
+}
+
+int computer_move() {
+  if (is_game_over()) return 0;
+  platform_sleep_us(COMPUTER_PAUSE_US);
+  const int side = game_state.side_to_move;
+  int column = computer_choose_move();
+  // The search ignores the feeding rule, so the live rules may refuse its choice: walk on to the
+  // next columns. A game that is not over has a playable column, so six tries always suffice.
+  for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
+    game_state.cursor[side] = column;
+    if (play_move()) return 1;
+    column = (column + 1) % ROW_PITS;
+  }
+  return 0;
+}

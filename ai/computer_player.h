@@ -31,3 +31,8 @@ MoveRef run_search(int side, int level);
 int computer_choose_move();
 // Pauses, searches and plays one move on the live game; 0 when the game is over.
 int computer_move();
+
+// The computer's pause before each of its moves.
+constexpr uint32_t COMPUTER_PAUSE_US = 1500000;
+// For tests: the search stack and move lists cleared and unlinked, as at program start.
+void reset_computer_player_state();

@@ -26,3 +26,5 @@ MoveRef search_best_move(const SearchOps* ops, int side, int depth);
 int search_node(int side, MoveRef move, int d);
 // The same choice and the same rand() calls as search_best_move, with alpha-beta below the root.
 MoveRef search_best_move_pruned(const SearchOps* ops, int side, int depth);
+// For tests: no operation table installed and no cut remembered, as at program start.
+void reset_search_state();

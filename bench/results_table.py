@@ -1,0 +1,60 @@
+#!/usr/bin/env python3
+"""Turns the search benchmark's JSON output into one Markdown table per rule set and board.
+
+Usage: results_table.py RUN.json [RUN.json ...]
+With several runs, each time is the lowest of the runs (the least disturbed by other work on the
+machine); node counts are the same in every run.
+"""
+import json
+import sys
+
+
+def load(paths):
+    times = {}
+    nodes = {}
+    for path in paths:
+        with open(path) as f:
+            for b in json.load(f)["benchmarks"]:
+                if b.get("run_type") == "aggregate":
+                    continue
+                kind, rules, board, level = b["run_name"].split("/")[:4]
+                key = (kind, rules, board, int(level))
+                unit = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[b["time_unit"]]
+                t = b["real_time"] * unit
+                times[key] = min(times.get(key, t), t)
+                nodes[key] = int(b["nodes"])
+    return times, nodes
+
+
+def fmt_time(us):
+    if us >= 10000:
+        return f"{us / 1000:.0f} ms"
+    if us >= 1000:
+        return f"{us / 1000:.2f} ms"
+    return f"{us:.1f} µs"
+
+
+def main():
+    times, nodes = load(sys.argv[1:])
+    boards = []
+    for (_, _, board, _) in times:
+        if board not in boards:
+            boards.append(board)
+    for rules in ("awari", "bantoro"):
+        for board in boards:
+            print(f"### {rules.capitalize()}, {board}\n")
+            print("| level | pruned time | pruned nodes | full time | full nodes | time ratio |")
+            print("|---:|---:|---:|---:|---:|---:|")
+            for level in range(1, 11):
+                p = ("pruned", rules, board, level)
+                f = ("full", rules, board, level)
+                if p not in times or f not in times:
+                    continue
+                ratio = times[f] / times[p] if times[p] > 0 else float("inf")
+                print(f"| {level} | {fmt_time(times[p])} | {nodes[p]} | {fmt_time(times[f])} "
+                      f"| {nodes[f]} | {ratio:.0f}x |")
+            print()
+
+
+if __name__ == "__main__":
+    main()

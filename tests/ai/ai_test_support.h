@@ -1,0 +1,61 @@
+// Shared by the computer player's tests: counting how many rand() calls a search made, a table
+// that counts the operations it wraps, random boards, and an independent model of the player.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "ai/search.h"
+
+// How many rand() calls were made since srand(seed): the generator's next two values are looked
+// up in the sequence that seed starts. The generator is left wherever the lookup stopped.
+int rand_calls_since(unsigned seed);
+
+// A table that forwards to `inner` and counts what passes through. Install it, search with
+// counting_ops(), read the counts.
+struct OpCounts {
+  long pushes;
+  long pops;
+  long generations;
+  long moves_made;  // the node count
+  long take_backs;
+  long evaluations;
+  int deepest_top;  // the highest search_top seen by make_move
+};
+void install_counting_ops(const SearchOps& inner);
+const SearchOps* counting_ops();
+const OpCounts& op_counts();
+
+// A board in the live game's layout: pits 0..5 South's row left to right, 6..11 North's row.
+struct ModelBoard {
+  int pits[12];
+  int stores[2];
+};
+
+// How a random board is drawn.
+struct BoardShape {
+  int max_seeds;          // seeds on the board, 1 up to this (at most 96)
+  int max_pits_per_row;   // how many pits of a row may hold seeds
+  int empty_row_percent;  // chance that one row is left without seeds
+};
+ModelBoard random_board(std::mt19937& gen, const BoardShape& shape);
+std::string describe_board(const ModelBoard& board);
+
+// Puts the board into the live game (stores emptied) with `side` to move, and copies it into
+// the search stack.
+void load_board(const ModelBoard& board, int side);
+
+// The model's decision for the side to move at a depth, written from the live rules' view of
+// the board and searched by plain recursion on copies.
+struct ModelChoice {
+  int column;      // the search's choice, -1 when the side has no seeds
+  int played;      // the column the live rules accept, trying onwards from the choice; -1: none
+  int rand_calls;  // rand() calls made at the root ties
+  long nodes;      // moves made in the whole tree
+};
+// Draws from rand() exactly as the game's root does.
+ModelChoice model_choose(const ModelBoard& board, int side, int depth, bool bantoro);
+// The live move of a pit on a model board; returns the side to move next.
+int model_sow(ModelBoard* board, int side, int pit, bool bantoro);
+bool model_is_playable(const ModelBoard& board, int side, int pit);

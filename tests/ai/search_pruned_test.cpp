@@ -1,0 +1,159 @@
+// The pruned search against the full one on the game's own operations: on random boards of every
+// kind it must choose the same move with the same rand() calls, and leave the stack as it found
+// it. Node counts of a few fixed searches are pinned as a fingerprint of both searches.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <ostream>
+#include <string>
+
+#include "ai/ai_test_support.h"
+#include "ai/computer_player.h"
+#include "ai/search.h"
+#include "menu/settings.h"
+
+namespace {
+
+using Search = MoveRef (*)(const SearchOps*, int, int);
+
+struct Outcome {
+  MoveRef move;
+  int rand_calls;
+  bool stack_restored;
+};
+
+// One search under a known generator state, from the record at the bottom of the stack.
+Outcome run(Search search, const SearchOps& ops, int side, int level, unsigned seed) {
+  const SearchPosition before = search_stack[0];
+  std::srand(seed);
+  const MoveRef move = search(&ops, side, level);
+  const int rand_calls = rand_calls_since(seed);
+  const bool restored =
+      search_top == 0 && std::memcmp(&before, &search_stack[0], sizeof before) == 0;
+  return Outcome{move, rand_calls, restored};
+}
+
+struct Sweep {
+  int boards;
+  int min_level;
+  int max_level;
+  unsigned generator_seed;
+};
+
+// The board shapes of a level: dense boards while the full search can afford them, sparser ones
+// deeper down. Every shape leaves pits empty and sometimes a whole row.
+BoardShape shape_for(int level, std::mt19937& gen) {
+  static const BoardShape SHALLOW[] = {{96, 6, 10}, {48, 4, 20}, {16, 2, 30}};
+  if (level <= 6) return SHALLOW[gen() % 3];
+  if (level == 7) return BoardShape{96, 6, 10};
+  if (level == 8) return BoardShape{60, 5, 15};
+  if (level == 9) return BoardShape{48, 5, 15};
+  return BoardShape{36, 5, 15};
+}
+
+// Runs both searches on `sweep.boards` random boards; returns the failures, reported as they
+// come (at most five).
+int compare_searches(const Sweep& sweep) {
+  std::mt19937 gen(sweep.generator_seed);
+  int failures = 0;
+  const int levels = sweep.max_level - sweep.min_level + 1;
+  for (int i = 0; i < sweep.boards && failures < 5; ++i) {
+    const int level = sweep.min_level + i % levels;
+    const ModelBoard board = random_board(gen, shape_for(level, gen));
+    const int side = static_cast<int>(gen() % 2);
+    const int rules = gen() % 2 == 0 ? RULES_AWARI : RULES_BANTORO;
+    const unsigned seed = sweep.generator_seed + i;
+    load_board(board, side);
+    const SearchOps ops = search_ops_for_rules(rules);
+    const Outcome full = run(search_best_move, ops, side, level, seed);
+    const Outcome pruned = run(search_best_move_pruned, ops, side, level, seed);
+    if (full.move != pruned.move || full.rand_calls != pruned.rand_calls || !full.stack_restored ||
+        !pruned.stack_restored) {
+      ++failures;
+      ADD_FAILURE() << describe_board(board) << " side " << side << " level " << level
+                    << (rules == RULES_AWARI ? " Awari" : " Bantoro") << ": full chose "
+                    << (full.move ? *full.move : -1) << " with " << full.rand_calls
+                    << " rand calls, pruned " << (pruned.move ? *pruned.move : -1) << " with "
+                    << pruned.rand_calls << "; stack restored " << full.stack_restored << "/"
+                    << pruned.stack_restored;
+    }
+  }
+  return failures;
+}
+
+class PrunedSearchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_search_state();
+    reset_computer_player_state();
+  }
+};
+
+TEST_F(PrunedSearchTest, ChoosesAsTheFullSearchAtLevelsOneToSix) {
+  EXPECT_EQ(compare_searches(Sweep{20000, 1, 6, 1}), 0);
+}
+
+TEST_F(PrunedSearchTest, DeepChoosesAsTheFullSearchAtLevelsSevenToTen) {
+  EXPECT_EQ(compare_searches(Sweep{320, 7, 10, 424242}), 0);
+}
+
+struct FingerprintCase {
+  const char* name;
+  int pits[12];
+  int side;
+  int rules;
+  int level;
+  long full_nodes;
+  long pruned_nodes;
+};
+
+void PrintTo(const FingerprintCase& c, std::ostream* os) { *os << c.name; }
+
+class SearchFingerprint : public PrunedSearchTest,
+                          public ::testing::WithParamInterface<FingerprintCase> {};
+
+// The moves each search makes on a fixed board. The full search's count is also the model's,
+// whose plain recursion visits the same tree; the pruned count changes with any change to its
+// pruning or ordering, which must then be measured and pinned again deliberately.
+TEST_P(SearchFingerprint, MovesMadeArePinned) {
+  const FingerprintCase& c = GetParam();
+  ModelBoard board{};
+  std::memcpy(board.pits, c.pits, sizeof board.pits);
+  const ModelChoice model = model_choose(board, c.side, c.level, c.rules != RULES_AWARI);
+  load_board(board, c.side);
+  for (Search search : {search_best_move, search_best_move_pruned}) {
+    install_counting_ops(search_ops_for_rules(c.rules));
+    std::srand(1);
+    search(counting_ops(), c.side, c.level);
+    const OpCounts& counts = op_counts();
+    EXPECT_EQ(counts.pushes, counts.pops);
+    EXPECT_EQ(counts.moves_made, counts.take_backs);
+    if (search == search_best_move) {
+      EXPECT_EQ(counts.moves_made, model.nodes);
+      EXPECT_EQ(counts.moves_made, c.full_nodes);
+    } else {
+      EXPECT_EQ(counts.moves_made, c.pruned_nodes);
+    }
+  }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Boards, SearchFingerprint,
+    ::testing::Values(
+        FingerprintCase{"AwariOpeningLevel6", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0,
+                        RULES_AWARI, 6, 33797, 2326},
+        FingerprintCase{"BantoroOpeningLevel6", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0,
+                        RULES_BANTORO, 6, 29091, 790},
+        FingerprintCase{"AwariMidgameLevel8", {5, 0, 7, 2, 6, 1, 3, 8, 0, 4, 1, 2}, 0,
+                        RULES_AWARI, 8, 436570, 7635},
+        FingerprintCase{"BantoroMidgameLevel8", {2, 4, 1, 0, 9, 3, 6, 0, 2, 5, 1, 3}, 1,
+                        RULES_BANTORO, 8, 244421, 7184}),
+    [](const ::testing::TestParamInfo<FingerprintCase>& info) {
+      return std::string(info.param.name);
+    });
+// clang-format on
+
+}  // namespace
