@@ -216,6 +216,22 @@ int wait_input(InputEvent* ev) {
   return 1;
 }
 
+void take_paced_input(InputEvent* ev, InputPacing* pacing, uint32_t repeat_us) {
+  for (;;) {
+    poll_input(ev);
+    if (ev->touch != 0) return;
+    if (ev->buttons != pacing->last_buttons) {
+      pacing->last_buttons = ev->buttons;
+      pacing->last_time = ev->time_us;
+      return;
+    }
+    if (ev->time_us - pacing->last_time > repeat_us) {
+      pacing->last_time = ev->time_us;
+      return;
+    }
+  }
+}
+
 void drain_input() {
   InputEvent ev;
   while (poll_input(&ev) != 0) {

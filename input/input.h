@@ -65,5 +65,15 @@ int poll_input(InputEvent* ev);
 int wait_input(InputEvent* ev);
 // Polls until every button is released.
 void drain_input();
+// The pacing of the menu and the help pages: the mask and time of the last input they took.
+struct InputPacing {
+  uint32_t last_buttons;
+  uint32_t last_time;
+};
+
+// Polls until an input is to be taken by a paced screen: every touch (the pacing left alone), a
+// change of buttons, or the same buttons (none included) once more than `repeat_us` has passed
+// since the last one taken, so a held direction repeats and an idle screen redraws.
+void take_paced_input(InputEvent* ev, InputPacing* pacing, uint32_t repeat_us);
 // Forgets every held button and touch, as at program start.
 void reset_input_state();

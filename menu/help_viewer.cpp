@@ -33,8 +33,7 @@ const char* help_lines[HELP_MAX_LINES];
 int line_count = -1;
 int top_line = 0;
 
-uint32_t last_buttons = 0;
-uint32_t last_time = 0;
+InputPacing pacing{};
 
 const char* copy_line(const char* text) {
   const char* copy = strdup(text);
@@ -89,24 +88,6 @@ void draw_page() {
   present_screen();
 }
 
-// Polls until an input is to be taken: every touch, a change of buttons, or the same buttons
-// (none included) once the repeat time has passed.
-void take_input(InputEvent* ev) {
-  for (;;) {
-    poll_input(ev);
-    if (ev->touch != 0) return;
-    if (ev->buttons != last_buttons) {
-      last_buttons = ev->buttons;
-      last_time = ev->time_us;
-      return;
-    }
-    if (ev->time_us - last_time > REPEAT_US) {
-      last_time = ev->time_us;
-      return;
-    }
-  }
-}
-
 void line_up() {
   if (top_line > 0) --top_line;
 }
@@ -154,12 +135,11 @@ int act_on(const InputEvent& ev) {
 void show_help() {
   drain_input();
   if (line_count <= 0) load_help_file();
-  last_buttons = 0;
-  last_time = 0;
+  pacing = InputPacing{};
   for (;;) {
     draw_page();
     InputEvent ev;
-    take_input(&ev);
+    take_paced_input(&ev, &pacing, REPEAT_US);
     if (act_on(ev)) break;
   }
   drain_input();
@@ -178,6 +158,5 @@ void reset_help_viewer_state() {
   forget_lines();
   line_count = -1;
   top_line = 0;
-  last_buttons = 0;
-  last_time = 0;
+  pacing = InputPacing{};
 }

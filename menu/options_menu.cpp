@@ -47,8 +47,7 @@ constexpr int MESSAGE_Y = 100;
 constexpr uint32_t REPEAT_US = 150000;
 
 // The mask and time of the last input taken, set afresh at every opening.
-uint32_t last_buttons = 0;
-uint32_t last_time = 0;
+InputPacing pacing{};
 
 enum class After { STAY, LEAVE };
 
@@ -87,24 +86,6 @@ void format_value(int item, char* text) {
   pad_with_spaces(text, VALUE_WIDTH[item]);
 }
 
-// Polls until an input is to be handled: every touch, a change of buttons, or the same buttons
-// (none included) once the repeat time has passed.
-void take_input(InputEvent* ev) {
-  for (;;) {
-    poll_input(ev);
-    if (ev->touch != 0) return;
-    if (ev->buttons != last_buttons) {
-      last_buttons = ev->buttons;
-      last_time = ev->time_us;
-      return;
-    }
-    if (ev->time_us - last_time > REPEAT_US) {
-      last_time = ev->time_us;
-      return;
-    }
-  }
-}
-
 // Runs item `item` with direction `direction` (above 0 up, else down; action items ignore it).
 After activate_item(int item, int direction) {
   switch (item) {
@@ -128,7 +109,7 @@ After activate_item(int item, int direction) {
     case MENU_ITEM_HELP:
       show_help();
       // The buttons that opened the help were released inside it.
-      last_buttons = 0;
+      pacing.last_buttons = 0;
       return After::STAY;
     case MENU_ITEM_NEW_GAME:
       menu_new_game();
@@ -199,13 +180,12 @@ int options_menu() {
   // The START that opened the menu must not act in it.
   drain_input();
   menu_settings = active_settings;
-  last_buttons = 0;
-  last_time = 0;
+  pacing = InputPacing{};
   for (;;) {
     draw_options_menu();
     present_screen();
     InputEvent ev;
-    take_input(&ev);
+    take_paced_input(&ev, &pacing, REPEAT_US);
     if (ev.touch != 0) {
       After after = After::STAY;
       if (handle_touch(ev, &after)) {
@@ -278,6 +258,5 @@ void confirm_exit() {
 
 void reset_options_menu_state() {
   menu_selected = MENU_ITEM_BACK;
-  last_buttons = 0;
-  last_time = 0;
+  pacing = InputPacing{};
 }
