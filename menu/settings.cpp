@@ -12,9 +12,6 @@
 #include "display/screenshot.h"
 #include "game/game_state.h"
 
-Settings active_settings = {GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, LEVEL_MIN, INIT_STONES_MIN};
-Settings menu_settings = active_settings;
-
 namespace {
 
 constexpr Settings DEFAULT_SETTINGS = {GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, LEVEL_MIN,
@@ -83,6 +80,9 @@ void step_in_range(int32_t& value, int direction, int32_t low, int32_t high) {
 }
 
 }  // namespace
+
+Settings active_settings = DEFAULT_SETTINGS;
+Settings menu_settings = DEFAULT_SETTINGS;
 
 void init_settings() {
   active_settings = DEFAULT_SETTINGS;
