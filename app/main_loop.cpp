@@ -16,7 +16,7 @@ namespace {
 constexpr uint32_t REPEAT_US = 200000;
 // After these buttons the loop waits for every button to be released, so B and X play once.
 constexpr uint32_t DRAIN_BUTTONS = BTN_Y | BTN_B | BTN_X | BTN_A;  // 0xF0
-constexpr uint32_t PLAY_BUTTONS = BTN_B | BTN_X;                    // 0x60
+constexpr uint32_t PLAY_BUTTONS = BTN_B | BTN_X;                   // 0x60
 
 // The end of the game is written below the score line, where the board leaves room for it, and
 // stays on the final screen until a new game starts.
@@ -160,7 +160,7 @@ void request_human_move() {
 }
 
 int touch_select_pit(uint16_t x, uint16_t y) {
-  const int board_right = BOARD_LEFT + 6 * PIT_SIZE - 1;    // 309
+  const int board_right = BOARD_LEFT + 6 * PIT_SIZE - 1;      // 309
   const int board_bottom = NORTH_ROW_TOP + 2 * PIT_SIZE - 1;  // 155
   if (x < BOARD_LEFT || x > board_right || y < NORTH_ROW_TOP || y > board_bottom) return 0;
   const int column = (x - BOARD_LEFT) / PIT_SIZE;

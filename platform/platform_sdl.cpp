@@ -1,11 +1,11 @@
 // The machine seam for the real game: SDL for events, the mouse and the clock, libc for sleeping
 // and for the hand-over to the console's launcher.
-#include "platform/platform.h"
-
 #include <SDL.h>
 #include <errno.h>
 #include <time.h>
 #include <unistd.h>
+
+#include "platform/platform.h"
 
 int platform_poll_event(SDL_Event* event) { return SDL_PollEvent(event); }
 

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <random>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "ai/ai_test_support.h"

@@ -45,15 +45,17 @@ TEST_P(SplashEnding, EndsOnlyOnXOrSelect) {
   for (uint64_t sleep : script::sleeps_us()) EXPECT_EQ(sleep, SPLASH_ROUND_US);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, SplashEnding,
-    ::testing::Values(SplashCase{"Nothing", -1, false, 50}, SplashCase{"X", BUTTON_INDEX_X, false, 3},
-                      SplashCase{"Select", BUTTON_INDEX_SELECT, false, 3},
-                      SplashCase{"A", BUTTON_INDEX_A, false, 50},
-                      SplashCase{"B", BUTTON_INDEX_B, false, 50},
-                      SplashCase{"Start", BUTTON_INDEX_START, false, 50},
-                      SplashCase{"Touch", -1, true, 50}),
-    [](const ::testing::TestParamInfo<SplashCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, SplashEnding,
+                         ::testing::Values(SplashCase{"Nothing", -1, false, 50},
+                                           SplashCase{"X", BUTTON_INDEX_X, false, 3},
+                                           SplashCase{"Select", BUTTON_INDEX_SELECT, false, 3},
+                                           SplashCase{"A", BUTTON_INDEX_A, false, 50},
+                                           SplashCase{"B", BUTTON_INDEX_B, false, 50},
+                                           SplashCase{"Start", BUTTON_INDEX_START, false, 50},
+                                           SplashCase{"Touch", -1, true, 50}),
+                         [](const ::testing::TestParamInfo<SplashCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(SplashTest, MissingPictureShowsBlackWithoutMessage) {
   fill_screen(map_color(255, 255, 255));

@@ -128,18 +128,19 @@ TEST_P(TouchSelectPit, HitsOnlyThePitsOfTheSideToMove) {
   EXPECT_EQ(redraw_requested, c.expected_result);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Places, TouchSelectPit,
-    ::testing::Values(TapCase{"SouthRightEdge", SOUTH, 309, 106, 1, 5},
-                      TapCase{"SouthLeftEdge", SOUTH, 10, 155, 1, 0},
-                      TapCase{"RightOfTheBoard", SOUTH, 310, 120, 0, 0},
-                      TapCase{"LeftOfTheBoard", SOUTH, 9, 120, 0, 0},
-                      TapCase{"BelowTheBoard", SOUTH, 100, 156, 0, 0},
-                      TapCase{"AboveTheBoard", NORTH, 100, 55, 0, 0},
-                      TapCase{"SouthTapsNorthsRow", SOUTH, 100, 60, 0, 0},
-                      TapCase{"NorthTapsSouthsRow", NORTH, 100, 150, 0, 0},
-                      TapCase{"NorthSecondColumn", NORTH, 60, 105, 1, 1}),
-    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Places, TouchSelectPit,
+                         ::testing::Values(TapCase{"SouthRightEdge", SOUTH, 309, 106, 1, 5},
+                                           TapCase{"SouthLeftEdge", SOUTH, 10, 155, 1, 0},
+                                           TapCase{"RightOfTheBoard", SOUTH, 310, 120, 0, 0},
+                                           TapCase{"LeftOfTheBoard", SOUTH, 9, 120, 0, 0},
+                                           TapCase{"BelowTheBoard", SOUTH, 100, 156, 0, 0},
+                                           TapCase{"AboveTheBoard", NORTH, 100, 55, 0, 0},
+                                           TapCase{"SouthTapsNorthsRow", SOUTH, 100, 60, 0, 0},
+                                           TapCase{"NorthTapsSouthsRow", NORTH, 100, 150, 0, 0},
+                                           TapCase{"NorthSecondColumn", NORTH, 60, 105, 1, 1}),
+                         [](const ::testing::TestParamInfo<TapCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(MainLoopTest, TapOnAPitSelectsAndPlaysIt) {
   script::tap_screen(10, 309, 130);

@@ -22,7 +22,7 @@ struct TouchPoint {
   int y;
 };
 
-std::vector<TimedEvent> queued;  // kept in time order
+std::vector<TimedEvent> queued;   // kept in time order
 std::vector<TouchPoint> touches;  // kept in time order
 std::vector<uint64_t> sleeps;
 uint32_t clock_ms = 0;
@@ -33,8 +33,10 @@ std::string hand_over_marker;
 
 void check_time_limit() {
   if (clock_ms > time_limit_ms) {
-    std::fprintf(stderr, "scripted platform: the clock passed %u ms; the game is waiting for "
-                         "input the script never gives\n", time_limit_ms);
+    std::fprintf(stderr,
+                 "scripted platform: the clock passed %u ms; the game is waiting for "
+                 "input the script never gives\n",
+                 time_limit_ms);
     std::fflush(stderr);
     std::abort();
   }
@@ -115,7 +117,9 @@ void push_quit(uint32_t at_ms) {
 }
 size_t events_left() { return queued.size(); }
 
-void touch(uint32_t at_ms, int x, int y) { insert_touch(TouchPoint{at_ms, SDL_BUTTON_LMASK, x, y}); }
+void touch(uint32_t at_ms, int x, int y) {
+  insert_touch(TouchPoint{at_ms, SDL_BUTTON_LMASK, x, y});
+}
 void lift(uint32_t at_ms) { insert_touch(TouchPoint{at_ms, 0, 0, 0}); }
 void tap_screen(uint32_t at_ms, int x, int y, uint32_t hold_ms) {
   touch(at_ms, x, y);

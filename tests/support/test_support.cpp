@@ -61,9 +61,9 @@ void open_test_screen() {
 }
 
 void install_run_files(const std::string& folder) {
-  std::filesystem::copy(BANTORO_DATA_DIR, folder,
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::overwrite_existing);
+  std::filesystem::copy(
+      BANTORO_DATA_DIR, folder,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
   std::error_code ignored;
   std::filesystem::remove(std::filesystem::path(folder) / "scr" / ".gitkeep", ignored);
 }
