@@ -20,18 +20,8 @@ namespace {
 
 // Every frame of the move is a real redraw of the board, so the suite runs on the screen with
 // the game's pictures, installed once for all its tests.
-class ComputerMoveTest : public ::testing::Test {
+class ComputerMoveTest : public GameScreenSuite {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = std::make_unique<TempFolder>();
-    install_run_files(folder_->path());
-    open_test_screen();
-    reset_pictures_state();
-  }
-  static void TearDownTestSuite() {
-    reset_pictures_state();
-    folder_.reset();
-  }
   void SetUp() override {
     script::reset();
     reset_settings_state();
@@ -46,9 +36,7 @@ class ComputerMoveTest : public ::testing::Test {
     game_state.cursor[0] = 2;
     game_state.cursor[1] = 3;
   }
-  static std::unique_ptr<TempFolder> folder_;
 };
-std::unique_ptr<TempFolder> ComputerMoveTest::folder_;
 
 TEST_F(ComputerMoveTest, GameOverReturnsAtOnceWithoutPauseOrCursorChange) {
   // North to move with an empty row; and a resigned game with seeds on both sides.

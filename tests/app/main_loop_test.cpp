@@ -22,16 +22,8 @@
 
 namespace {
 
-class MainLoopTest : public ::testing::Test {
+class MainLoopTest : public GameScreenSuite {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = new TempFolder();
-    install_run_files(folder_->path());
-  }
-  static void TearDownTestSuite() {
-    delete folder_;
-    folder_ = nullptr;
-  }
   void SetUp() override {
     script::reset();
     reset_input_state();
@@ -49,9 +41,7 @@ class MainLoopTest : public ::testing::Test {
     script::touch(end_ms, 0, 0);
     while (script::now_ms() < end_ms) main_loop_pass();
   }
-  static TempFolder* folder_;
 };
-TempFolder* MainLoopTest::folder_ = nullptr;
 
 TEST_F(MainLoopTest, HeldStickRightWrapsAndRepeatsEveryTwoHundredMilliseconds) {
   game_state.cursor[SOUTH] = 5;

@@ -64,27 +64,14 @@ std::vector<uint16_t> screen_pixels() {
 
 // The frames are real redraws of the board, so the suite runs on the screen with the game's
 // pictures, installed once for all its tests.
-class SowingTest : public ::testing::Test {
+class SowingTest : public GameScreenSuite {
  protected:
-  static void SetUpTestSuite() {
-    folder_ = std::make_unique<TempFolder>();
-    install_run_files(folder_->path());
-    open_test_screen();
-    reset_pictures_state();
-  }
-  static void TearDownTestSuite() {
-    reset_pictures_state();
-    folder_.reset();
-  }
   void SetUp() override {
     script::reset();
     reset_settings_state();
     reset_game_state();
   }
-
-  static std::unique_ptr<TempFolder> folder_;
 };
-std::unique_ptr<TempFolder> SowingTest::folder_;
 
 struct MoveCase {
   std::string name;

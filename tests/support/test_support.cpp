@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "display/draw.h"
+#include "display/pictures.h"
 
 TempFolder::TempFolder() {
   char buffer[PATH_MAX];
@@ -83,4 +84,19 @@ void write_text_file(const std::string& path, const std::string& content) {
 bool file_exists(const std::string& path) {
   struct stat info;
   return stat(path.c_str(), &info) == 0;
+}
+
+TempFolder* GameScreenSuite::run_folder_ = nullptr;
+
+void GameScreenSuite::SetUpTestSuite() {
+  run_folder_ = new TempFolder();
+  install_run_files(run_folder_->path());
+  open_test_screen();
+  reset_pictures_state();
+}
+
+void GameScreenSuite::TearDownTestSuite() {
+  reset_pictures_state();
+  delete run_folder_;
+  run_folder_ = nullptr;
 }

@@ -2,6 +2,8 @@
 // game's run-time files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 
 // A new empty folder under the system's temporary folder, made the working folder for the
@@ -29,3 +31,17 @@ void install_run_files(const std::string& folder);
 std::string read_text_file(const std::string& path);
 void write_text_file(const std::string& path, const std::string& content);
 bool file_exists(const std::string& path);
+
+// A suite played on the game screen: one temporary run folder holding the game's files is the
+// working folder for the whole suite, the dummy screen is open and the pictures load afresh from
+// that folder.
+class GameScreenSuite : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite();
+
+ private:
+  // A plain pointer, not an owning static: a death test's child ends through exit, and a static
+  // owner would remove the folder under the parent's feet.
+  static TempFolder* run_folder_;
+};
