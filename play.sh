@@ -2,6 +2,9 @@
 # Builds bantoro on a Debian machine and starts it in its run folder (build/run).
 #   ./play.sh              install what is missing, build, install the run folder, play
 #   ./play.sh --no-start   the same without starting the game (used by ./test.sh)
+# Installing over the run folder replaces the game's own files and keeps the player's: the
+# settings (bantoro.cfg), the screenshots (scr/) and the logs. To play again without building:
+#   cd build/run && ./bantoro
 set -euo pipefail
 
 GAME_PACKAGES=(g++ cmake make pkg-config libsdl1.2-dev libsdl-image1.2-dev libpng-dev)
@@ -34,8 +37,7 @@ start=1
 install_missing_packages "${GAME_PACKAGES[@]}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-rm -rf build/run
-cmake --install build --prefix build/run
+cmake --install build --prefix build/run >/dev/null
 
 if [ "$start" -eq 1 ]; then
   cd build/run

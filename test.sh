@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every test of bantoro on a Debian machine: the unit tests, the end-to-end tests in a real
-# window under Xvfb, the unit tests again built with AddressSanitizer and UBSan, and a short
-# fuzzing run of the settings loader.
+# window under Xvfb, the run folder kept across installs, the ARM build's unit tests and its
+# console package under qemu, the unit tests again built with AddressSanitizer and UBSan, and a
+# short fuzzing run of the settings loader.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -17,6 +18,12 @@ install_missing_packages "${TEST_PACKAGES[@]}"
 jobs=$(nproc)
 echo "== unit and end-to-end tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the run folder keeps the player's files"
+tests/scripts/play_keeps_player_files.sh
+
+echo "== the console build under emulation"
+./console.sh --test
 
 echo "== unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBANTORO_SANITIZE=ON -DBANTORO_BENCH=OFF
