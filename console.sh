@@ -110,6 +110,11 @@ case "$mode" in
     ;;
   cost)
     cmake --build "$build" -j "$jobs" --target bantoro bantoro_cost
-    bench/console_cost.sh "$build" "$sysroot" "$out" bench/RESULTS.md
+    # The first console's CPU runs ARMv4T code; the armel C library it links with is ARMv5TE,
+    # which qemu's ARM926 runs, so only the game's own instructions are the ARM920T's.
+    configure_cross "$out/armv4t-cost" -DCMAKE_BUILD_TYPE=Release -DBANTORO_TESTS=OFF \
+      -DBANTORO_STATIC_CXX_RUNTIME=ON -DCMAKE_CXX_FLAGS="-march=armv4t -marm -mfloat-abi=soft -Wno-psabi"
+    cmake --build "$out/armv4t-cost" -j "$jobs" --target bantoro_cost
+    bench/console_cost.sh "$build" "$out/armv4t-cost" "$sysroot" "$out" bench/RESULTS.md
     ;;
 esac
