@@ -16,24 +16,12 @@ is_c_library() {
   return 1
 }
 
-declare -A found=()
-while IFS= read -r path; do found[$(basename "$path")]=$path; done \
-  < <(find "$sysroot/lib" "$sysroot/usr/lib" \( -type f -o -type l \) -name 'lib*.so*' 2>/dev/null)
-
 mkdir -p "$dest"
-mapfile -t queue < <(readelf -d "$executable" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-declare -A seen=()
-while [ ${#queue[@]} -gt 0 ]; do
-  name=${queue[0]}
-  queue=("${queue[@]:1}")
-  [ -n "${seen[$name]:-}" ] && continue
-  seen[$name]=1
+"$(dirname "$0")/needed_closure.sh" "$sysroot" "$executable" | while read -r name path; do
   is_c_library "$name" && continue
-  if [ -z "${found[$name]:-}" ]; then
+  if [ "$path" = "-" ]; then
     echo "bundle: $name, needed by the game, is not in $sysroot" >&2
     exit 1
   fi
-  real=$(realpath "${found[$name]}")
-  cp "$real" "$dest/$name"
-  mapfile -t -O ${#queue[@]} queue < <(readelf -d "$real" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+  cp "$path" "$dest/$name"
 done

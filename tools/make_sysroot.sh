@@ -48,7 +48,9 @@ if ! apt-get "${APT_OPTIONS[@]}" update -qq >"$work/update.log" 2>&1; then
 fi
 
 # The closure of the run-time roots over Depends and Pre-Depends; virtual names (in angle
-# brackets) are provided by real packages that the walk also reaches.
+# brackets) are provided by real packages that the walk also reaches. SDL_image accepts SDL 1.2
+# or its SDL2-based stand-in; the game is built and tested on SDL 1.2 itself, so the stand-in and
+# SDL2 are left out (both ship libSDL-1.2.so.0, and the one unpacked last would win).
 mapfile -t runtime < <(apt-cache "${APT_OPTIONS[@]}" depends --recurse --no-recommends \
   --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances "${RUNTIME_ROOTS[@]}" \
   | grep -v "^ " | grep -v "^<" | grep -vE "^(libsdl1.2-compat|libsdl2-)" | sort -u)
@@ -77,26 +79,12 @@ done < <(find "$dir" -type l)
 
 # Every library that the game's libraries load, walked from their NEEDED entries, must be in
 # the sysroot (plugins that a library may open by name are not part of the walk).
-declare -A present=()
-while IFS= read -r path; do present[$(basename "$path")]=$path; done \
-  < <(find "$dir/lib" "$dir/usr/lib" \( -type f -o -type l \) -name '*.so*' 2>/dev/null)
-queue=(libSDL-1.2.so.0 libSDL_image-1.2.so.0 libpng16.so.16 libstdc++.so.6)
-declare -A seen=()
-missing=0
-while [ ${#queue[@]} -gt 0 ]; do
-  name=${queue[0]}
-  queue=("${queue[@]:1}")
-  [ -n "${seen[$name]:-}" ] && continue
-  seen[$name]=1
-  if [ -z "${present[$name]:-}" ]; then
-    echo "sysroot: $name is in none of the downloaded packages" >&2
-    missing=1
-    continue
-  fi
-  mapfile -t -O ${#queue[@]} queue < <(readelf -d "$(realpath "${present[$name]}")" \
-    | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
-done
-[ "$missing" -eq 0 ] || exit 1
+missing=$("$(dirname "$0")/needed_closure.sh" "$dir" libSDL-1.2.so.0 libSDL_image-1.2.so.0 libpng16.so.16 \
+          libstdc++.so.6 | awk '$2 == "-" { print $1 }')
+if [ -n "$missing" ]; then
+  echo "sysroot: in none of the downloaded packages:" $missing >&2
+  exit 1
+fi
 triplet=$(ls "$dir/usr/lib" | grep -E '^arm.*-linux-gnueabi(hf)?$' | head -n 1)
 
 rm -rf "$work"
