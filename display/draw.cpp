@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "display/font_6x10.h"
+#include "platform/platform.h"
 
 SDL_Surface* screen = nullptr;
 Font current_font{};
@@ -241,6 +242,6 @@ Color map_color(int r, int g, int b) {
                     static_cast<Uint8>(b & 0xFF));
 }
 
-void present_screen() { SDL_Flip(screen); }
+void present_screen() { platform_present_screen(); }
 
 void select_font_6x10() { current_font = {FONT_6X10, FONT_6X10_WIDTH, FONT_6X10_HEIGHT}; }

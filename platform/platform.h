@@ -27,6 +27,9 @@ void platform_delay_ms(uint32_t milliseconds);
 // Called by the options menu after "Save config": sleeps like sleep.
 void platform_sleep_s(uint32_t seconds);
 
+// Called by present_screen: shows the finished frame of the video surface.
+void platform_present_screen();
+
 // Called by exit_handler: changes to the console's system folder and executes its launcher.
 // Returns only when that fails, as it does everywhere but on the console.
 void platform_hand_over_to_launcher();

@@ -22,6 +22,8 @@ void platform_sleep_us(uint32_t microseconds) {
   }
 }
 
+void platform_present_screen() { SDL_Flip(SDL_GetVideoSurface()); }
+
 void platform_delay_ms(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
 void platform_sleep_s(uint32_t seconds) { sleep(seconds); }

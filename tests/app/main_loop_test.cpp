@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "display/board_view.h"
 #include "display/draw.h"
@@ -202,6 +203,67 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
       },
       ::testing::ExitedWithCode(0), "computer done");
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+// The digest of the game screen for the position as it stands, drawn afresh.
+uint64_t fresh_board_digest() {
+  draw_board_and_status();
+  return script::screen_digest();
+}
+
+TEST_F(MainLoopTest, FinishedGameShowsTheGameOverLine) {
+  for (int pit = 0; pit < 6; ++pit) game_state.pits[pit] = 0;
+  game_state.side_to_move = SOUTH;  // South has nothing to sow: the game is over
+  run_until(1);
+  ASSERT_EQ(game_state.end_state, 1);
+  ASSERT_FALSE(script::presented_frames().empty());
+  EXPECT_EQ(script::presented_frames().back(), script::screen_digest());
+  // The line is red text at (10, 200), below the score.
+  const Color red = map_color(255, 0, 0);
+  int red_pixels = 0;
+  for (int y = 200; y < 210; ++y) {
+    for (int x = 10; x < 10 + 6 * 33; ++x) red_pixels += *pixel_address(x, y) == red ? 1 : 0;
+  }
+  EXPECT_GT(red_pixels, 100);
+}
+
+// A B held through the whole sowing plays once: the loop waits for its release before it takes
+// another input, so the held button never plays for the other side.
+TEST_F(MainLoopTest, HeldBPlaysOnceAndTheLoopWaitsForItsRelease) {
+  script::press_button(10, BUTTON_INDEX_B);
+  script::release_button(3000, BUTTON_INDEX_B);
+  run_until(3100);
+  EXPECT_EQ(game_state.pits[0], 0);
+  EXPECT_EQ(game_state.pits[11], 4);
+  EXPECT_EQ(game_state.side_to_move, NORTH);
+}
+
+// Each seed sown is a frame on the screen, and the board after the move one more.
+TEST_F(MainLoopTest, MovePresentsEveryFrameItDraws) {
+  script::tap_button(10, BUTTON_INDEX_B);
+  run_until(1500);
+  ASSERT_EQ(game_state.side_to_move, NORTH);
+  const std::vector<uint64_t> presented = script::presented_frames();
+  const GameState after = game_state;
+  std::vector<uint64_t> expected;
+  game_state.side_to_move = SOUTH;
+  game_state.pits[0] = 0;
+  for (int pit = 1; pit <= 4; ++pit) game_state.pits[pit] = 4;
+  for (int pit = 1; pit <= 4; ++pit) {
+    game_state.pits[pit] = 5;
+    expected.push_back(fresh_board_digest());
+  }
+  game_state = after;
+  expected.push_back(fresh_board_digest());
+  EXPECT_EQ(presented, expected);
+}
+
+TEST_F(MainLoopTest, LeavingTheMenuOpenedWithStartShowsTheBoardAgain) {
+  script::tap_button(10, BUTTON_INDEX_START);
+  script::tap_button(400, BUTTON_INDEX_A);
+  run_until(800);
+  ASSERT_FALSE(script::presented_frames().empty());
+  EXPECT_EQ(script::presented_frames().back(), fresh_board_digest());
 }
 
 // The screenshot pass saves the board screen exactly as drawn, through the 5-6-5 shifts.
