@@ -12,7 +12,18 @@
 #include <sstream>
 
 #include "display/draw.h"
+#include "ai/computer_player.h"
+#include "ai/search.h"
+#include "app/main_loop.h"
+#include "display/board_view.h"
 #include "display/pictures.h"
+#include "display/screenshot.h"
+#include "game/game_state.h"
+#include "input/input.h"
+#include "menu/help_viewer.h"
+#include "menu/options_menu.h"
+#include "menu/settings.h"
+#include "support/scripted_platform.h"
 
 TempFolder::TempFolder() {
   char buffer[PATH_MAX];
@@ -59,6 +70,22 @@ void open_test_screen() {
   screen = test_screen;
   select_font_6x10();
   SDL_FillRect(screen, nullptr, 0);
+}
+
+void reset_all_state() {
+  script::reset();
+  reset_game_state();
+  reset_settings_state();
+  reset_computer_player_state();
+  reset_search_state();
+  reset_main_loop_state();
+  reset_input_state();
+  reset_options_menu_state();
+  reset_help_viewer_state();
+  reset_screenshot_state();
+  reset_draw_state();
+  reset_pictures_state();
+  redraw_requested = 1;
 }
 
 void install_run_files(const std::string& folder) {
