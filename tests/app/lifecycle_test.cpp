@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/draw.h"
+#include "display/pictures.h"
 #include "input/input.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"

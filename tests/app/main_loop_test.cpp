@@ -11,28 +11,33 @@
 #include <string>
 #include <vector>
 
+#include "app/lifecycle.h"
+#include "app/session.h"
+#include "app/turns.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "display/screenshot.h"
 #include "game/game_state.h"
 #include "input/input.h"
 #include "menu/options_menu.h"
-#include "menu/settings.h"
+#include "settings/settings.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
 namespace {
 
+GameState& game_state = session.game_state;
+Settings& active_settings = session.active_settings;
+int& redraw_requested = session.redraw_requested;
+int& screenshot_requested = session.screenshot_requested;
+
 class MainLoopTest : public GameScreenSuite {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_input_state();
-    reset_main_loop_state();
-    reset_options_menu_state();
+    reset_all_state();
     open_test_screen();
     active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game();
+    new_game(&game_state, active_settings.init_stones);
     redraw_requested = 0;
     screenshot_requested = 0;
   }
@@ -154,7 +159,7 @@ TEST_F(MainLoopTest, AfterTheEndBAndXDoNothingButTheCursorMoves) {
 }
 
 TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
-  resign_game();
+  resign_game(&game_state);
   run_until(1);
   EXPECT_EQ(game_state.end_state, 1);
   EXPECT_EQ(game_state.stores[SOUTH], 24);
@@ -166,7 +171,7 @@ TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
 
 TEST_F(MainLoopTest, CpuVsCpuFlipsTheComputersSideAfterEveryMove) {
   active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
-  new_game();
+  new_game(&game_state, active_settings.init_stones);
   ASSERT_EQ(game_state.cpu_side, NORTH);
   main_loop_pass();
   EXPECT_EQ(game_state.cpu_side, SOUTH);
@@ -195,6 +200,7 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
   script::push_quit(0);
   EXPECT_EXIT(
       {
+        install_window_closed_action();
         std::atexit([] {
           const bool computer_done = game_state.side_to_move == SOUTH || game_state.end_state != 0;
           std::fprintf(stderr, computer_done ? "computer done\n" : "computer still to move\n");
@@ -207,7 +213,7 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
 
 // The digest of the game screen for the position as it stands, drawn afresh.
 uint64_t fresh_board_digest() {
-  draw_board_and_status();
+  draw_board_and_status(game_state, active_settings.game_mode);
   return script::screen_digest();
 }
 
@@ -264,6 +270,24 @@ TEST_F(MainLoopTest, LeavingTheMenuOpenedWithStartShowsTheBoardAgain) {
   run_until(800);
   ASSERT_FALSE(script::presented_frames().empty());
   EXPECT_EQ(script::presented_frames().back(), fresh_board_digest());
+}
+
+// The app, not the menu, ends the program once "Exit" is confirmed.
+TEST_F(MainLoopTest, ConfirmedExitInTheMenuEndsWithStatusZero) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  menu_selected = MENU_ITEM_EXIT;
+  script::tap_button(10, BUTTON_INDEX_B);
+  script::tap_button(200, BUTTON_INDEX_X);
+  EXPECT_EXIT(open_options_menu(), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+TEST_F(MainLoopTest, AnimationStepShowsTheBoardAndPausesOnce) {
+  game_state.pits[3] = 0;
+  animation_step(game_state, nullptr);
+  EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{ANIMATION_STEP_US});
+  ASSERT_EQ(script::presented_frames().size(), 1u);
+  EXPECT_EQ(script::presented_frames()[0], fresh_board_digest());
 }
 
 // The screenshot pass saves the board screen exactly as drawn, through the 5-6-5 shifts.

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "app/main_loop.h"
+#include "app/session.h"
+#include "app/turns.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "display/screenshot.h"
@@ -10,7 +12,7 @@
 #include "input/input.h"
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
-#include "menu/settings.h"
+#include "settings/settings.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -23,9 +25,12 @@ struct Position {
   std::array<int32_t, 12> pits;
 };
 
+GameState& game_state = session.game_state;
+Settings& active_settings = session.active_settings;
+
 void set_position(const Position& p) {
   active_settings.game_mode = p.mode;
-  new_game();
+  new_game(&game_state, active_settings.init_stones);
   game_state.side_to_move = p.side_to_move;
   game_state.cursor[SOUTH] = p.cursor[0];
   game_state.cursor[NORTH] = p.cursor[1];
@@ -36,7 +41,7 @@ void set_position(const Position& p) {
 
 void draw_board_position(const Position& p) {
   set_position(p);
-  draw_board_and_status();
+  draw_board_and_status(game_state, active_settings.game_mode);
 }
 
 template <int ITEM>
@@ -53,45 +58,45 @@ void draw_menu_with_edited_values() {
 }
 
 void draw_opening_board() {
-  new_game();
-  draw_board_and_status();
+  new_game(&game_state, active_settings.init_stones);
+  draw_board_and_status(game_state, active_settings.game_mode);
 }
 
 // Awari after South's first move from the first pit, North to move with its cursor moved on.
 void draw_awari_north_to_move() {
-  draw_board_position({GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 3}, {0, 0},
-                       {0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4}});
+  draw_board_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 3}, {0, 0}, {0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4}});
 }
 
 // Awari after a capture of two pits by South, the computer to move.
 void draw_awari_computer_to_move() {
-  draw_board_position({GAME_MODE_HUMAN_VS_CPU, NORTH, {4, 1}, {5, 0},
-                       {6, 6, 1, 0, 6, 0, 0, 0, 5, 5, 5, 5}});
+  draw_board_position(
+      {GAME_MODE_HUMAN_VS_CPU, NORTH, {4, 1}, {5, 0}, {6, 6, 1, 0, 6, 0, 0, 0, 5, 5, 5, 5}});
 }
 
 // Bantoro after a capture across the board, stores filling, the computer to move.
 void draw_bantoro_computer_to_move() {
-  draw_board_position({GAME_MODE_HUMAN_VS_CPU, NORTH, {2, 5}, {8, 3},
-                       {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
+  draw_board_position(
+      {GAME_MODE_HUMAN_VS_CPU, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
 }
 
 // Bantoro late in a long game between two computers: pits that stack many ten-stone pictures.
 void draw_bantoro_tall_stacks() {
-  draw_board_position({GAME_MODE_CPU_VS_CPU, SOUTH, {5, 0}, {12, 9},
-                       {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});
+  draw_board_position(
+      {GAME_MODE_CPU_VS_CPU, SOUTH, {5, 0}, {12, 9}, {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});
 }
 
 // The end of a game: the final count made and the game-over line under the score.
 void draw_game_over() {
-  set_position({GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {1, 2}, {20, 22},
-                {0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 3, 0}});
+  set_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {1, 2}, {20, 22}, {0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 3, 0}});
   game_over_sequence();
 }
 
 void draw_resigned_game() {
-  set_position({GAME_MODE_HUMAN_VS_CPU, SOUTH, {3, 0}, {10, 6},
-                {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
-  resign_game();
+  set_position(
+      {GAME_MODE_HUMAN_VS_CPU, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
+  resign_game(&game_state);
   game_over_sequence();
 }
 

@@ -2,6 +2,8 @@
 // tests/golden/screens.txt. A change to any pixel of a screen fails its case; when the change is
 // meant, tools/update_golden_screens.sh rewrites the digests and writes each changed frame as a
 // PNG for a person to look at.
+#include "golden/golden_screens.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -13,7 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "golden/golden_screens.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 

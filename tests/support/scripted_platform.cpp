@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl_events.h"
 
 namespace {
 
@@ -155,9 +156,9 @@ void set_time_limit_ms(uint32_t limit) { time_limit_ms = limit; }
 
 }  // namespace script
 
-int platform_poll_event(SDL_Event* event) {
+int platform_poll_event(PlatformEvent* event) {
   if (queued.empty() || queued.front().at_ms > clock_ms) return 0;
-  *event = queued.front().event;
+  *event = platform_event_from_sdl(queued.front().event);
   queued.erase(queued.begin());
   return 1;
 }

@@ -11,18 +11,19 @@
 #include <fstream>
 #include <sstream>
 
-#include "display/draw.h"
 #include "ai/computer_player.h"
 #include "ai/search.h"
 #include "app/main_loop.h"
+#include "app/session.h"
 #include "display/board_view.h"
+#include "display/draw.h"
 #include "display/pictures.h"
 #include "display/screenshot.h"
 #include "game/game_state.h"
 #include "input/input.h"
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
-#include "menu/settings.h"
+#include "support/rules_reset.h"
 #include "support/scripted_platform.h"
 
 TempFolder::TempFolder() {
@@ -74,10 +75,8 @@ void open_test_screen() {
 
 void reset_all_state() {
   script::reset();
-  reset_game_state();
-  reset_settings_state();
-  reset_computer_player_state();
-  reset_search_state();
+  reset_rules_state();
+  reset_session();
   reset_main_loop_state();
   reset_input_state();
   reset_options_menu_state();
@@ -85,7 +84,6 @@ void reset_all_state() {
   reset_screenshot_state();
   reset_draw_state();
   reset_pictures_state();
-  redraw_requested = 1;
 }
 
 void install_run_files(const std::string& folder) {
