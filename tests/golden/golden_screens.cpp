@@ -1,6 +1,7 @@
 #include "golden/golden_screens.h"
 
 #include <array>
+#include <cstdio>
 
 #include "app/main_loop.h"
 #include "app/session.h"
@@ -100,6 +101,37 @@ void draw_resigned_game() {
   game_over_sequence();
 }
 
+// A mode value no menu gives, read from a hand-edited file: the panel names it CPU vs CPU.
+void draw_unknown_mode() {
+  draw_board_position({7, NORTH, {0, 0}, {0, 0}, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}});
+}
+
+// A finished game's board as a redraw shows it before the end is written below, with a score
+// past two digits.
+void draw_finished_status_high_score() {
+  set_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+  game_state.end_state = END_STATE_SHOWN;
+  draw_board_and_status(game_state, active_settings.game_mode);
+}
+
+// Without the board picture the game screen is black, with everything else on it.
+void draw_missing_board_picture() {
+  std::rename("./board.png", "./board.png.away");
+  new_game(&game_state, active_settings.init_stones);
+  draw_board_and_status(game_state, active_settings.game_mode);
+  std::rename("./board.png.away", "./board.png");
+}
+
+void draw_save_succeeded() { show_save_result(0); }
+void draw_save_failed() { show_save_result(1); }
+
+// The exit prompt, left with a button other than X.
+void draw_exit_prompt() {
+  script::tap_button(script::now_ms() + 10, BUTTON_INDEX_B);
+  confirm_exit();
+}
+
 // The pager, opened and then closed with START after the given button presses.
 void show_help_after(int first_button) {
   uint32_t t = script::now_ms() + 10;
@@ -130,11 +162,17 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"MenuSaveConfig", draw_menu_with_item<MENU_ITEM_SAVE_CONFIG>},
       {"MenuExit", draw_menu_with_item<MENU_ITEM_EXIT>},
       {"MenuEditedValues", draw_menu_with_edited_values},
+      {"MenuSaveSucceeded", draw_save_succeeded},
+      {"MenuSaveFailed", draw_save_failed},
+      {"MenuExitPrompt", draw_exit_prompt},
       {"BoardOpening", draw_opening_board},
       {"BoardAwariNorthToMove", draw_awari_north_to_move},
       {"BoardAwariComputerToMove", draw_awari_computer_to_move},
       {"BoardBantoroComputerToMove", draw_bantoro_computer_to_move},
       {"BoardBantoroTallStacks", draw_bantoro_tall_stacks},
+      {"BoardUnknownMode", draw_unknown_mode},
+      {"BoardFinishedHighScore", draw_finished_status_high_score},
+      {"BoardMissingPicture", draw_missing_board_picture},
       {"GameOver", draw_game_over},
       {"GameOverResigned", draw_resigned_game},
       {"HelpFirstPage", draw_help_first_page},
