@@ -27,7 +27,7 @@ int make_move_awari(int side, MoveRef move);
 int make_move_bantoro(int side, MoveRef move);
 void take_back_move(int side, MoveRef move);
 int evaluate_position(int side);
-// The operation table of the active rule set.
+// The operation table of rule set `game_rules` (any value but Awari's plays Bantoro).
 SearchOps search_ops_for_rules(int game_rules);
 // The move the search chooses for `side` at `level` plies under rule set `game_rules`.
 MoveRef run_search(int side, int level, int game_rules);

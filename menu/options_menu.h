@@ -1,5 +1,6 @@
 // The options menu: eleven items over the background picture that edit the settings, request a
-// screenshot, open the help, start or resign a game, save the settings and end the program.
+// screenshot, open the help, start or resign a game, save the settings and ask for the end of the
+// program, which the app carries out.
 #pragma once
 
 #include <cstdint>

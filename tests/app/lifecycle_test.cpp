@@ -19,8 +19,7 @@ constexpr uint64_t SPLASH_ROUND_US = 100000;
 class SplashTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_input_state();
+    reset_all_state();
     open_test_screen();
   }
   TempFolder folder_;

@@ -19,9 +19,7 @@ namespace {
 class PicturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_pictures_state();
-    reset_draw_state();
+    reset_all_state();
     open_test_screen();
     install_run_files(folder_.path());
   }

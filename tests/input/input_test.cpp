@@ -8,15 +8,13 @@
 #include <string>
 
 #include "support/scripted_platform.h"
+#include "support/test_support.h"
 
 namespace {
 
 class InputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    script::reset();
-    reset_input_state();
-  }
+  void SetUp() override { reset_all_state(); }
 
   // One poll with the clock standing at `at_ms`.
   InputEvent poll_at(uint32_t at_ms, int* result = nullptr) {
