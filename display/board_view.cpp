@@ -23,9 +23,9 @@ void draw_pit(int x, int y, int count) {
 void draw_cursor_arrow(int x, int y, int kind) {
   load_arrow_images_once();
   // The down arrow ends on the row above y, the up arrow begins on row y.
-  const int top = kind == ARROW_DOWN ? y - 12 : y;
-  SDL_Rect source = {0, 0, 12, 12};
-  SDL_Rect place = {static_cast<Sint16>(x - 6), static_cast<Sint16>(top), 0, 0};
+  const int top = kind == ARROW_DOWN ? y - ARROW_SIZE : y;
+  SDL_Rect source = {0, 0, ARROW_SIZE, ARROW_SIZE};
+  SDL_Rect place = {static_cast<Sint16>(x - ARROW_SIZE / 2), static_cast<Sint16>(top), 0, 0};
   SDL_BlitSurface(arrow_images[kind], &source, screen, &place);
 }
 

@@ -13,6 +13,8 @@ constexpr int NORTH_ROW_TOP = 56;
 constexpr int SOUTH_ROW_TOP = 106;
 constexpr Color FRAME_COLOR = 0;
 
+// The arrow pictures are square, this many pixels a side.
+constexpr int ARROW_SIZE = 12;
 // From a column's left edge (the board's own margin not counted) to the centre of its arrow.
 constexpr int ARROW_OFFSET = 25;
 

@@ -109,7 +109,10 @@ int load_stone_images() {
   return 1;
 }
 
+// Once a picture is found missing the game ends before it draws again, so nothing more is tried
+// and the reason stays the one line on standard error.
 void load_arrow_images_once() {
+  if (load_pending.board_pictures_failed) return;
   if (load_pending.arrows && arrow_images[ARROW_DOWN] == nullptr && !load_arrow_images()) {
     load_pending.board_pictures_failed = true;
   }
@@ -117,6 +120,7 @@ void load_arrow_images_once() {
 }
 
 void load_stone_images_once() {
+  if (load_pending.board_pictures_failed) return;
   if (load_pending.stones && stone_images[0] == nullptr && !load_stone_images()) {
     load_pending.board_pictures_failed = true;
   }
