@@ -6,8 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils xfonts-base pcf2bdf python3
-               clang libclang-rt-14-dev)
+# GoogleTest for the unit tests; Xvfb, xdotool and Python for the end-to-end tests; the X fonts
+# and pcf2bdf for the glyph table's check; clang and its runtimes (libFuzzer, the sanitizers),
+# through Debian's unversioned names, for the fuzzing run.
+TEST_PACKAGES=(libgtest-dev xvfb xdotool python3 xfonts-base pcf2bdf clang libclang-rt-dev)
 
 source ./play.sh
 install_missing_packages "${TEST_PACKAGES[@]}"
@@ -27,11 +29,11 @@ echo "== the console build under emulation"
 
 echo "== unit tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBANTORO_SANITIZE=ON -DBANTORO_BENCH=OFF
-cmake --build build-asan -j "$jobs" --target bantoro_tests
+cmake --build build-asan -j "$jobs" --target bantoro_tests bantoro_rules_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
 
-echo "== fuzzing the settings loader for 20 seconds"
+echo "== fuzzing the settings parser for 20 seconds"
 cmake -S . -B build-fuzz -DBANTORO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
   -DBANTORO_TESTS=OFF -DBANTORO_BENCH=OFF
 cmake --build build-fuzz -j "$jobs" --target load_settings_fuzz

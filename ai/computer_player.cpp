@@ -1,21 +1,15 @@
 // The computer player: compact copies of the board on a fixed stack, the two rule sets simulated
-// on them, the search's score, and the move played on the live game.
+// on them, the search's score, and the move the computer chooses for a position it is given.
 #include "ai/computer_player.h"
 
 #include <cstring>
 
 #include "game/game_state.h"
-#include "game/sowing.h"
-#include "menu/settings.h"
-#include "platform/platform.h"
 
 SearchPosition search_stack[SEARCH_STACK_SIZE];
 int32_t search_top = 0;
 
 namespace {
-
-constexpr int ROW_PITS = 6;
-constexpr int BOARD_PITS = 2 * ROW_PITS;
 
 // One stack level's move list: the row indexes found by generate_moves and the references the
 // search receives, each pointing at its own entry, so a list stays valid while deeper levels
@@ -27,14 +21,19 @@ struct SearchMoveLevel {
 
 SearchMoveLevel search_moves[SEARCH_STACK_SIZE];
 
-// The tables stay installed in the search after it returns, so they live for the whole run.
-const SearchOps AWARI_OPS = {push_position,   pop_position,   generate_moves,
-                             make_move_awari, take_back_move, evaluate_position};
-const SearchOps BANTORO_OPS = {push_position,     pop_position,   generate_moves,
-                               make_move_bantoro, take_back_move, evaluate_position};
+// One table per rule set, differing only in the move simulator. The tables stay installed in the
+// search after it returns, so they live for the whole run.
+constexpr int RULE_SETS = 2;
+const SearchOps RULE_SET_OPS[RULE_SETS] = {
+    {push_position, pop_position, generate_moves, make_move_awari, take_back_move,
+     evaluate_position},
+    {push_position, pop_position, generate_moves, make_move_bantoro, take_back_move,
+     evaluate_position},
+};
 
+// Any rule value other than Awari's plays Bantoro, as the sowing does.
 const SearchOps* ops_for_rules(int game_rules) {
-  return game_rules != RULES_AWARI ? &BANTORO_OPS : &AWARI_OPS;
+  return &RULE_SET_OPS[game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO];
 }
 
 // The moves of every set of non-empty pits (bit k for row index k), in ascending row index.
@@ -225,7 +224,7 @@ void reset_computer_player_state() {
   search_top = 0;
 }
 
-void init_search() {
+void init_search(const GameState& game) {
   for (SearchMoveLevel& level : search_moves) {
     for (int i = 0; i < ROW_PITS; ++i) level.refs[i] = &level.entries[i];
   }
@@ -235,8 +234,8 @@ void init_search() {
   root.stores[SOUTH] = 0;
   root.stores[NORTH] = 0;
   for (int k = 0; k < ROW_PITS; ++k) {
-    root.rows[SOUTH][k] = static_cast<uint8_t>(game_state.pits[5 - k]);
-    root.rows[NORTH][k] = static_cast<uint8_t>(game_state.pits[11 - k]);
+    root.rows[SOUTH][k] = static_cast<uint8_t>(game.pits[ROW_PITS - 1 - k]);
+    root.rows[NORTH][k] = static_cast<uint8_t>(game.pits[LAST_PIT - k]);
   }
 }
 
@@ -341,37 +340,22 @@ int evaluate_position(int side) {
 
 SearchOps search_ops_for_rules(int game_rules) { return *ops_for_rules(game_rules); }
 
-MoveRef run_search(int side, int level) {
+MoveRef run_search(int side, int level, int game_rules) {
   // The settings keep the level within 1..10; whatever arrives, the depth stays inside what the
   // stack holds (depth + 1 records) and never reaches 0, which the search cannot end on.
   int depth = level;
   if (depth < 1) depth = 1;
   if (depth > SEARCH_STACK_SIZE - 1) depth = SEARCH_STACK_SIZE - 1;
-  return search_best_move_pruned(ops_for_rules(active_settings.game_rules), side, depth);
+  return search_best_move_pruned(ops_for_rules(game_rules), side, depth);
 }
 
-int computer_choose_move() {
-  init_search();
-  const int side = game_state.side_to_move;
-  const MoveRef move = run_search(side, active_settings.level);
-  // No move only when the side has no seeds at all, which computer_move never searches; keep
-  // the column already selected rather than follow a null reference.
-  if (move == nullptr) return game_state.cursor[side];
+int computer_choose_move(const GameState& game, int game_rules, int level) {
+  init_search(game);
+  const int side = game.side_to_move;
+  const MoveRef move = run_search(side, level, game_rules);
+  // No move only when the side has no seeds at all, which the computer's turn never searches;
+  // keep the column already selected rather than follow a null reference.
+  if (move == nullptr) return game.cursor[side];
   const int k = *move;
-  return side == NORTH ? k : 5 - k;
-}
-
-int computer_move() {
-  if (is_game_over()) return 0;
-  platform_sleep_us(COMPUTER_PAUSE_US);
-  const int side = game_state.side_to_move;
-  int column = computer_choose_move();
-  // The search ignores the feeding rule, so the live rules may refuse its choice: walk on to the
-  // next columns. A game that is not over has a playable column, so six tries always suffice.
-  for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
-    game_state.cursor[side] = column;
-    if (play_move()) return 1;
-    column = (column + 1) % ROW_PITS;
-  }
-  return 0;
+  return side == NORTH ? k : ROW_PITS - 1 - k;
 }

@@ -1,10 +1,12 @@
-// The computer player: the live game copied into a stack of compact positions, the six search
-// operations over it (one move simulator per rule set), and the computer's move on the board.
+// The computer player: a position copied into a stack of compact positions, the six search
+// operations over it (one move simulator per rule set), and the column the computer chooses.
+// Nothing here plays, draws or sleeps: the caller plays the chosen move.
 #pragma once
 
 #include <cstdint>
 
 #include "ai/search.h"
+#include "game/game_state.h"
 
 struct SearchPosition {
   uint8_t rows[2][6];  // rows[side][k]: row index 0 next to the owner's store, 5 farthest
@@ -16,7 +18,8 @@ constexpr int SEARCH_STACK_SIZE = 21;
 extern SearchPosition search_stack[SEARCH_STACK_SIZE];
 extern int32_t search_top;
 
-void init_search();
+// Copies the position into the root of the search stack, both stores empty.
+void init_search(const GameState& game);
 void push_position();
 void pop_position();
 const MoveRef* generate_moves(int side, int* count);
@@ -24,15 +27,12 @@ int make_move_awari(int side, MoveRef move);
 int make_move_bantoro(int side, MoveRef move);
 void take_back_move(int side, MoveRef move);
 int evaluate_position(int side);
-// The operation table of the active rule set.
+// The operation table of rule set `game_rules` (any value but Awari's plays Bantoro).
 SearchOps search_ops_for_rules(int game_rules);
-MoveRef run_search(int side, int level);
-// The column (0..5) the search chooses for the side to move at the configured level.
-int computer_choose_move();
-// Pauses, searches and plays one move on the live game; 0 when the game is over.
-int computer_move();
+// The move the search chooses for `side` at `level` plies under rule set `game_rules`.
+MoveRef run_search(int side, int level, int game_rules);
+// The column (0..5) the search chooses for the side to move of `game`.
+int computer_choose_move(const GameState& game, int game_rules, int level);
 
-// The computer's pause before each of its moves.
-constexpr uint32_t COMPUTER_PAUSE_US = 1500000;
 // For tests: the search stack and move lists cleared and unlinked, as at program start.
 void reset_computer_player_state();

@@ -164,11 +164,7 @@ int search_upwards(int side, MoveRef move, int d, int bound) {
 // The exact value of the first root move, searched first around the score right after it and
 // again on the side where the window proves too narrow.
 int search_first_root_move(int side, MoveRef move, int d) {
-  installed_ops->push_position();
-  installed_ops->make_move(side, move);
-  const int guess = installed_ops->evaluate_position(side);
-  installed_ops->take_back_move(side, move);
-  installed_ops->pop_position();
+  const int guess = leaf_value(side, move);
   const int v =
       search_node_window(side, move, d, guess - FIRST_GUESS_MARGIN, guess + FIRST_GUESS_MARGIN);
   if (v >= guess + FIRST_GUESS_MARGIN) {
@@ -180,6 +176,23 @@ int search_first_root_move(int side, MoveRef move, int d) {
   return v;
 }
 
+// The root's loop, shared by both searches: the moves in list order, each valued by
+// value_of(index, move, best value so far) and weighed by consider_root_move, so that both make
+// the same choice with the same rand() calls. Null without a move.
+template <typename ValueOf>
+MoveRef search_root(const SearchOps* ops, int side, ValueOf value_of) {
+  installed_ops = ops;
+  int count = 0;
+  const MoveRef* moves = ops->generate_moves(side, &count);
+  if (count <= 0) return nullptr;
+  int best_value = SEARCH_WORST_SCORE;
+  MoveRef best_move = nullptr;
+  for (int i = 0; i < count; ++i) {
+    consider_root_move(value_of(i, moves[i], best_value), moves[i], &best_value, &best_move);
+  }
+  return best_move;
+}
+
 }  // namespace
 
 void reset_search_state() {
@@ -188,16 +201,9 @@ void reset_search_state() {
 }
 
 MoveRef search_best_move(const SearchOps* ops, int side, int depth) {
-  installed_ops = ops;
-  int count = 0;
-  const MoveRef* moves = ops->generate_moves(side, &count);
-  if (count <= 0) return nullptr;
-  int best_value = SEARCH_WORST_SCORE;
-  MoveRef best_move = nullptr;
-  for (int i = 0; i < count; ++i) {
-    consider_root_move(search_node(side, moves[i], depth - 1), moves[i], &best_value, &best_move);
-  }
-  return best_move;
+  return search_root(ops, side, [side, depth](int, MoveRef move, int) {
+    return search_node(side, move, depth - 1);
+  });
 }
 
 int search_node(int side, MoveRef move, int d) {
@@ -223,26 +229,14 @@ int search_node(int side, MoveRef move, int d) {
 }
 
 MoveRef search_best_move_pruned(const SearchOps* ops, int side, int depth) {
-  installed_ops = ops;
   for (int& slot : killer_slots) slot = -1;
-  int count = 0;
-  const MoveRef* moves = ops->generate_moves(side, &count);
-  if (count <= 0) return nullptr;
-  int best_value = SEARCH_WORST_SCORE;
-  MoveRef best_move = nullptr;
-  // The root's moves keep their list order, so that ties meet rand() as in the full search. Each
-  // value is found exact when it can tie or beat the best so far, and otherwise only proved lower.
-  for (int i = 0; i < count; ++i) {
-    int v;
-    if (i == 0) {
-      v = search_first_root_move(side, moves[i], depth - 1);
-    } else {
-      // Just around the best so far: below it the move is proved worse, which is all the choice
-      // needs; equal to it the value is exact, a tie; above it, a lower bound to climb from.
-      v = search_node_window(side, moves[i], depth - 1, best_value - 1, best_value + 1);
-      if (v > best_value) v = search_upwards(side, moves[i], depth - 1, v);
-    }
-    consider_root_move(v, moves[i], &best_value, &best_move);
-  }
-  return best_move;
+  // Each root value is found exact when it can tie or beat the best so far, and otherwise only
+  // proved lower, which is all the choice needs.
+  return search_root(ops, side, [side, depth](int i, MoveRef move, int best_value) {
+    if (i == 0) return search_first_root_move(side, move, depth - 1);
+    // Just around the best so far: below it the move is proved worse; equal to it the value is
+    // exact, a tie; above it, a lower bound to climb from.
+    const int v = search_node_window(side, move, depth - 1, best_value - 1, best_value + 1);
+    return v > best_value ? search_upwards(side, move, depth - 1, v) : v;
+  });
 }

@@ -1,27 +1,22 @@
 #include "app/lifecycle.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/main_loop.h"
+#include "app/session.h"
 #include "display/draw.h"
+#include "display/pictures.h"
 #include "input/input.h"
-#include "menu/settings.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
 
 namespace {
 
-constexpr Uint32 SDL_INIT_FLAGS = SDL_INIT_VIDEO | SDL_INIT_JOYSTICK;  // 0x220
 constexpr int SPLASH_ROUNDS = 50;
 constexpr uint32_t SPLASH_ROUND_MS = 100;
 constexpr uint32_t SPLASH_END_BUTTONS = BTN_X | BTN_SELECT;  // 0x240
 const char* const LOG_FILES[] = {"stdout.txt", "stderr.txt"};
-
-SDL_Surface* splash_image = nullptr;
-int splash_pending = 1;
 
 // A log that stayed empty is removed; one that cannot be opened, or holds something, stays.
 void remove_if_empty(const char* path) {
@@ -52,24 +47,17 @@ void exit_handler() {
 }
 
 void quit(int status) {
-  SDL_Quit();
+  platform_shut_down();
   std::exit(status);
 }
 
-void draw_splash() {
-  if (splash_pending) {
-    splash_image = IMG_Load("./splash.png");
-    splash_pending = 0;
-  }
-  if (splash_image != nullptr) {
-    SDL_BlitSurface(splash_image, nullptr, screen, nullptr);
-  } else {
-    fill_screen(map_color(0, 0, 0));
-  }
+void install_window_closed_action() {
+  set_window_closed_action([] { quit(0); });
 }
 
 void show_splash() {
-  // Drawn and presented twice, so that a double-buffered screen holds the splash on both pages.
+  // Drawn and presented twice. The screen is a single software surface, so the second frame
+  // shows nothing new; it stays so that a run presents the frames it always has.
   draw_splash();
   present_screen();
   draw_splash();
@@ -83,24 +71,18 @@ void show_splash() {
 }
 
 int init_video() {
-  if (SDL_Init(SDL_INIT_FLAGS) < 0) return 0;
-  SDL_JoystickEventState(SDL_ENABLE);
-  SDL_JoystickOpen(0);  // the console's own buttons; a desktop has none and plays by keys
-  select_font_6x10();
-  screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_SWSURFACE);
-  if (screen == nullptr) return 0;
-  SDL_ShowCursor(SDL_DISABLE);
-  SDL_WM_SetCaption("bantoro", "bantoro");  // the window's name on a desktop
+  if (!open_screen()) return 0;
   show_splash();
   return 1;
 }
 
 void run() {
+  install_window_closed_action();
   if (!init_video()) {
     // Nothing can be shown without a screen: say why and leave.
-    std::fprintf(stderr, "unable to start the video: %s\n", SDL_GetError());
+    std::fprintf(stderr, "unable to start the video: %s\n", platform_error());
     quit(1);
   }
-  init_settings();
+  init_settings(&session.active_settings, &session.game_state);
   main_loop();
 }

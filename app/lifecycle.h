@@ -6,13 +6,14 @@
 void redirect_logs();
 // Registered with atexit: closes the logs, removes the empty ones, hands over to the launcher.
 void exit_handler();
-// SDL and the screen, the settings and a new game, then the main loop; never returns.
+// The video and the screen, the settings and a new game, then the main loop; never returns.
 void run();
-// SDL with video and joystick, the font, the 320 x 240 x 16 screen and the splash; 0 at the first
+// The video with the joystick, the font, the 320 x 240 x 16 screen and the splash; 0 at the first
 // failure.
 int init_video();
-void draw_splash();
 // The splash for at most 50 polls of 100 ms; X or SELECT ends it at once.
 void show_splash();
-// SDL_Quit, then exit with the status.
+// Stops the machine's video, then exits with the status.
 [[noreturn]] void quit(int status);
+// Closing the desktop window ends the game with status 0, as its confirmed exit does.
+void install_window_closed_action();

@@ -1,5 +1,6 @@
-// The game's one loop after start-up, and the turn control it dispatches to: cursor moves, the
-// human move, taps on pits and the end of the game.
+// The game's one loop after start-up: each pass answers the pending screenshot and redraw, lets
+// the computer take its turn, ends a finished game, then takes one input and dispatches it to the
+// turns or to the options menu.
 #pragma once
 
 #include <cstdint>
@@ -11,11 +12,8 @@ void main_loop_begin();
 // One pass: from the pending screenshot to the dispatch of one input (or, in CPU vs CPU, an
 // empty poll).
 void main_loop_pass();
+// Runs the options menu on the live game and answers what it asks for: a screenshot, or the end
+// of the program.
+void open_options_menu();
 // Forgets the last input and the repeat state, as main_loop_begin does.
 void reset_main_loop_state();
-void cursor_left();
-void cursor_right();
-void request_human_move();
-// 1 when the tap at (x, y) selected a column of the side to move.
-int touch_select_pit(uint16_t x, uint16_t y);
-void game_over_sequence();

@@ -6,8 +6,6 @@
 //   bantoro_cost step REPEATS                 an animation step without its pause: redraw, present
 // Run it from a run folder (the pictures are read from the working folder), with
 // SDL_VIDEODRIVER=dummy.
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,7 +16,7 @@
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "game/game_state.h"
-#include "menu/settings.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -37,10 +35,11 @@ const BenchBoard* find_board(const char* name) {
   return nullptr;
 }
 
-void load_board(const BenchBoard& board) {
-  for (int p = 0; p < 12; ++p) game_state.pits[p] = board.pits[p];
-  game_state.stores[SOUTH] = game_state.stores[NORTH] = 0;
-  game_state.side_to_move = board.side;
+GameState board_position(const BenchBoard& board) {
+  GameState game{};
+  for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = board.pits[p];
+  game.side_to_move = board.side;
+  return game;
 }
 
 SearchOps inner_ops;
@@ -53,11 +52,11 @@ int counting_make(int side, MoveRef move) {
 
 // The moves one search makes, through a table that counts them; run in every invocation, so
 // that it cancels out of the difference between two.
-long count_nodes(const SearchOps& ops, int side) {
+long count_nodes(const GameState& game, const SearchOps& ops, int side) {
   inner_ops = ops;
   SearchOps counting = ops;
   counting.make_move = counting_make;
-  init_search();
+  init_search(game);
   std::srand(1);
   search_best_move_pruned(&counting, side, COST_LEVEL);
   return moves_made;
@@ -65,12 +64,12 @@ long count_nodes(const SearchOps& ops, int side) {
 
 // The checksum printed at the end keeps the compiler from dropping the measured work.
 int measure_search(int rules, const BenchBoard& board, long repeats) {
-  load_board(board);
+  const GameState game = board_position(board);
   const SearchOps ops = search_ops_for_rules(rules);
-  const long nodes = count_nodes(ops, board.side);
+  const long nodes = count_nodes(game, ops, board.side);
   long checksum = 0;
   for (long i = 0; i < repeats; ++i) {
-    init_search();
+    init_search(game);
     std::srand(1);
     MoveRef move = search_best_move_pruned(&ops, board.side, COST_LEVEL);
     checksum += move != nullptr ? *move : -1;
@@ -80,32 +79,29 @@ int measure_search(int rules, const BenchBoard& board, long repeats) {
   return 0;
 }
 
-int open_screen() {
-  if (SDL_Init(SDL_INIT_VIDEO) < 0) return 0;
-  select_font_6x10();
-  screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, SDL_SWSURFACE);
-  return screen != nullptr;
-}
-
 // A board in the middle of the game, cursors apart, pits above ten included: a redraw as a
 // player sees it after a few moves.
 int measure_drawing(bool present, long repeats) {
   if (!open_screen()) {
-    std::fprintf(stderr, "bantoro_cost: no screen: %s\n", SDL_GetError());
+    std::fprintf(stderr, "bantoro_cost: no screen: %s\n", platform_error());
     return 1;
   }
-  load_board(BENCH_BOARDS[3]);
-  game_state.stores[SOUTH] = 7;
-  game_state.stores[NORTH] = 5;
-  game_state.cursor[SOUTH] = 2;
-  game_state.cursor[NORTH] = 4;
-  draw_board_and_status();  // loads the pictures, outside the measured repeats
+  GameState game = board_position(BENCH_BOARDS[3]);
+  game.stores[SOUTH] = 7;
+  game.stores[NORTH] = 5;
+  game.cursor[SOUTH] = 2;
+  game.cursor[NORTH] = 4;
+  // The first redraw loads the pictures, outside the measured repeats.
+  if (!draw_board_and_status(game, GAME_MODE_HUMAN_VS_CPU)) {
+    std::fprintf(stderr, "bantoro_cost: run it from a run folder: the pictures are missing\n");
+    return 1;
+  }
   for (long i = 0; i < repeats; ++i) {
-    draw_board_and_status();
+    draw_board_and_status(game, GAME_MODE_HUMAN_VS_CPU);
     if (present) present_screen();
   }
   std::printf("%s x%ld: %u\n", present ? "step" : "redraw", repeats, *pixel_address(100, 100));
-  SDL_Quit();
+  platform_shut_down();
   return 0;
 }
 

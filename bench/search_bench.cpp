@@ -10,7 +10,6 @@
 #include "ai/search.h"
 #include "bench/bench_boards.h"
 #include "game/game_state.h"
-#include "menu/settings.h"
 
 namespace {
 
@@ -37,9 +36,10 @@ long count_nodes(Search search, const SearchOps& ops, int side, int level) {
 
 void run_bench(benchmark::State& state, Search search, const BenchBoard* board, int rules,
                int level) {
+  GameState game_state{};
   for (int p = 0; p < 12; ++p) game_state.pits[p] = board->pits[p];
   game_state.side_to_move = board->side;
-  init_search();
+  init_search(game_state);
   const SearchOps ops = search_ops_for_rules(rules);
   const long nodes = count_nodes(search, ops, board->side, level);
   for (auto _ : state) {

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "display/font_6x10.h"
+#include "platform/platform.h"
+#include "platform/video.h"
 
 SDL_Surface* screen = nullptr;
 Font current_font{};
@@ -241,6 +243,13 @@ Color map_color(int r, int g, int b) {
                     static_cast<Uint8>(b & 0xFF));
 }
 
-void present_screen() { SDL_Flip(screen); }
+void present_screen() { platform_present_screen(); }
+
+int open_screen() {
+  screen = platform_open_video(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH);
+  if (screen == nullptr) return 0;
+  select_font_6x10();
+  return 1;
+}
 
 void select_font_6x10() { current_font = {FONT_6X10, FONT_6X10_WIDTH, FONT_6X10_HEIGHT}; }

@@ -14,7 +14,7 @@ constexpr int SCREEN_DEPTH = 16;
 // A pixel value in the screen's format, as map_color returns it; its low 16 bits are stored.
 using Color = uint32_t;
 
-// The screen surface that all drawing targets; set by init_video, never freed.
+// The screen surface that all drawing targets; set by open_screen, never freed.
 extern SDL_Surface* screen;
 
 struct Font {
@@ -51,4 +51,7 @@ void draw_glyph_over_image(int x, int y, Color colour, int code);
 void draw_text_over_image(int x, int y, const char* text, Color colour);
 Color map_color(int r, int g, int b);
 void present_screen();
+// The machine's video and the 320 x 240 x 16 software screen, with the 6 x 10 font; 0 when the
+// video cannot start (platform_error says why).
+int open_screen();
 void select_font_6x10();

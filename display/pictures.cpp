@@ -5,7 +5,6 @@
 
 #include <cstdio>
 
-#include "app/lifecycle.h"
 #include "display/draw.h"
 
 SDL_Surface* board_image = nullptr;
@@ -13,6 +12,7 @@ SDL_Surface* help_image = nullptr;
 SDL_Surface* background_image = nullptr;
 SDL_Surface* arrow_images[2] = {nullptr, nullptr};
 SDL_Surface* stone_images[STONE_PICTURES] = {};
+SDL_Surface* splash_image = nullptr;
 
 namespace {
 
@@ -23,6 +23,9 @@ struct LoadPending {
   bool background = true;
   bool arrows = true;
   bool stones = true;
+  bool splash = true;
+  // A picture the game screen cannot do without was missing.
+  bool board_pictures_failed = false;
 };
 LoadPending load_pending;
 
@@ -83,35 +86,52 @@ void show_background_image() {
   blit_or_black(background_image);
 }
 
-void load_arrow_images() {
+int load_arrow_images() {
   arrow_images[ARROW_DOWN] = IMG_Load("./images/down-12x12.png");
   arrow_images[ARROW_UP] = IMG_Load("./images/up-12x12.png");
   if (arrow_images[ARROW_DOWN] == nullptr || arrow_images[ARROW_UP] == nullptr) {
     std::fprintf(stderr, "unable to load up/down arrows png\n");
-    quit(1);
+    return 0;
   }
+  return 1;
 }
 
-void load_stone_images() {
+int load_stone_images() {
   char path[64];
   for (int n = 0; n < STONE_PICTURES; ++n) {
     std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", n);
     stone_images[n] = IMG_Load(path);
     if (stone_images[n] == nullptr) {
       std::fprintf(stderr, "unable to load %s\n", path);
-      quit(1);
+      return 0;
     }
   }
+  return 1;
 }
 
+// Once a picture is found missing the game ends before it draws again, so nothing more is tried
+// and the reason stays the one line on standard error.
 void load_arrow_images_once() {
-  if (load_pending.arrows && arrow_images[ARROW_DOWN] == nullptr) load_arrow_images();
+  if (load_pending.board_pictures_failed) return;
+  if (load_pending.arrows && arrow_images[ARROW_DOWN] == nullptr && !load_arrow_images()) {
+    load_pending.board_pictures_failed = true;
+  }
   load_pending.arrows = false;
 }
 
 void load_stone_images_once() {
-  if (load_pending.stones && stone_images[0] == nullptr) load_stone_images();
+  if (load_pending.board_pictures_failed) return;
+  if (load_pending.stones && stone_images[0] == nullptr && !load_stone_images()) {
+    load_pending.board_pictures_failed = true;
+  }
   load_pending.stones = false;
+}
+
+int are_pictures_loaded() { return load_pending.board_pictures_failed ? 0 : 1; }
+
+void draw_splash() {
+  load_once(splash_image, load_pending.splash, "./splash.png", false);
+  blit_or_black(splash_image);
 }
 
 void reset_pictures_state() {
@@ -120,5 +140,6 @@ void reset_pictures_state() {
   free_slot(background_image);
   for (SDL_Surface*& slot : arrow_images) free_slot(slot);
   for (SDL_Surface*& slot : stone_images) free_slot(slot);
+  free_slot(splash_image);
   load_pending = LoadPending();
 }

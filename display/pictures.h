@@ -18,12 +18,16 @@ void show_board_image();
 // These two also make their picture (or none) the current_image.
 void show_help_image();
 void show_background_image();
-// Fill the slots or end the program with status 1 after a line on standard error.
-void load_arrow_images();
-void load_stone_images();
+// Fill the slots; 0 after a line on standard error when a picture is missing.
+int load_arrow_images();
+int load_stone_images();
 // The first drawing of an arrow or a pit loads its pictures; later calls do nothing.
 void load_arrow_images_once();
 void load_stone_images_once();
+// 0 once a load of the arrows or the stones has failed: the game screen cannot be drawn.
+int are_pictures_loaded();
+// The splash picture, "./splash.png", loaded at its first showing; black when it is missing.
+void draw_splash();
 // For tests: every slot empty (its picture freed) and every picture tried again at its next
 // use, as at program start.
 void reset_pictures_state();

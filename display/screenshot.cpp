@@ -12,7 +12,6 @@
 #include "display/draw.h"
 
 int screenshot_counter = 0;
-int screenshot_requested = 0;
 
 namespace {
 
@@ -104,7 +103,4 @@ int write_screen_png(const char* path) {
   return failed;
 }
 
-void reset_screenshot_state() {
-  screenshot_counter = 0;
-  screenshot_requested = 0;
-}
+void reset_screenshot_state() { screenshot_counter = 0; }

@@ -3,13 +3,11 @@
 
 // The number of the next screenshot file, 0..9.
 extern int screenshot_counter;
-// Set by the options menu; the main loop clears it, redraws the board and saves the screenshot.
-extern int screenshot_requested;
 
 // Writes the screen to the next numbered file; 0 on success, 1 on failure.
 int save_screenshot();
 // 0 when the whole file was written; 1 when it could not be opened or written (an incomplete
 // file is removed).
 int write_screen_png(const char* path);
-// For tests: numbering from 0 again and no screenshot pending, as at program start.
+// For tests: numbering from 0 again, as at program start.
 void reset_screenshot_state();

@@ -1,37 +1,39 @@
 #include "game/game_state.h"
 
-#include <cstring>
-
-#include "menu/settings.h"
-
-GameState game_state;
-
 namespace {
 
-bool is_opponent_pit(int side, int pit) { return side == SOUTH ? pit >= 6 : pit < 6; }
-
-int32_t row_sum(int first_pit) {
+int32_t row_sum(const GameState& game, int first_pit) {
   int32_t sum = 0;
-  for (int p = first_pit; p < first_pit + 6; ++p) sum += game_state.pits[p];
+  for (int p = first_pit; p < first_pit + ROW_PITS; ++p) sum += game.pits[p];
   return sum;
 }
 
 }  // namespace
 
-void new_game() {
-  for (int32_t& pit : game_state.pits) pit = active_settings.init_stones;
-  game_state.stores[SOUTH] = game_state.stores[NORTH] = 0;
-  game_state.cursor[SOUTH] = game_state.cursor[NORTH] = 0;
-  game_state.side_to_move = SOUTH;
-  game_state.cpu_side = NORTH;
-  game_state.end_state = 0;
+const char* game_mode_label(int32_t game_mode) {
+  if (game_mode == GAME_MODE_HUMAN_VS_CPU) return "Human vs CPU";
+  if (game_mode == GAME_MODE_HUMAN_VS_HUMAN) return "Human vs Human";
+  return "CPU vs CPU";
 }
 
-bool is_cpu_turn() {
-  if (game_state.end_state != 0) return false;
-  switch (active_settings.game_mode) {
+bool is_opponent_pit(int side, int pit) {
+  return side == SOUTH ? pit >= NORTH_FIRST_PIT : pit < NORTH_FIRST_PIT;
+}
+
+void new_game(GameState* game, int32_t init_stones) {
+  for (int32_t& pit : game->pits) pit = init_stones;
+  game->stores[SOUTH] = game->stores[NORTH] = 0;
+  game->cursor[SOUTH] = game->cursor[NORTH] = 0;
+  game->side_to_move = SOUTH;
+  game->cpu_side = NORTH;
+  game->end_state = END_STATE_PLAYING;
+}
+
+bool is_cpu_turn(const GameState& game, int32_t game_mode) {
+  if (game.end_state != END_STATE_PLAYING) return false;
+  switch (game_mode) {
     case GAME_MODE_HUMAN_VS_CPU:
-      return game_state.side_to_move == game_state.cpu_side;
+      return game.side_to_move == game.cpu_side;
     case GAME_MODE_CPU_VS_CPU:
       return true;
     default:
@@ -39,43 +41,43 @@ bool is_cpu_turn() {
   }
 }
 
-void resign_game() {
-  if (game_state.end_state == 0) game_state.end_state = 2;
+void resign_game(GameState* game) {
+  if (game->end_state == END_STATE_PLAYING) game->end_state = END_STATE_RESIGNED;
 }
 
-int column_to_pit(int column) { return game_state.side_to_move == NORTH ? 11 - column : column; }
+int column_to_pit(const GameState& game, int column) {
+  return game.side_to_move == NORTH ? LAST_PIT - column : column;
+}
 
-bool is_pit_playable(int pit) {
-  const int32_t seeds = game_state.pits[pit];
+bool is_pit_playable(const GameState& game, int pit) {
+  const int32_t seeds = game.pits[pit];
   if (seeds == 0) return false;
-  const int side = game_state.side_to_move;
-  if (row_sum(side == SOUTH ? 6 : 0) != 0) return true;
+  const int side = game.side_to_move;
+  if (row_sum(game, side == SOUTH ? NORTH_FIRST_PIT : 0) != 0) return true;
   // The opponent has nothing left, so the move must feed it. The reach is counted in plain steps
   // whatever the rule set, which is why twelve seeds, coming back round to their own pit, never
   // count as feeding.
-  return is_opponent_pit(side, (pit + seeds) % 12);
+  return is_opponent_pit(side, (pit + seeds) % BOARD_PITS);
 }
 
-bool is_game_over() {
-  if (game_state.end_state != 0) return true;
-  for (int column = 0; column < 6; ++column) {
-    if (is_pit_playable(column_to_pit(column))) return false;
+bool is_game_over(const GameState& game) {
+  if (game.end_state != END_STATE_PLAYING) return true;
+  for (int column = 0; column < ROW_PITS; ++column) {
+    if (is_pit_playable(game, column_to_pit(game, column))) return false;
   }
   return true;
 }
 
-void sweep_remaining_seeds() {
-  const int32_t south_row = row_sum(0);
-  const int32_t north_row = row_sum(6);
+void sweep_remaining_seeds(GameState* game) {
+  const int32_t south_row = row_sum(*game, 0);
+  const int32_t north_row = row_sum(*game, NORTH_FIRST_PIT);
   if (south_row != 0 && north_row != 0) {
-    game_state.stores[SOUTH] += south_row;
-    game_state.stores[NORTH] += north_row;
+    game->stores[SOUTH] += south_row;
+    game->stores[NORTH] += north_row;
   } else if (north_row != 0) {
     // South has run out: what North still holds is South's.
-    game_state.stores[SOUTH] += north_row;
+    game->stores[SOUTH] += north_row;
   } else {
-    game_state.stores[NORTH] += south_row;
+    game->stores[NORTH] += south_row;
   }
 }
-
-void reset_game_state() { std::memset(&game_state, 0, sizeof game_state); }

@@ -1,5 +1,6 @@
-// The one live game: pits, stores, the side to move, each side's selected column, the side the
-// computer plays and whether the game has ended; legality, the end of the game and the final count.
+// A game of bantoro: pits, stores, the side to move, each side's selected column, the side the
+// computer plays and whether the game has ended; legality, the end of the game and the final
+// count. Every operation works on the GameState it is given; the app owns the live one.
 #pragma once
 
 #include <cstdint>
@@ -10,28 +11,45 @@ constexpr int NORTH = 1;
 
 // Pits 0..5 are South's row from left to right, pits 6..11 North's row from right to left;
 // sowing runs in ascending pit order modulo 12 and pit p faces pit 11 - p.
+constexpr int ROW_PITS = 6;
+constexpr int BOARD_PITS = 12;
+constexpr int NORTH_FIRST_PIT = 6;
+constexpr int LAST_PIT = 11;
+
+// end_state: a game being played, one resigned but not yet counted, one counted and shown.
+constexpr int32_t END_STATE_PLAYING = 0;
+constexpr int32_t END_STATE_SHOWN = 1;
+constexpr int32_t END_STATE_RESIGNED = 2;
+
+// Who plays which side, and the rule set the seeds are sown by.
+constexpr int32_t GAME_MODE_HUMAN_VS_CPU = 0;
+constexpr int32_t GAME_MODE_HUMAN_VS_HUMAN = 1;
+constexpr int32_t GAME_MODE_CPU_VS_CPU = 2;
+constexpr int32_t RULES_AWARI = 0;
+constexpr int32_t RULES_BANTORO = 1;
+
 struct GameState {
-  int32_t end_state;     // 0 playing, 2 resigned, 1 counted and shown
+  int32_t end_state;     // END_STATE_*
   int32_t cpu_side;      // the side the computer plays in Human vs CPU
   int32_t side_to_move;  // 0 or 1
   int32_t cursor[2];     // selected screen column (0..5) of each side
   int32_t stores[2];     // each side's store, its score
-  int32_t pits[12];
+  int32_t pits[BOARD_PITS];
 };
 
-extern GameState game_state;
-
-// Fills every pit with the configured seeds and puts South to move, the computer on North.
-void new_game();
-bool is_cpu_turn();
-void resign_game();
+// The mode's name as the status panel and the options menu show it.
+const char* game_mode_label(int32_t game_mode);
+// Whether `pit` lies in the row of `side`'s opponent.
+bool is_opponent_pit(int side, int pit);
+// Fills every pit with `init_stones` seeds and puts South to move, the computer on North.
+void new_game(GameState* game, int32_t init_stones);
+bool is_cpu_turn(const GameState& game, int32_t game_mode);
+void resign_game(GameState* game);
 // The pit under a screen column of the side to move.
-int column_to_pit(int column);
+int column_to_pit(const GameState& game, int column);
 // Whether the side to move may sow from the pit: it holds seeds and, when the opponent's row is
 // empty, its seeds reach that row (counted as plain steps).
-bool is_pit_playable(int pit);
-bool is_game_over();
+bool is_pit_playable(const GameState& game, int pit);
+bool is_game_over(const GameState& game);
 // The final count: the seeds still on the board go to the stores; the pits keep their counts.
-void sweep_remaining_seeds();
-// For tests: every field 0, as at program start.
-void reset_game_state();
+void sweep_remaining_seeds(GameState* game);

@@ -1,94 +1,93 @@
 #include "game/sowing.h"
 
-#include "display/board_view.h"
-#include "display/draw.h"
-#include "game/game_state.h"
-#include "menu/settings.h"
-#include "platform/platform.h"
-
 namespace {
 
-bool is_opponent_pit(int side, int pit) { return side == SOUTH ? pit >= 6 : pit < 6; }
+struct Sowing {
+  GameState* game;
+  MoveStepCallback on_step;
+  void* context;
+
+  void report_step() const {
+    if (on_step != nullptr) on_step(*game, context);
+  }
+};
 
 // Awari: every lap passes over the origin, and the last seed captures backwards through the
 // opponent's row while the pits it reaches hold 2 or 3.
-void sow_awari(int side, int origin, int32_t seeds) {
-  int32_t* pits = game_state.pits;
+void sow_awari(const Sowing& move, int side, int origin, int32_t seeds) {
+  GameState& game = *move.game;
+  int32_t* pits = game.pits;
   int pit = origin;
   while (seeds > 0) {
-    pit = (pit + 1) % 12;
-    if (pit == origin) pit = (origin + 1) % 12;
+    pit = (pit + 1) % BOARD_PITS;
+    if (pit == origin) pit = (origin + 1) % BOARD_PITS;
     ++pits[pit];
     --seeds;
-    animation_step();
+    move.report_step();
   }
   // The walk goes backwards and stops at the opponent's first pit: it never wraps round into
   // the mover's own row.
-  const int opponent_first_pit = side == SOUTH ? 6 : 0;
+  const int opponent_first_pit = side == SOUTH ? NORTH_FIRST_PIT : 0;
   if (is_opponent_pit(side, pit)) {
     while (pit >= opponent_first_pit && (pits[pit] == 2 || pits[pit] == 3)) {
-      game_state.stores[side] += pits[pit];
+      game.stores[side] += pits[pit];
       pits[pit] = 0;
-      animation_step();
+      move.report_step();
       --pit;
     }
   }
-  game_state.side_to_move = 1 - side;
+  game.side_to_move = 1 - side;
 }
 
 // Bantoro: the mover's store sits between its own row and the opponent's and takes a seed on
 // every pass; a last seed there earns another turn, a last seed into an empty pit of the mover's
 // own row takes itself and the pit opposite.
-void sow_bantoro(int side, int origin, int32_t seeds) {
-  int32_t* pits = game_state.pits;
-  const int opponent_first_pit = side == SOUTH ? 6 : 0;
-  int pit = (origin + 1) % 12;
+void sow_bantoro(const Sowing& move, int side, int origin, int32_t seeds) {
+  GameState& game = *move.game;
+  int32_t* pits = game.pits;
+  const int opponent_first_pit = side == SOUTH ? NORTH_FIRST_PIT : 0;
+  int pit = (origin + 1) % BOARD_PITS;
   while (seeds > 0) {
     if (pit == opponent_first_pit) {
-      ++game_state.stores[side];
+      ++game.stores[side];
       --seeds;
-      // Ending in the store shows no frame here: the main loop's redraw after the move shows it.
+      // Ending in the store reports no step: the board after the move shows it.
       if (seeds == 0) return;
     }
     ++pits[pit];
     --seeds;
-    animation_step();
-    if (seeds > 0) pit = (pit + 1) % 12;
+    move.report_step();
+    if (seeds > 0) pit = (pit + 1) % BOARD_PITS;
   }
-  const int opposite = 11 - pit;
+  const int opposite = LAST_PIT - pit;
   if (!is_opponent_pit(side, pit) && pits[pit] == 1 && pits[opposite] > 0) {
     pits[pit] = 0;
-    ++game_state.stores[side];
-    animation_step();
-    game_state.stores[side] += pits[opposite];
+    ++game.stores[side];
+    move.report_step();
+    game.stores[side] += pits[opposite];
     pits[opposite] = 0;
-    animation_step();
+    move.report_step();
   }
-  game_state.side_to_move = 1 - side;
+  game.side_to_move = 1 - side;
 }
 
 }  // namespace
 
-int play_move() {
-  const int side = game_state.side_to_move;
-  const int origin = column_to_pit(game_state.cursor[side]);
-  if (!is_pit_playable(origin)) return 0;
-  const int32_t seeds = game_state.pits[origin];
-  game_state.pits[origin] = 0;
-  if (active_settings.game_rules == RULES_AWARI)
-    sow_awari(side, origin, seeds);
+int play_move(GameState* game, int32_t game_rules, MoveStepCallback on_step, void* context) {
+  const int side = game->side_to_move;
+  const int origin = column_to_pit(*game, game->cursor[side]);
+  if (!is_pit_playable(*game, origin)) return 0;
+  const int32_t seeds = game->pits[origin];
+  game->pits[origin] = 0;
+  const Sowing move{game, on_step, context};
+  if (game_rules == RULES_AWARI)
+    sow_awari(move, side, origin, seeds);
   else
-    sow_bantoro(side, origin, seeds);
+    sow_bantoro(move, side, origin, seeds);
   return 1;
 }
 
-int play_human_move() {
-  if (is_game_over()) return 0;
-  return play_move();
-}
-
-void animation_step() {
-  draw_board_and_status();
-  present_screen();
-  platform_sleep_us(ANIMATION_STEP_US);
+int play_human_move(GameState* game, int32_t game_rules, MoveStepCallback on_step, void* context) {
+  if (is_game_over(*game)) return 0;
+  return play_move(game, game_rules, on_step, context);
 }

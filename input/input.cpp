@@ -3,11 +3,8 @@
 // swipe values.
 #include "input/input.h"
 
-#include <SDL.h>
-
 #include <cstdlib>
 
-#include "app/lifecycle.h"
 #include "platform/platform.h"
 
 namespace {
@@ -64,51 +61,7 @@ struct Poller {
 
 Poller poller{};
 
-// The console button a desktop key stands for, or -1.
-int key_to_button_index(SDLKey key) {
-  switch (key) {
-    case SDLK_UP:
-      return BUTTON_INDEX_UP;
-    case SDLK_LEFT:
-      return BUTTON_INDEX_LEFT;
-    case SDLK_DOWN:
-      return BUTTON_INDEX_DOWN;
-    case SDLK_RIGHT:
-      return BUTTON_INDEX_RIGHT;
-    case SDLK_RETURN:
-    case SDLK_SPACE:
-    case SDLK_b:
-      return BUTTON_INDEX_B;
-    case SDLK_x:
-      return BUTTON_INDEX_X;
-    case SDLK_a:
-    case SDLK_BACKSPACE:
-      return BUTTON_INDEX_A;
-    case SDLK_y:
-      return BUTTON_INDEX_Y;
-    case SDLK_ESCAPE:
-    case SDLK_s:
-      return BUTTON_INDEX_START;
-    case SDLK_TAB:
-      return BUTTON_INDEX_SELECT;
-    case SDLK_l:
-      return BUTTON_INDEX_L;
-    case SDLK_r:
-      return BUTTON_INDEX_R;
-    // On the main row SDL 1.2 reports the unshifted key, so "+" arrives as "=" on most layouts.
-    case SDLK_PLUS:
-    case SDLK_EQUALS:
-    case SDLK_KP_PLUS:
-      return BUTTON_INDEX_VOLUP;
-    case SDLK_MINUS:
-    case SDLK_KP_MINUS:
-      return BUTTON_INDEX_VOLDOWN;
-    case SDLK_c:
-      return BUTTON_INDEX_CLICK;
-    default:
-      return -1;
-  }
-}
+void (*window_closed_action)() = nullptr;
 
 void set_button(int index, bool held) {
   if (index < 0 || index >= BUTTON_COUNT) return;
@@ -119,23 +72,19 @@ void set_button(int index, bool held) {
   }
 }
 
-void take_event(const SDL_Event& event) {
+void take_event(const PlatformEvent& event) {
   switch (event.type) {
-    case SDL_JOYBUTTONDOWN:
-      set_button(event.jbutton.button, true);
+    case PLATFORM_EVENT_BUTTON_DOWN:
+      set_button(event.button, true);
       break;
-    case SDL_JOYBUTTONUP:
-      set_button(event.jbutton.button, false);
+    case PLATFORM_EVENT_BUTTON_UP:
+      set_button(event.button, false);
       break;
-    case SDL_KEYDOWN:
-      set_button(key_to_button_index(event.key.keysym.sym), true);
+    // The desktop window was closed: the game ends as its confirmed exit does, by the action
+    // the app installed.
+    case PLATFORM_EVENT_WINDOW_CLOSED:
+      if (window_closed_action != nullptr) window_closed_action();
       break;
-    case SDL_KEYUP:
-      set_button(key_to_button_index(event.key.keysym.sym), false);
-      break;
-    // The desktop window was closed: end the game as its confirmed exit does.
-    case SDL_QUIT:
-      quit(0);
     default:
       break;
   }
@@ -199,7 +148,7 @@ void track_touch(uint32_t now) {
 
 int poll_input(InputEvent* ev) {
   const uint32_t now = platform_ticks_ms() * 1000u;
-  SDL_Event event;
+  PlatformEvent event;
   if (platform_poll_event(&event)) take_event(event);
   ev->buttons = poller.reported_buttons;
   ev->time_us = now;
@@ -238,4 +187,9 @@ void drain_input() {
   }
 }
 
-void reset_input_state() { poller = Poller{}; }
+void set_window_closed_action(void (*action)()) { window_closed_action = action; }
+
+void reset_input_state() {
+  poller = Poller{};
+  window_closed_action = nullptr;
+}

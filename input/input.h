@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "platform/platform.h"
+
 constexpr uint32_t BTN_UP = 0x1;
 constexpr uint32_t BTN_RIGHT = 0x2;
 constexpr uint32_t BTN_DOWN = 0x4;
@@ -29,37 +31,16 @@ constexpr uint16_t TOUCH_SWIPE_DOWN = 0x200;
 constexpr uint16_t TOUCH_SWIPE_LEFT = 0x400;
 constexpr uint16_t TOUCH_SWIPE_RIGHT = 0x800;
 
-// The console's button indices as its joystick 0 delivers them (and the desktop keys map them).
-constexpr int BUTTON_INDEX_UP = 0;
-constexpr int BUTTON_INDEX_UP_LEFT = 1;
-constexpr int BUTTON_INDEX_LEFT = 2;
-constexpr int BUTTON_INDEX_DOWN_LEFT = 3;
-constexpr int BUTTON_INDEX_DOWN = 4;
-constexpr int BUTTON_INDEX_DOWN_RIGHT = 5;
-constexpr int BUTTON_INDEX_RIGHT = 6;
-constexpr int BUTTON_INDEX_UP_RIGHT = 7;
-constexpr int BUTTON_INDEX_START = 8;
-constexpr int BUTTON_INDEX_SELECT = 9;
-constexpr int BUTTON_INDEX_L = 10;
-constexpr int BUTTON_INDEX_R = 11;
-constexpr int BUTTON_INDEX_A = 12;
-constexpr int BUTTON_INDEX_B = 13;
-constexpr int BUTTON_INDEX_X = 14;
-constexpr int BUTTON_INDEX_Y = 15;
-constexpr int BUTTON_INDEX_VOLUP = 16;
-constexpr int BUTTON_INDEX_VOLDOWN = 17;
-constexpr int BUTTON_INDEX_CLICK = 18;
-
 struct InputEvent {
   uint32_t buttons;  // BTN_* bits held as of this poll
-  uint32_t time_us;  // SDL_GetTicks() x 1000, wrapping modulo 2^32
+  uint32_t time_us;  // the platform's milliseconds x 1000, wrapping modulo 2^32
   uint16_t touch;    // TOUCH_* value of this poll
   uint16_t touch_x;  // the touch while held and at its release poll, else 0
   uint16_t touch_y;
 };
 
 // Fills *ev from at most one queued event and the touch state, never waiting; 1 when a button
-// is held. Closing the desktop window ends the program through quit(0).
+// is held. Closing the desktop window runs the action set by set_window_closed_action.
 int poll_input(InputEvent* ev);
 // Polls until a button is held; a touch does not end the wait.
 int wait_input(InputEvent* ev);
@@ -75,5 +56,7 @@ struct InputPacing {
 // change of buttons, or the same buttons (none included) once more than `repeat_us` has passed
 // since the last one taken, so a held direction repeats and an idle screen redraws.
 void take_paced_input(InputEvent* ev, InputPacing* pacing, uint32_t repeat_us);
-// Forgets every held button and touch, as at program start.
+// What closing the desktop window does; the app ends the game there. None by default.
+void set_window_closed_action(void (*action)());
+// Forgets every held button and touch and the window's action, as at program start.
 void reset_input_state();

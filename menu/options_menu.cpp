@@ -5,14 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/lifecycle.h"
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "display/screenshot.h"
 #include "game/game_state.h"
 #include "menu/help_viewer.h"
-#include "menu/settings.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
 
 MenuItem menu_items[MENU_ITEM_COUNT] = {
     {"Game mode       : ", 0, 0, 0, 0},
@@ -28,6 +27,7 @@ MenuItem menu_items[MENU_ITEM_COUNT] = {
     {"Exit", 0, 0, 0, 0},
 };
 int32_t menu_selected = MENU_ITEM_BACK;
+Settings menu_settings = DEFAULT_SETTINGS;
 
 namespace {
 
@@ -49,7 +49,14 @@ constexpr uint32_t REPEAT_US = 150000;
 // The mask and time of the last input taken, set afresh at every opening.
 InputPacing pacing{};
 
-enum class After { STAY, LEAVE };
+// What an opening of the menu acts on: the live game and the settings it plays by.
+GameState* menu_game = nullptr;
+Settings* menu_active = nullptr;
+
+// STAY keeps the menu open; the others leave it, with the result options_menu returns.
+enum class After { STAY, LEAVE, LEAVE_FOR_SCREENSHOT, EXIT };
+
+void apply_edits() { apply_menu_settings(menu_settings, menu_active, menu_game); }
 
 Color item_colour(int item) {
   if (item == menu_selected) return map_color(0, 255, 255);
@@ -58,16 +65,10 @@ Color item_colour(int item) {
   return map_color(192, 192, 192);
 }
 
-const char* game_mode_text(int32_t mode) {
-  if (mode == GAME_MODE_HUMAN_VS_CPU) return "Human vs CPU";
-  if (mode == GAME_MODE_HUMAN_VS_HUMAN) return "Human vs Human";
-  return "CPU vs CPU";
-}
-
 void format_value(int item, char* text) {
   switch (item) {
     case MENU_ITEM_GAME_MODE:
-      std::snprintf(text, VALUE_BUFFER, "%s", game_mode_text(menu_settings.game_mode));
+      std::snprintf(text, VALUE_BUFFER, "%s", game_mode_label(menu_settings.game_mode));
       break;
     case MENU_ITEM_GAME_RULES:
       std::snprintf(text, VALUE_BUFFER, "%s",
@@ -90,45 +91,43 @@ void format_value(int item, char* text) {
 After activate_item(int item, int direction) {
   switch (item) {
     case MENU_ITEM_GAME_MODE:
-      step_game_mode(direction);
+      step_game_mode(&menu_settings, direction);
       return After::STAY;
     case MENU_ITEM_GAME_RULES:
-      toggle_game_rules();
+      toggle_game_rules(&menu_settings);
       return After::STAY;
     case MENU_ITEM_INIT_STONES:
-      step_init_stones(direction);
+      step_init_stones(&menu_settings, direction);
       return After::STAY;
     case MENU_ITEM_LEVEL:
-      step_level(direction);
+      step_level(&menu_settings, direction);
       return After::STAY;
     case MENU_ITEM_SCREENSHOT:
       // The main loop takes the picture once the board is back on the screen.
-      screenshot_requested = 1;
-      apply_menu_settings();
-      return After::LEAVE;
+      apply_edits();
+      return After::LEAVE_FOR_SCREENSHOT;
     case MENU_ITEM_HELP:
       show_help();
       // The buttons that opened the help were released inside it.
       pacing.last_buttons = 0;
       return After::STAY;
     case MENU_ITEM_NEW_GAME:
-      menu_new_game();
-      apply_menu_settings();
+      menu_new_game(menu_settings, menu_active, menu_game);
+      apply_edits();
       return After::LEAVE;
     case MENU_ITEM_RESIGN:
-      resign_game();
-      apply_menu_settings();
+      resign_game(menu_game);
+      apply_edits();
       return After::LEAVE;
     case MENU_ITEM_BACK:
-      apply_menu_settings();
+      apply_edits();
       return After::LEAVE;
     case MENU_ITEM_SAVE_CONFIG:
-      apply_menu_settings();
-      show_save_result(save_settings());
+      apply_edits();
+      show_save_result(save_settings(*menu_active));
       return After::STAY;
     case MENU_ITEM_EXIT:
-      confirm_exit();
-      return After::STAY;
+      return confirm_exit() ? After::EXIT : After::STAY;
     default:
       return After::STAY;
   }
@@ -159,13 +158,14 @@ After handle_buttons(uint32_t buttons) {
   } else if (buttons & BTN_A) {
     return After::LEAVE;
   } else if (buttons & BTN_START) {
-    apply_menu_settings();
+    apply_edits();
     return After::LEAVE;
   }
   return After::STAY;
 }
 
-// Two black frames, so neither buffer of a double-buffered screen still shows the menu.
+// Two black frames. The screen is a single software surface, so the second one shows nothing
+// new; it stays so that leaving the menu presents the frames it always has.
 void leave_menu() {
   drain_input();
   fill_screen(map_color(0, 0, 0));
@@ -176,27 +176,32 @@ void leave_menu() {
 
 }  // namespace
 
-int options_menu() {
+int options_menu(GameState* game, Settings* active) {
+  menu_game = game;
+  menu_active = active;
   // The START that opened the menu must not act in it.
   drain_input();
-  menu_settings = active_settings;
+  menu_settings = *active;
   pacing = InputPacing{};
-  for (;;) {
+  After after = After::STAY;
+  while (after == After::STAY) {
     draw_options_menu();
     present_screen();
     InputEvent ev;
     take_paced_input(&ev, &pacing, REPEAT_US);
     if (ev.touch != 0) {
-      After after = After::STAY;
-      if (handle_touch(ev, &after)) {
-        if (after == After::LEAVE) break;
+      After touched = After::STAY;
+      if (handle_touch(ev, &touched)) {
+        after = touched;
         continue;
       }
     }
-    if (handle_buttons(ev.buttons) == After::LEAVE) break;
+    after = handle_buttons(ev.buttons);
   }
+  // A confirmed exit ends the program at once, with the prompt still on the screen.
+  if (after == After::EXIT) return MENU_RESULT_EXIT;
   leave_menu();
-  return 1;
+  return after == After::LEAVE_FOR_SCREENSHOT ? MENU_RESULT_SCREENSHOT : MENU_RESULT_BACK;
 }
 
 void draw_options_menu() {
@@ -245,18 +250,22 @@ void show_save_result(int result) {
   platform_sleep_s(1);
 }
 
-void confirm_exit() {
+int confirm_exit() {
   draw_options_menu();
   draw_text_over_image(MESSAGE_X, MESSAGE_Y, "press X to confirm !", map_color(255, 0, 0));
   present_screen();
   drain_input();
   InputEvent ev;
   wait_input(&ev);
-  if (ev.buttons & BTN_X) quit(0);
+  if (ev.buttons & BTN_X) return 1;
   drain_input();
+  return 0;
 }
 
 void reset_options_menu_state() {
   menu_selected = MENU_ITEM_BACK;
+  menu_settings = DEFAULT_SETTINGS;
+  menu_game = nullptr;
+  menu_active = nullptr;
   pacing = InputPacing{};
 }

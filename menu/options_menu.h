@@ -1,10 +1,13 @@
 // The options menu: eleven items over the background picture that edit the settings, request a
-// screenshot, open the help, start or resign a game, save the settings and end the program.
+// screenshot, open the help, start or resign a game, save the settings and ask for the end of the
+// program, which the app carries out.
 #pragma once
 
 #include <cstdint>
 
+#include "game/game_state.h"
 #include "input/input.h"
+#include "settings/settings.h"
 
 struct MenuItem {
   const char* label;
@@ -30,9 +33,16 @@ constexpr int MENU_ITEM_EXIT = 10;
 extern MenuItem menu_items[MENU_ITEM_COUNT];
 // The selected item; kept between openings, "Back to game" at program start.
 extern int32_t menu_selected;
+// The copy of the settings that the menu edits while it is open.
+extern Settings menu_settings;
 
-// Runs the menu until it is left; always 1.
-int options_menu();
+// What options_menu asks of its caller once it is left.
+constexpr int MENU_RESULT_EXIT = 0;        // "Exit" confirmed: end the program with status 0
+constexpr int MENU_RESULT_BACK = 1;        // back to the game
+constexpr int MENU_RESULT_SCREENSHOT = 2;  // back to the game, and save a screenshot of it
+
+// Runs the menu on `game` and the settings it plays by until it is left; MENU_RESULT_*.
+int options_menu(GameState* game, Settings* active);
 // Background, labels and values; recomputes the touch areas. Does not present.
 void draw_options_menu();
 void set_item_hit_box(MenuItem* item, int x, int y, int height);
@@ -43,7 +53,8 @@ void pad_with_spaces(char* text, int width);
 // The menu with "File saved !" (result 0) or "Can't save file !" over it, shown for one second;
 // the screen keeps the message when it returns.
 void show_save_result(int result);
-// "press X to confirm !": X ends the program with status 0; any other button returns.
-void confirm_exit();
-// The selection back on "Back to game", as at program start.
+// "press X to confirm !": 1 when X confirms the exit, 0 for any other button.
+int confirm_exit();
+// The selection back on "Back to game" and the edited copy on the defaults, as at program
+// start.
 void reset_options_menu_state();

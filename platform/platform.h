@@ -1,21 +1,52 @@
 // The seam between the game and the machine: the event queue, the touch screen, the passing of
-// time and the console's launcher. platform_sdl.cpp implements it for the game with SDL and libc;
-// the tests link a scripted twin (tests/support/scripted_platform.cpp). Nothing else in the game
-// reads events, the mouse or the clock, sleeps, or leaves the process image.
+// time, presenting the screen and the console's launcher, over the game's own small types.
+// platform_sdl.cpp implements it for the game with SDL and libc; the tests link a scripted twin
+// (tests/support/scripted_platform.cpp). Nothing else in the game reads events, the mouse or the
+// clock, sleeps, presents, or leaves the process image.
 #pragma once
 
 #include <cstdint>
 
-union SDL_Event;
+// The console's button indices as its joystick 0 delivers them (and the desktop keys map them).
+constexpr int BUTTON_INDEX_UP = 0;
+constexpr int BUTTON_INDEX_UP_LEFT = 1;
+constexpr int BUTTON_INDEX_LEFT = 2;
+constexpr int BUTTON_INDEX_DOWN_LEFT = 3;
+constexpr int BUTTON_INDEX_DOWN = 4;
+constexpr int BUTTON_INDEX_DOWN_RIGHT = 5;
+constexpr int BUTTON_INDEX_RIGHT = 6;
+constexpr int BUTTON_INDEX_UP_RIGHT = 7;
+constexpr int BUTTON_INDEX_START = 8;
+constexpr int BUTTON_INDEX_SELECT = 9;
+constexpr int BUTTON_INDEX_L = 10;
+constexpr int BUTTON_INDEX_R = 11;
+constexpr int BUTTON_INDEX_A = 12;
+constexpr int BUTTON_INDEX_B = 13;
+constexpr int BUTTON_INDEX_X = 14;
+constexpr int BUTTON_INDEX_Y = 15;
+constexpr int BUTTON_INDEX_VOLUP = 16;
+constexpr int BUTTON_INDEX_VOLDOWN = 17;
+constexpr int BUTTON_INDEX_CLICK = 18;
+
+// What one event of the queue says, as input needs it.
+constexpr int32_t PLATFORM_EVENT_OTHER = 0;        // nothing the game acts on
+constexpr int32_t PLATFORM_EVENT_BUTTON_DOWN = 1;  // a console button (or its desktop key)
+constexpr int32_t PLATFORM_EVENT_BUTTON_UP = 2;
+constexpr int32_t PLATFORM_EVENT_WINDOW_CLOSED = 3;  // the desktop window's close box
+
+struct PlatformEvent {
+  int32_t type;    // PLATFORM_EVENT_*
+  int32_t button;  // the console's button index for a button event; -1 for a key it lacks
+};
 
 // Called by poll_input: takes at most one event off the queue into *event; 1 when one was taken.
-int platform_poll_event(SDL_Event* event);
+int platform_poll_event(PlatformEvent* event);
 
 // Called by poll_input: the touch screen (the mouse on a desktop). Returns the pressed-button
 // mask, 0 while untouched, and stores the pointer position in screen pixels.
 uint8_t platform_touch_state(int* x, int* y);
 
-// Called by poll_input: milliseconds since SDL started, as SDL_GetTicks.
+// Called by poll_input: milliseconds since the machine started the game, wrapping.
 uint32_t platform_ticks_ms();
 
 // Called by the move animation and the computer's pause: sleeps like usleep.
@@ -26,6 +57,15 @@ void platform_delay_ms(uint32_t milliseconds);
 
 // Called by the options menu after "Save config": sleeps like sleep.
 void platform_sleep_s(uint32_t seconds);
+
+// Called by present_screen: shows the finished frame of the video surface.
+void platform_present_screen();
+
+// Called by quit: stops SDL (implemented beside the video, in video_sdl.cpp).
+void platform_shut_down();
+
+// Called when the video cannot start: the machine's reason (video_sdl.cpp).
+const char* platform_error();
 
 // Called by exit_handler: changes to the console's system folder and executes its launcher.
 // Returns only when that fails, as it does everywhere but on the console.

@@ -6,8 +6,14 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "platform/sdl_events.h"
 
-int platform_poll_event(SDL_Event* event) { return SDL_PollEvent(event); }
+int platform_poll_event(PlatformEvent* event) {
+  SDL_Event sdl_event;
+  if (!SDL_PollEvent(&sdl_event)) return 0;
+  *event = platform_event_from_sdl(sdl_event);
+  return 1;
+}
 
 uint8_t platform_touch_state(int* x, int* y) { return SDL_GetMouseState(x, y); }
 
@@ -21,6 +27,8 @@ void platform_sleep_us(uint32_t microseconds) {
   while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
   }
 }
+
+void platform_present_screen() { SDL_Flip(SDL_GetVideoSurface()); }
 
 void platform_delay_ms(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 

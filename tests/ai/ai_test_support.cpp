@@ -95,13 +95,13 @@ std::string describe_board(const ModelBoard& board) {
   return text;
 }
 
-void load_board(const ModelBoard& board, int side) {
-  for (int p = 0; p < 12; ++p) game_state.pits[p] = board.pits[p];
-  game_state.stores[0] = 0;
-  game_state.stores[1] = 0;
-  game_state.side_to_move = side;
-  game_state.end_state = 0;
-  init_search();
+void load_board(const ModelBoard& board, int side, GameState* game) {
+  for (int p = 0; p < 12; ++p) game->pits[p] = board.pits[p];
+  game->stores[0] = 0;
+  game->stores[1] = 0;
+  game->side_to_move = side;
+  game->end_state = END_STATE_PLAYING;
+  init_search(*game);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ai/search.h"
+#include "game/game_state.h"
 
 // How many rand() calls were made since srand(seed): the generator's next two values are looked
 // up in the sequence that seed starts. The generator is left wherever the lookup stopped.
@@ -44,7 +45,7 @@ std::string describe_board(const ModelBoard& board);
 
 // Puts the board into the live game (stores emptied) with `side` to move, and copies it into
 // the search stack.
-void load_board(const ModelBoard& board, int side);
+void load_board(const ModelBoard& board, int side, GameState* game);
 
 // The model's decision for the side to move at a depth, written from the live rules' view of
 // the board and searched by plain recursion on copies.

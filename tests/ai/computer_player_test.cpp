@@ -12,20 +12,21 @@
 
 #include "ai/ai_test_support.h"
 #include "game/game_state.h"
-#include "menu/settings.h"
-#include "support/scripted_platform.h"
+#include "settings/settings.h"
+#include "support/rules_reset.h"
 
 namespace {
+
+GameState game_state;
+Settings active_settings;
 
 class ComputerPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_search_state();
-    reset_computer_player_state();
-    reset_game_state();
-    reset_settings_state();
-    init_search();
+    reset_rules_state();
+    game_state = GameState{};
+    active_settings = DEFAULT_SETTINGS;
+    init_search(game_state);
   }
   SearchPosition& top() { return search_stack[search_top]; }
   // Sets the top record from two rows of counts by row index and both stores.
@@ -48,7 +49,7 @@ TEST_F(ComputerPlayerTest, InitSearchCopiesThePitsByRowIndexWithEmptyStores) {
   game_state.stores[0] = 9;
   game_state.stores[1] = 4;
   search_top = 7;
-  init_search();
+  init_search(game_state);
   EXPECT_EQ(search_top, 0);
   EXPECT_EQ(row(0), (std::vector<int>{5, 4, 3, 2, 1, 0}));
   EXPECT_EQ(row(1), (std::vector<int>{11, 10, 9, 8, 7, 6}));
@@ -182,7 +183,8 @@ TEST_F(ComputerPlayerTest, ChosenRowIndexBecomesTheSidesColumn) {
   for (int side : {0, 1}) {
     std::memcpy(game_state.pits, side == 0 ? south_board : north_board, sizeof south_board);
     game_state.side_to_move = side;
-    EXPECT_EQ(computer_choose_move(), side == 0 ? 4 : 1);
+    EXPECT_EQ(computer_choose_move(game_state, active_settings.game_rules, active_settings.level),
+              side == 0 ? 4 : 1);
   }
 }
 
@@ -192,7 +194,7 @@ TEST_F(ComputerPlayerTest, ChosenRowIndexBecomesTheSidesColumn) {
 // in pit 5 is credited to South before the score: 6.
 TEST_F(ComputerPlayerTest, LevelOneScoresEachMoveAtOnceWithTheEndOfLineCredit) {
   const ModelBoard board = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 4, 0}, {0, 0}};
-  load_board(board, 0);
+  load_board(board, 0, &game_state);
   install_counting_ops(search_ops_for_rules(RULES_BANTORO));
   EXPECT_EQ(*search_best_move(counting_ops(), 0, 1), 5);
   EXPECT_EQ(op_counts().generations, 1);
@@ -214,7 +216,7 @@ TEST_F(ComputerPlayerTest, RunSearchKeepsTheDepthWithinTheStack) {
     int depth;
   };
   for (const Clamp& c : {Clamp{-3, 1}, Clamp{0, 1}, Clamp{35, SEARCH_STACK_SIZE - 1}}) {
-    load_board(board, 0);
+    load_board(board, 0, &game_state);
     const ModelChoice model = model_choose(board, 0, c.depth, false);
     install_counting_ops(search_ops_for_rules(RULES_AWARI));
     std::srand(7);
@@ -222,7 +224,7 @@ TEST_F(ComputerPlayerTest, RunSearchKeepsTheDepthWithinTheStack) {
     EXPECT_EQ(op_counts().deepest_top, c.depth);
     EXPECT_EQ(op_counts().moves_made, model.nodes);
     std::srand(7);
-    EXPECT_EQ(run_search(0, c.level), move) << "level " << c.level;
+    EXPECT_EQ(run_search(0, c.level, RULES_AWARI), move) << "level " << c.level;
     EXPECT_EQ(search_top, 0);
   }
 }
@@ -247,9 +249,10 @@ TEST_F(ComputerPlayerTest, ChoiceMatchesTheModelOnRandomBoards) {
     const ModelChoice model = model_choose(board, side, level, bantoro);
     active_settings.game_rules = bantoro ? RULES_BANTORO : RULES_AWARI;
     active_settings.level = level;
-    load_board(board, side);
+    load_board(board, side, &game_state);
     std::srand(seed);
-    const int column = computer_choose_move();
+    const int column =
+        computer_choose_move(game_state, active_settings.game_rules, active_settings.level);
     const int rand_calls = rand_calls_since(seed);
     if (column != model.column || rand_calls != model.rand_calls) {
       ++failures;

@@ -12,9 +12,12 @@
 #include "ai/ai_test_support.h"
 #include "ai/computer_player.h"
 #include "ai/search.h"
-#include "menu/settings.h"
+#include "settings/settings.h"
+#include "support/rules_reset.h"
 
 namespace {
+
+GameState game_state;
 
 using Search = MoveRef (*)(const SearchOps*, int, int);
 
@@ -65,7 +68,7 @@ int compare_searches(const Sweep& sweep) {
     const int side = static_cast<int>(gen() % 2);
     const int rules = gen() % 2 == 0 ? RULES_AWARI : RULES_BANTORO;
     const unsigned seed = sweep.generator_seed + i;
-    load_board(board, side);
+    load_board(board, side, &game_state);
     const SearchOps ops = search_ops_for_rules(rules);
     const Outcome full = run(search_best_move, ops, side, level, seed);
     const Outcome pruned = run(search_best_move_pruned, ops, side, level, seed);
@@ -85,10 +88,7 @@ int compare_searches(const Sweep& sweep) {
 
 class PrunedSearchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_search_state();
-    reset_computer_player_state();
-  }
+  void SetUp() override { reset_rules_state(); }
 };
 
 TEST_F(PrunedSearchTest, ChoosesAsTheFullSearchAtLevelsOneToSix) {
@@ -122,7 +122,7 @@ TEST_P(SearchFingerprint, MovesMadeArePinned) {
   ModelBoard board{};
   std::memcpy(board.pits, c.pits, sizeof board.pits);
   const ModelChoice model = model_choose(board, c.side, c.level, c.rules != RULES_AWARI);
-  load_board(board, c.side);
+  load_board(board, c.side, &game_state);
   for (Search search : {search_best_move, search_best_move_pruned}) {
     install_counting_ops(search_ops_for_rules(c.rules));
     std::srand(1);

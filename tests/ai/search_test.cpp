@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ai/ai_test_support.h"
+#include "support/rules_reset.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ unsigned seed_with_parities(std::vector<bool> odd) {
 class SearchTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_search_state();
+    reset_rules_state();
     tree.clear();
     path.assign(1, 0);
     calls.clear();

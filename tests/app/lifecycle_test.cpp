@@ -7,6 +7,7 @@
 #include <string>
 
 #include "display/draw.h"
+#include "display/pictures.h"
 #include "input/input.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
@@ -18,8 +19,7 @@ constexpr uint64_t SPLASH_ROUND_US = 100000;
 class SplashTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_input_state();
+    reset_all_state();
     open_test_screen();
   }
   TempFolder folder_;

@@ -9,29 +9,35 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "app/lifecycle.h"
+#include "app/session.h"
+#include "app/turns.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "display/screenshot.h"
 #include "game/game_state.h"
 #include "input/input.h"
 #include "menu/options_menu.h"
-#include "menu/settings.h"
+#include "settings/settings.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
 namespace {
 
+GameState& game_state = session.game_state;
+Settings& active_settings = session.active_settings;
+int& redraw_requested = session.redraw_requested;
+int& screenshot_requested = session.screenshot_requested;
+
 class MainLoopTest : public GameScreenSuite {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_input_state();
-    reset_main_loop_state();
-    reset_options_menu_state();
+    reset_all_state();
     open_test_screen();
     active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game();
+    new_game(&game_state, active_settings.init_stones);
     redraw_requested = 0;
     screenshot_requested = 0;
   }
@@ -153,7 +159,7 @@ TEST_F(MainLoopTest, AfterTheEndBAndXDoNothingButTheCursorMoves) {
 }
 
 TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
-  resign_game();
+  resign_game(&game_state);
   run_until(1);
   EXPECT_EQ(game_state.end_state, 1);
   EXPECT_EQ(game_state.stores[SOUTH], 24);
@@ -165,7 +171,7 @@ TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
 
 TEST_F(MainLoopTest, CpuVsCpuFlipsTheComputersSideAfterEveryMove) {
   active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
-  new_game();
+  new_game(&game_state, active_settings.init_stones);
   ASSERT_EQ(game_state.cpu_side, NORTH);
   main_loop_pass();
   EXPECT_EQ(game_state.cpu_side, SOUTH);
@@ -194,6 +200,7 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
   script::push_quit(0);
   EXPECT_EXIT(
       {
+        install_window_closed_action();
         std::atexit([] {
           const bool computer_done = game_state.side_to_move == SOUTH || game_state.end_state != 0;
           std::fprintf(stderr, computer_done ? "computer done\n" : "computer still to move\n");
@@ -202,6 +209,85 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
       },
       ::testing::ExitedWithCode(0), "computer done");
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+// The digest of the game screen for the position as it stands, drawn afresh.
+uint64_t fresh_board_digest() {
+  draw_board_and_status(game_state, active_settings.game_mode);
+  return script::screen_digest();
+}
+
+TEST_F(MainLoopTest, FinishedGameShowsTheGameOverLine) {
+  for (int pit = 0; pit < 6; ++pit) game_state.pits[pit] = 0;
+  game_state.side_to_move = SOUTH;  // South has nothing to sow: the game is over
+  run_until(1);
+  ASSERT_EQ(game_state.end_state, 1);
+  ASSERT_FALSE(script::presented_frames().empty());
+  EXPECT_EQ(script::presented_frames().back(), script::screen_digest());
+  // The line is red text at (10, 200), below the score.
+  const Color red = map_color(255, 0, 0);
+  int red_pixels = 0;
+  for (int y = 200; y < 210; ++y) {
+    for (int x = 10; x < 10 + 6 * 33; ++x) red_pixels += *pixel_address(x, y) == red ? 1 : 0;
+  }
+  EXPECT_GT(red_pixels, 100);
+}
+
+// A B held through the whole sowing plays once: the loop waits for its release before it takes
+// another input, so the held button never plays for the other side.
+TEST_F(MainLoopTest, HeldBPlaysOnceAndTheLoopWaitsForItsRelease) {
+  script::press_button(10, BUTTON_INDEX_B);
+  script::release_button(3000, BUTTON_INDEX_B);
+  run_until(3100);
+  EXPECT_EQ(game_state.pits[0], 0);
+  EXPECT_EQ(game_state.pits[11], 4);
+  EXPECT_EQ(game_state.side_to_move, NORTH);
+}
+
+// Each seed sown is a frame on the screen, and the board after the move one more.
+TEST_F(MainLoopTest, MovePresentsEveryFrameItDraws) {
+  script::tap_button(10, BUTTON_INDEX_B);
+  run_until(1500);
+  ASSERT_EQ(game_state.side_to_move, NORTH);
+  const std::vector<uint64_t> presented = script::presented_frames();
+  const GameState after = game_state;
+  std::vector<uint64_t> expected;
+  game_state.side_to_move = SOUTH;
+  game_state.pits[0] = 0;
+  for (int pit = 1; pit <= 4; ++pit) game_state.pits[pit] = 4;
+  for (int pit = 1; pit <= 4; ++pit) {
+    game_state.pits[pit] = 5;
+    expected.push_back(fresh_board_digest());
+  }
+  game_state = after;
+  expected.push_back(fresh_board_digest());
+  EXPECT_EQ(presented, expected);
+}
+
+TEST_F(MainLoopTest, LeavingTheMenuOpenedWithStartShowsTheBoardAgain) {
+  script::tap_button(10, BUTTON_INDEX_START);
+  script::tap_button(400, BUTTON_INDEX_A);
+  run_until(800);
+  ASSERT_FALSE(script::presented_frames().empty());
+  EXPECT_EQ(script::presented_frames().back(), fresh_board_digest());
+}
+
+// The app, not the menu, ends the program once "Exit" is confirmed.
+TEST_F(MainLoopTest, ConfirmedExitInTheMenuEndsWithStatusZero) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  menu_selected = MENU_ITEM_EXIT;
+  script::tap_button(10, BUTTON_INDEX_B);
+  script::tap_button(200, BUTTON_INDEX_X);
+  EXPECT_EXIT(open_options_menu(), ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+TEST_F(MainLoopTest, AnimationStepShowsTheBoardAndPausesOnce) {
+  game_state.pits[3] = 0;
+  animation_step(game_state, nullptr);
+  EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{ANIMATION_STEP_US});
+  ASSERT_EQ(script::presented_frames().size(), 1u);
+  EXPECT_EQ(script::presented_frames()[0], fresh_board_digest());
 }
 
 // The screenshot pass saves the board screen exactly as drawn, through the 5-6-5 shifts.

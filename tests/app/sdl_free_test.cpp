@@ -1,23 +1,21 @@
-// The rules and the computer player reach the machine only through the game's own modules: no
-// file of game/ or ai/ names an SDL header. (The build compiles those folders a second time
-// without SDL on the include path, which also catches an SDL header pulled in through another.)
+// SDL stays where the machine is: no file of the rules, the computer player, the settings, the
+// input or the app names it, in an include, a type or a word. The rules library also links with
+// nothing, which its own test executable proves; this check covers the folders above it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
-TEST(SdlFree, RulesAndComputerPlayerIncludeNoSdlHeader) {
-  for (const char* folder : {"game", "ai"}) {
+TEST(SdlFree, NoFileAboveThePlatformOrBesideTheDisplayNamesSdl) {
+  for (const char* folder : {"game", "ai", "settings", "input", "app"}) {
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(BANTORO_SOURCE_DIR) / folder)) {
       std::ifstream in(entry.path());
-      std::string line;
-      while (std::getline(in, line)) {
-        if (line.rfind("#include", 0) == 0) {
-          EXPECT_EQ(line.find("SDL"), std::string::npos) << entry.path() << ": " << line;
-        }
-      }
+      std::ostringstream text;
+      text << in.rdbuf();
+      EXPECT_EQ(text.str().find("SDL"), std::string::npos) << entry.path();
     }
   }
 }

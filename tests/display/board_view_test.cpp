@@ -1,3 +1,5 @@
+// The board's parts where their placing is the point: stone stacks, arrows and which pit each
+// cell shows. Whole board screens are pinned by the golden screens.
 #include "display/board_view.h"
 
 #include <SDL.h>
@@ -11,11 +13,12 @@
 
 #include "display/pictures.h"
 #include "game/game_state.h"
-#include "menu/settings.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
 namespace {
+
+GameState game_state;
 
 using Pixels = std::vector<uint16_t>;
 
@@ -62,13 +65,10 @@ std::string stone_file(int n) {
 class BoardViewTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_pictures_state();
-    reset_draw_state();
+    reset_all_state();
     open_test_screen();
     install_run_files(folder_.path());
-    active_settings = Settings{0, 0, 3, 4};
-    new_game();
+    new_game(&game_state, 4);
   }
   void TearDown() override {
     reset_pictures_state();
@@ -184,7 +184,7 @@ TEST_F(BoardViewTest, CellsShowTheirPitsAndTheFrameSurrounds) {
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pit % 11;
   game_state.cursor[NORTH] = 3;
   game_state.cursor[SOUTH] = 1;
-  draw_board();
+  draw_board(game_state);
 
   for (int col = 0; col < 6; ++col) {
     for (int y : {NORTH_ROW_TOP + 1, NORTH_ROW_TOP + 25, NORTH_ROW_TOP + 49}) {
@@ -208,195 +208,6 @@ TEST_F(BoardViewTest, CellsShowTheirPitsAndTheFrameSurrounds) {
       ASSERT_EQ(*pixel_address(x, 156), 0u) << "bottom edge x " << x;
     }
   }
-}
-
-// Both arrows are drawn whatever the side to move, each at its own side's cursor.
-TEST_F(BoardViewTest, BoardEndsWithBothArrowsAndTheLeftEdge) {
-  game_state.cursor[NORTH] = 5;
-  game_state.cursor[SOUTH] = 2;
-  game_state.side_to_move = NORTH;
-  draw_board();
-  const Pixels drawn = screen_copy();
-
-  show_board_image();
-  draw_rect(10, 55, 300, 101, FRAME_COLOR);
-  for (int col = 0; col < 6; ++col) {
-    for (int top : {NORTH_ROW_TOP, SOUTH_ROW_TOP}) {
-      blit_file(stone_file(0), 10 + 50 * col, top, 50, 50);
-      blit_file(stone_file(4), 10 + 50 * col, top, 50, 50);
-    }
-  }
-  blit_file("./images/down-12x12.png", 269, 44, 12, 12);
-  blit_file("./images/up-12x12.png", 119, 156, 12, 12);
-  draw_rect(10, 56, 0, 100, FRAME_COLOR);
-  EXPECT_TRUE(same_screen(drawn, screen_copy()));
-}
-
-// Without the board picture the game screen is black, with everything else on it.
-TEST_F(BoardViewTest, MissingBoardPictureLeavesBlackUnderTheGame) {
-  ASSERT_EQ(std::remove("./board.png"), 0);
-  fill_screen(map_color(255, 0, 255));
-  draw_board_and_status();
-  const Pixels drawn = screen_copy();
-
-  fill_screen(0);
-  for (int col = 0; col < 6; ++col) {
-    for (int top : {NORTH_ROW_TOP, SOUTH_ROW_TOP}) {
-      blit_file(stone_file(0), 10 + 50 * col, top, 50, 50);
-      blit_file(stone_file(4), 10 + 50 * col, top, 50, 50);
-    }
-  }
-  blit_file("./images/down-12x12.png", 19, 44, 12, 12);
-  blit_file("./images/up-12x12.png", 19, 156, 12, 12);
-  draw_rect(10, 55, 300, 101, FRAME_COLOR);
-  draw_text(10, 10, "Human vs CPU", map_color(255, 255, 0));
-  draw_text(10, 30, "South to play", map_color(0, 240, 240));
-  draw_text(10, 180, "North 00 South 00", map_color(255, 255, 255));
-  const Pixels expected = screen_copy();
-  // The frame's top edge lies under North's arrow, which is drawn after it.
-  int differing = 0;
-  for (size_t i = 0; i < drawn.size(); ++i) {
-    const int x = static_cast<int>(i) % SCREEN_WIDTH;
-    const int y = static_cast<int>(i) / SCREEN_WIDTH;
-    const bool under_arrow = x >= 19 && x <= 30 && (y == 55 || y == 156);
-    if (!under_arrow && drawn[i] != expected[i]) ++differing;
-  }
-  EXPECT_EQ(differing, 0);
-  EXPECT_EQ(*pixel_address(315, 5), 0u);
-  EXPECT_EQ(*pixel_address(160, 230), 0u);
-}
-
-// ---- the status panel -------------------------------------------------------------------------
-
-struct StatusCase {
-  const char* name;
-  int32_t game_mode;
-  int32_t end_state;
-  int32_t side_to_move;
-  int32_t stores[2];
-  const char* mode_line;
-  const char* second_line;  // null when nothing is shown there
-  bool second_in_yellow;
-  const char* score_line;
-};
-
-class StatusPanelTest : public BoardViewTest, public ::testing::WithParamInterface<StatusCase> {};
-
-// The panel draws exactly its texts, each in its colour and place, over the board as it was.
-TEST_P(StatusPanelTest, DrawsItsTextsInTheirColours) {
-  const StatusCase& c = GetParam();
-  active_settings.game_mode = c.game_mode;
-  game_state.end_state = c.end_state;
-  game_state.side_to_move = c.side_to_move;
-  game_state.stores[SOUTH] = c.stores[SOUTH];
-  game_state.stores[NORTH] = c.stores[NORTH];
-  draw_board();
-  const Pixels board = screen_copy();
-  draw_status();
-  const Pixels drawn = screen_copy();
-
-  restore_screen(board);
-  const Color yellow = map_color(255, 255, 0);
-  const Color white = map_color(255, 255, 255);
-  draw_text(10, 10, c.mode_line, yellow);
-  if (c.second_line != nullptr) {
-    draw_text(10, 20, c.second_line, c.second_in_yellow ? yellow : white);
-  }
-  if (c.side_to_move == NORTH)
-    draw_text(10, 30, "North to play", white);
-  else
-    draw_text(10, 30, "South to play", map_color(0, 240, 240));
-  draw_text(10, 180, c.score_line, white);
-  EXPECT_TRUE(same_screen(drawn, screen_copy()));
-}
-
-// cpu_side is North after new_game, so in Human vs CPU only North's turn is the computer's.
-INSTANTIATE_TEST_SUITE_P(Positions, StatusPanelTest,
-                         ::testing::Values(StatusCase{"HumanToMove",
-                                                      0,
-                                                      0,
-                                                      SOUTH,
-                                                      {0, 0},
-                                                      "Human vs CPU",
-                                                      nullptr,
-                                                      false,
-                                                      "North 00 South 00"},
-                                           StatusCase{"ComputerToMove",
-                                                      0,
-                                                      0,
-                                                      NORTH,
-                                                      {3, 17},
-                                                      "Human vs CPU",
-                                                      "CPU Thinking",
-                                                      false,
-                                                      "North 17 South 03"},
-                                           StatusCase{"TwoHumans",
-                                                      1,
-                                                      0,
-                                                      NORTH,
-                                                      {12, 9},
-                                                      "Human vs Human",
-                                                      nullptr,
-                                                      false,
-                                                      "North 09 South 12"},
-                                           StatusCase{"ComputerBothSides",
-                                                      2,
-                                                      0,
-                                                      SOUTH,
-                                                      {24, 24},
-                                                      "CPU vs CPU",
-                                                      "CPU Thinking",
-                                                      false,
-                                                      "North 24 South 24"},
-                                           StatusCase{"UnknownModeIsCpuVsCpu",
-                                                      7,
-                                                      0,
-                                                      NORTH,
-                                                      {0, 0},
-                                                      "CPU vs CPU",
-                                                      nullptr,
-                                                      false,
-                                                      "North 00 South 00"},
-                                           StatusCase{"GameOverStillShowsTheTurn",
-                                                      2,
-                                                      1,
-                                                      NORTH,
-                                                      {30, 18},
-                                                      "CPU vs CPU",
-                                                      "GAME OVER !",
-                                                      true,
-                                                      "North 18 South 30"},
-                                           StatusCase{"ResignedIsOver",
-                                                      0,
-                                                      2,
-                                                      SOUTH,
-                                                      {5, 1},
-                                                      "Human vs CPU",
-                                                      "GAME OVER !",
-                                                      true,
-                                                      "North 01 South 05"},
-                                           StatusCase{"ScoresAboveNinetyNine",
-                                                      1,
-                                                      1,
-                                                      SOUTH,
-                                                      {100, 0},
-                                                      "Human vs Human",
-                                                      "GAME OVER !",
-                                                      true,
-                                                      "North 00 South 100"}),
-                         [](const ::testing::TestParamInfo<StatusCase>& info) {
-                           return info.param.name;
-                         });
-
-TEST_F(BoardViewTest, BoardAndStatusIsBoardThenStatus) {
-  game_state.pits[3] = 25;
-  game_state.cursor[SOUTH] = 3;
-  draw_board();
-  draw_status();
-  const Pixels expected = screen_copy();
-  fill_screen(map_color(255, 0, 255));
-  draw_board_and_status();
-  EXPECT_TRUE(same_screen(screen_copy(), expected));
 }
 
 }  // namespace

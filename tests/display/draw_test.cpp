@@ -68,9 +68,8 @@ void expect_glyph(Frame& f, int x, int y, int code, uint16_t fg, bool opaque, ui
 class DrawTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
+    reset_all_state();
     open_test_screen();
-    reset_draw_state();
     background_ = pattern_frame();
     show_frame(background_);
   }

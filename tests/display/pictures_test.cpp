@@ -19,9 +19,7 @@ namespace {
 class PicturesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_pictures_state();
-    reset_draw_state();
+    reset_all_state();
     open_test_screen();
     install_run_files(folder_.path());
   }
@@ -125,29 +123,47 @@ INSTANTIATE_TEST_SUITE_P(
                                      &background_image, true}),
     [](const ::testing::TestParamInfo<FullScreenCase>& info) { return info.param.name; });
 
-// Missing required pictures end the program with status 1 and one line naming the problem.
-TEST_F(PicturesTest, MissingStoneEndsWithTheFirstMissingFile) {
-  ASSERT_EQ(std::remove("./images/stone03-50x50.png"), 0);
-  ASSERT_EQ(std::remove("./images/stone07-50x50.png"), 0);
-  EXPECT_EXIT(draw_pit(10, 56, 4), ::testing::ExitedWithCode(1),
-              "^unable to load \\./images/stone03-50x50\\.png\n$");
+// A missing required picture is named in one line on standard error, and from then on the
+// board reports that it cannot be drawn: the app ends the program with status 1 on that.
+struct MissingCase {
+  const char* name;
+  std::vector<const char*> removed;
+  void (*draw)();
+  const char* message;
+};
+
+class MissingPictureTest : public PicturesTest,
+                           public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(MissingPictureTest, IsNamedAndTheBoardCannotBeDrawn) {
+  const MissingCase& c = GetParam();
+  for (const char* path : c.removed) ASSERT_EQ(std::remove(path), 0) << path;
+  EXPECT_EQ(are_pictures_loaded(), 1);
+  testing::internal::CaptureStderr();
+  c.draw();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
+  EXPECT_EQ(are_pictures_loaded(), 0);
 }
 
-TEST_F(PicturesTest, MissingLastStoneIsNamed) {
-  ASSERT_EQ(std::remove("./images/stone10-50x50.png"), 0);
-  EXPECT_EXIT(draw_pit(10, 56, 0), ::testing::ExitedWithCode(1),
-              "^unable to load \\./images/stone10-50x50\\.png\n$");
-}
-
-TEST_F(PicturesTest, EitherMissingArrowEndsWithTheArrowsMessage) {
-  for (const char* missing : {"./images/down-12x12.png", "./images/up-12x12.png"}) {
-    install_run_files(folder_.path());
-    ASSERT_EQ(std::remove(missing), 0);
-    EXPECT_EXIT(draw_cursor_arrow(25, 56, ARROW_UP), ::testing::ExitedWithCode(1),
-                "^unable to load up/down arrows png\n$")
-        << missing;
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, MissingPictureTest,
+    ::testing::Values(MissingCase{"FirstMissingStone",
+                                  {"./images/stone03-50x50.png", "./images/stone07-50x50.png"},
+                                  [] { draw_pit(10, 56, 4); },
+                                  "unable to load ./images/stone03-50x50.png\n"},
+                      MissingCase{"LastStone",
+                                  {"./images/stone10-50x50.png"},
+                                  [] { draw_pit(10, 56, 0); },
+                                  "unable to load ./images/stone10-50x50.png\n"},
+                      MissingCase{"DownArrow",
+                                  {"./images/down-12x12.png"},
+                                  [] { draw_cursor_arrow(25, 56, ARROW_UP); },
+                                  "unable to load up/down arrows png\n"},
+                      MissingCase{"UpArrow",
+                                  {"./images/up-12x12.png"},
+                                  [] { draw_cursor_arrow(25, 56, ARROW_UP); },
+                                  "unable to load up/down arrows png\n"}),
+    [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 // Drawing loads the pictures once; a file removed afterwards changes nothing.
 TEST_F(PicturesTest, StonesAndArrowsAreLoadedOnceAtFirstUse) {

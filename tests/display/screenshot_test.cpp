@@ -72,8 +72,8 @@ void fill_with_pixel(uint16_t value) {
 class ScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_all_state();
     open_test_screen();
-    reset_screenshot_state();
     // The expected colours below are those of the 5-6-5 screen the game asks for.
     ASSERT_EQ(screen->format->Rmask, 0xF800u);
     ASSERT_EQ(screen->format->Gmask, 0x07E0u);

@@ -1,4 +1,4 @@
-// The live game record: setting up a game, whose turn the computer has, which pits may be played,
+// The game record: setting up a game, whose turn the computer has, which pits may be played,
 // the end of the game and the final count.
 #include "game/game_state.h"
 
@@ -7,10 +7,13 @@
 #include <array>
 #include <string>
 
-#include "menu/settings.h"
-#include "support/scripted_platform.h"
+#include "settings/settings.h"
+#include "support/rules_reset.h"
 
 namespace {
+
+GameState game_state;
+Settings active_settings;
 
 using Pits = std::array<int32_t, 12>;
 
@@ -32,9 +35,9 @@ Pits current_pits() {
 class GameStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_settings_state();
-    reset_game_state();
+    reset_rules_state();
+    game_state = GameState{};
+    active_settings = DEFAULT_SETTINGS;
   }
 };
 
@@ -50,7 +53,7 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   game_state.end_state = 1;
   active_settings.init_stones = 4;
 
-  new_game();
+  new_game(&game_state, active_settings.init_stones);
 
   int32_t total = 0;
   for (int32_t seeds : game_state.pits) {
@@ -66,12 +69,12 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   EXPECT_EQ(game_state.cpu_side, NORTH);
   EXPECT_EQ(game_state.end_state, 0);
   game_state.side_to_move = NORTH;
-  EXPECT_EQ(column_to_pit(0), 11);
+  EXPECT_EQ(column_to_pit(game_state, 0), 11);
 }
 
 TEST_F(GameStateTest, NewGameUsesTheConfiguredSeeds) {
   active_settings.init_stones = 7;
-  new_game();
+  new_game(&game_state, active_settings.init_stones);
   const Pits sevens = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
   EXPECT_EQ(current_pits(), sevens);
 }
@@ -79,9 +82,9 @@ TEST_F(GameStateTest, NewGameUsesTheConfiguredSeeds) {
 TEST_F(GameStateTest, ColumnsCountFromTheLeftEdgeForBothSides) {
   for (int column = 0; column < 6; ++column) {
     game_state.side_to_move = SOUTH;
-    EXPECT_EQ(column_to_pit(column), column);
+    EXPECT_EQ(column_to_pit(game_state, column), column);
     game_state.side_to_move = NORTH;
-    EXPECT_EQ(column_to_pit(column), 11 - column);
+    EXPECT_EQ(column_to_pit(game_state, column), 11 - column);
   }
 }
 
@@ -103,7 +106,7 @@ TEST_P(GameStateCpuTurnTest, FollowsTheGameMode) {
   game_state.cpu_side = c.cpu_side;
   game_state.side_to_move = c.side_to_move;
   game_state.end_state = c.end_state;
-  EXPECT_EQ(is_cpu_turn(), c.expected);
+  EXPECT_EQ(is_cpu_turn(game_state, active_settings.game_mode), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,25 +128,26 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<CpuTurnCase>);
 
 TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
-  new_game();
-  resign_game();
+  new_game(&game_state, active_settings.init_stones);
+  resign_game(&game_state);
   EXPECT_EQ(game_state.end_state, 2);
   for (int32_t mode : {0, 1, 2}) {
     active_settings.game_mode = mode;
     for (int32_t side : {SOUTH, NORTH}) {
       game_state.side_to_move = side;
       game_state.cpu_side = side;
-      EXPECT_FALSE(is_cpu_turn()) << "mode " << mode << ", side " << side;
+      EXPECT_FALSE(is_cpu_turn(game_state, active_settings.game_mode))
+          << "mode " << mode << ", side " << side;
     }
   }
 }
 
 TEST_F(GameStateTest, ResignOnlyEndsAGameInProgress) {
   game_state.end_state = 1;
-  resign_game();
+  resign_game(&game_state);
   EXPECT_EQ(game_state.end_state, 1);
   game_state.end_state = 2;
-  resign_game();
+  resign_game(&game_state);
   EXPECT_EQ(game_state.end_state, 2);
 }
 
@@ -162,7 +166,7 @@ TEST_P(GameStatePlayableTest, DecidesByTheSideToMove) {
   const PlayableCase& c = GetParam();
   game_state.side_to_move = c.side_to_move;
   set_pits(c.pits);
-  EXPECT_EQ(is_pit_playable(c.pit), c.expected);
+  EXPECT_EQ(is_pit_playable(game_state, c.pit), c.expected);
   EXPECT_EQ(current_pits(), c.pits);  // a question, not a move
 }
 
@@ -209,7 +213,7 @@ TEST_P(GameStateOverTest, NeedsAPlayablePit) {
   game_state.side_to_move = c.side_to_move;
   game_state.end_state = c.end_state;
   set_pits(c.pits);
-  EXPECT_EQ(is_game_over(), c.expected);
+  EXPECT_EQ(is_game_over(game_state), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,7 +245,7 @@ TEST_P(GameStateSweepTest, CountsTheSeedsLeftAndLeavesThemShowing) {
   set_pits(c.pits);
   game_state.stores[SOUTH] = 20;
   game_state.stores[NORTH] = 10;
-  sweep_remaining_seeds();
+  sweep_remaining_seeds(&game_state);
   EXPECT_EQ(game_state.stores[SOUTH], 20 + c.south_store_gain);
   EXPECT_EQ(game_state.stores[NORTH], 10 + c.north_store_gain);
   EXPECT_EQ(current_pits(), c.pits);

@@ -1,8 +1,8 @@
-// Moves on the live game under both rule sets: sowing, captures, the next side and the frames
-// that the move shows, checked on worked positions and against an independent model of the rules.
+// Moves under both rule sets: sowing, captures, the next side and the steps that the move
+// reports, checked on worked positions and against an independent model of the rules. Nothing
+// here draws: the rules build and run without the screen.
 #include "game/sowing.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,14 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "display/board_view.h"
-#include "display/draw.h"
-#include "display/pictures.h"
 #include "game/game_state.h"
 #include "game/rules_model.h"
-#include "menu/settings.h"
-#include "support/scripted_platform.h"
-#include "support/test_support.h"
+#include "settings/settings.h"
+#include "support/rules_reset.h"
 
 namespace {
 
@@ -31,13 +27,21 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   return info.param.name;
 }
 
-// The number of frames the move showed: each ends in one pause of ANIMATION_STEP_US. A pause of
-// any other length has no place in a move, so it gives -1 and fails every count.
-int frames_shown() {
-  for (uint64_t us : script::sleeps_us()) {
-    if (us != ANIMATION_STEP_US) return -1;
-  }
-  return static_cast<int>(script::sleeps_us().size());
+GameState game_state;
+Settings active_settings;
+int steps_reported = 0;
+
+void count_step(const GameState&, void*) { ++steps_reported; }
+
+// The move under the cursor of the side to move, by the rules of active_settings.
+int play() {
+  steps_reported = 0;
+  return play_move(&game_state, active_settings.game_rules, count_step, nullptr);
+}
+
+int play_human() {
+  steps_reported = 0;
+  return play_human_move(&game_state, active_settings.game_rules, count_step, nullptr);
 }
 
 Pits current_pits() {
@@ -53,23 +57,13 @@ void set_position(const Pits& pits, int32_t south_store, int32_t north_store, in
   game_state.side_to_move = side;
 }
 
-std::vector<uint16_t> screen_pixels() {
-  std::vector<uint16_t> pixels;
-  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-    const uint16_t* row = pixel_address(0, y);
-    pixels.insert(pixels.end(), row, row + SCREEN_WIDTH);
-  }
-  return pixels;
-}
-
-// The frames are real redraws of the board, so the suite runs on the screen with the game's
-// pictures, installed once for all its tests.
-class SowingTest : public GameScreenSuite {
+class SowingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_settings_state();
-    reset_game_state();
+    reset_rules_state();
+    game_state = GameState{};
+    active_settings = DEFAULT_SETTINGS;
+    steps_reported = 0;
   }
 };
 
@@ -97,12 +91,12 @@ TEST_P(SowingMoveTest, PlaysTheWorkedPosition) {
   game_state.cursor[c.side] = c.column;
   game_state.cursor[1 - c.side] = 4;
 
-  EXPECT_EQ(play_move(), 1);
+  EXPECT_EQ(play(), 1);
   EXPECT_EQ(current_pits(), c.pits_after);
   EXPECT_EQ(game_state.stores[SOUTH], c.stores_after[SOUTH]);
   EXPECT_EQ(game_state.stores[NORTH], c.stores_after[NORTH]);
   EXPECT_EQ(game_state.side_to_move, c.next_side);
-  EXPECT_EQ(frames_shown(), c.frames);
+  EXPECT_EQ(steps_reported, c.frames);
   // A move chooses no columns.
   EXPECT_EQ(game_state.cursor[c.side], c.column);
   EXPECT_EQ(game_state.cursor[1 - c.side], 4);
@@ -178,20 +172,17 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class SowingRefusalTest : public SowingTest, public ::testing::WithParamInterface<RefusalCase> {};
 
-TEST_P(SowingRefusalTest, ChangesNothingAndDrawsNothing) {
+TEST_P(SowingRefusalTest, ChangesNothingAndReportsNothing) {
   const RefusalCase& c = GetParam();
   active_settings.game_rules = c.rules;
   set_position(c.pits, 6, 2, c.side);
   game_state.cursor[c.side] = c.column;
   game_state.cpu_side = SOUTH;
-  fill_screen(0x1234);
   const GameState before = game_state;
-  const std::vector<uint16_t> screen_before = screen_pixels();
 
-  EXPECT_EQ(play_move(), 0);
+  EXPECT_EQ(play(), 0);
   EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
-  EXPECT_EQ(frames_shown(), 0);
-  EXPECT_EQ(screen_pixels(), screen_before);
+  EXPECT_EQ(steps_reported, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,61 +206,50 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SowingTest, HumanMoveIsRefusedOnceTheGameIsOver) {
   set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
-  game_state.end_state = 2;
+  game_state.end_state = END_STATE_RESIGNED;
   GameState before = game_state;
-  EXPECT_EQ(play_human_move(), 0);
+  EXPECT_EQ(play_human(), 0);
   EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
 
   // No seeds left in the own row: over although end_state still says in progress.
   set_position({0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
   game_state.end_state = 0;
   before = game_state;
-  EXPECT_EQ(play_human_move(), 0);
+  EXPECT_EQ(play_human(), 0);
   EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
-  EXPECT_EQ(frames_shown(), 0);
+  EXPECT_EQ(steps_reported, 0);
 }
 
 TEST_F(SowingTest, HumanMovePlaysTheCursorPit) {
   active_settings.init_stones = 4;
-  new_game();
+  new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 1;
-  EXPECT_EQ(play_human_move(), 1);
+  EXPECT_EQ(play_human(), 1);
   const Pits expected = {4, 0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4};
   EXPECT_EQ(current_pits(), expected);
   EXPECT_EQ(game_state.side_to_move, NORTH);
-  EXPECT_EQ(frames_shown(), 4);
+  EXPECT_EQ(steps_reported, 4);
 }
 
-TEST_F(SowingTest, EachFrameShowsTheBoardAsItStands) {
-  active_settings.game_rules = RULES_AWARI;
-  set_position({0, 0, 3, 0, 0, 0, 5, 0, 0, 0, 0, 0}, 1, 2, SOUTH);
+void record_pits(const GameState& game, void* context) {
+  static_cast<std::vector<Pits>*>(context)->push_back(
+      {game.pits[0], game.pits[1], game.pits[2], game.pits[3], game.pits[4], game.pits[5],
+       game.pits[6], game.pits[7], game.pits[8], game.pits[9], game.pits[10], game.pits[11]});
+}
+
+// Each step is reported with the board as it stands then: seed by seed, then pit by pit taken.
+TEST_F(SowingTest, EachStepReportsTheBoardAsItStands) {
+  set_position({0, 0, 3, 0, 0, 0, 0, 1, 2, 0, 0, 0}, 1, 2, SOUTH);
   game_state.cursor[SOUTH] = 2;
-  fill_screen(0);
-  ASSERT_EQ(play_move(), 1);
-  const std::vector<uint16_t> last_frame = screen_pixels();
-
-  // The last frame came before the turn passed; redrawing that state must give it back.
-  game_state.side_to_move = SOUTH;
-  fill_screen(0);
-  draw_board_and_status();
-  EXPECT_EQ(screen_pixels(), last_frame);
-  // And it differs from the board before the move.
-  set_position({0, 0, 3, 0, 0, 0, 5, 0, 0, 0, 0, 0}, 1, 2, SOUTH);
-  draw_board_and_status();
-  EXPECT_NE(screen_pixels(), last_frame);
-}
-
-TEST_F(SowingTest, AnimationStepDrawsAndPausesOnce) {
-  active_settings.init_stones = 5;
-  new_game();
-  fill_screen(0);
-  animation_step();
-  ASSERT_EQ(script::sleeps_us().size(), 1u);
-  EXPECT_EQ(script::sleeps_us()[0], ANIMATION_STEP_US);
-  const std::vector<uint16_t> frame = screen_pixels();
-  fill_screen(0);
-  draw_board_and_status();
-  EXPECT_EQ(screen_pixels(), frame);
+  std::vector<Pits> steps;
+  ASSERT_EQ(play_move(&game_state, RULES_AWARI, record_pits, &steps), 1);
+  const std::vector<Pits> expected = {
+      {0, 0, 0, 1, 0, 0, 0, 1, 2, 0, 0, 0},  // seed into pit 3
+      {0, 0, 0, 1, 1, 0, 0, 1, 2, 0, 0, 0},  // pit 4
+      {0, 0, 0, 1, 1, 1, 0, 1, 2, 0, 0, 0},  // pit 5: the last seed stays in South's row
+  };
+  EXPECT_EQ(steps, expected);
+  EXPECT_EQ(game_state.side_to_move, NORTH);
 }
 
 ModelPosition random_position(std::mt19937& rng) {
@@ -312,10 +292,9 @@ TEST_P(SowingModelTest, AgreesWithTheRingModelOnRandomPositions) {
     const int column = any_column(rng);
     const ModelOutcome expected = model_play(pos, column, run.rules);
 
-    script::reset();
     set_position(pos.pits, pos.stores[SOUTH], pos.stores[NORTH], pos.side_to_move);
     game_state.cursor[pos.side_to_move] = column;
-    const int result = play_move();
+    const int result = play();
 
     SCOPED_TRACE("trial " + std::to_string(trial) + ", side " + std::to_string(pos.side_to_move) +
                  ", column " + std::to_string(column));
@@ -324,7 +303,7 @@ TEST_P(SowingModelTest, AgreesWithTheRingModelOnRandomPositions) {
     ASSERT_EQ(game_state.stores[SOUTH], expected.after.stores[SOUTH]);
     ASSERT_EQ(game_state.stores[NORTH], expected.after.stores[NORTH]);
     ASSERT_EQ(game_state.side_to_move, expected.after.side_to_move);
-    ASSERT_EQ(frames_shown(), expected.frames);
+    ASSERT_EQ(steps_reported, expected.frames);
     played += result;
   }
   // The positions must bring both refusals and moves in good number for the run to mean much.
@@ -332,12 +311,12 @@ TEST_P(SowingModelTest, AgreesWithTheRingModelOnRandomPositions) {
   EXPECT_LT(played, run.positions * 19 / 20);
 }
 
-// Each frame is a full redraw, so the quick runs stay small; the deep runs cover thousands.
+// Rules only, nothing drawn: even the quick runs cover thousands of positions.
 INSTANTIATE_TEST_SUITE_P(RuleSets, SowingModelTest,
-                         ::testing::Values(ModelRun{"Awari", RULES_AWARI, 300},
-                                           ModelRun{"Bantoro", RULES_BANTORO, 300},
-                                           ModelRun{"DeepAwari", RULES_AWARI, 5000},
-                                           ModelRun{"DeepBantoro", RULES_BANTORO, 5000}),
+                         ::testing::Values(ModelRun{"Awari", RULES_AWARI, 5000},
+                                           ModelRun{"Bantoro", RULES_BANTORO, 5000},
+                                           ModelRun{"DeepAwari", RULES_AWARI, 200000},
+                                           ModelRun{"DeepBantoro", RULES_BANTORO, 200000}),
                          case_name<ModelRun>);
 
 struct ConservationCase {
@@ -362,18 +341,19 @@ TEST_P(SowingConservationTest, RandomGamesKeepEverySeed) {
   active_settings.game_rules = c.rules;
   active_settings.init_stones = c.init_stones;
   std::mt19937 rng(77u * static_cast<uint32_t>(c.init_stones) + static_cast<uint32_t>(c.rules));
-  new_game();
+  new_game(&game_state, active_settings.init_stones);
   const int32_t total = 12 * c.init_stones;
   // Random play may circle for a long time without an end; a game this long has shown enough.
-  for (int move = 0; move < 200 && !is_game_over(); ++move) {
+  for (int move = 0; move < 200 && !is_game_over(game_state); ++move) {
     std::vector<int> playable;
     for (int column = 0; column < 6; ++column) {
-      if (is_pit_playable(column_to_pit(column))) playable.push_back(column);
+      if (is_pit_playable(game_state, column_to_pit(game_state, column)))
+        playable.push_back(column);
     }
     ASSERT_FALSE(playable.empty());
     game_state.cursor[game_state.side_to_move] =
         playable[std::uniform_int_distribution<size_t>(0, playable.size() - 1)(rng)];
-    ASSERT_EQ(play_move(), 1);
+    ASSERT_EQ(play(), 1);
     ASSERT_EQ(seeds_in_play(), total) << "after move " << move;
     for (int32_t seeds : game_state.pits) ASSERT_GE(seeds, 0);
   }

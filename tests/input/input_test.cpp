@@ -8,15 +8,13 @@
 #include <string>
 
 #include "support/scripted_platform.h"
+#include "support/test_support.h"
 
 namespace {
 
 class InputTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    script::reset();
-    reset_input_state();
-  }
+  void SetUp() override { reset_all_state(); }
 
   // One poll with the clock standing at `at_ms`.
   InputEvent poll_at(uint32_t at_ms, int* result = nullptr) {
@@ -178,16 +176,18 @@ TEST_F(InputTest, KeyAndJoystickShareTheBit) {
   EXPECT_EQ(poll_at(1).buttons, 0u);
 }
 
-TEST(InputDeathTest, ClosingTheWindowEndsTheGameWithStatusZero) {
-  EXPECT_EXIT(
-      {
-        script::reset();
-        reset_input_state();
-        script::push_quit(0);
-        InputEvent ev;
-        poll_input(&ev);
-      },
-      ::testing::ExitedWithCode(0), "");
+int window_closings = 0;
+
+// Input only reports the closed window, through the action the app installs there.
+TEST_F(InputTest, ClosingTheWindowRunsTheInstalledAction) {
+  window_closings = 0;
+  script::push_quit(0);
+  script::push_quit(1);
+  poll_at(0);
+  EXPECT_EQ(window_closings, 0);  // nothing installed: the close is ignored
+  set_window_closed_action([] { ++window_closings; });
+  poll_at(1);
+  EXPECT_EQ(window_closings, 1);
 }
 
 // ---- touch ----

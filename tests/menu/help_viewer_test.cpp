@@ -45,13 +45,10 @@ std::vector<uint16_t> render_expected_page(const std::vector<std::string>& rows)
 class HelpViewerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    reset_all_state();
     open_test_screen();
-    script::reset();
     // A screen left waiting for input the script never gives fails fast instead of spinning.
     script::set_time_limit_ms(60000);
-    reset_input_state();
-    reset_draw_state();
-    reset_help_viewer_state();
   }
 
   // Opens the pager, presses the buttons one after another, then START; returns once it closed.

@@ -13,22 +13,17 @@
 #include "game/game_state.h"
 #include "input/input.h"
 #include "menu/help_viewer.h"
-#include "menu/settings.h"
+#include "settings/settings.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
 namespace {
 
-constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145};
+// The game and the settings the menu is handed, as the app hands its own.
+GameState game_state;
+Settings active_settings;
 
-// The pixels of the strip from (x, y), `width` pixels wide and one text line high.
-std::vector<uint16_t> snapshot_strip(int x, int y, int width) {
-  std::vector<uint16_t> pixels;
-  for (int row = y; row < y + 10; ++row) {
-    for (int col = x; col < x + width; ++col) pixels.push_back(*pixel_address(col, row));
-  }
-  return pixels;
-}
+constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145};
 
 bool is_screen_black() {
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
@@ -44,16 +39,12 @@ class OptionsMenuTest : public ::testing::Test {
   void SetUp() override {
     install_run_files(folder_.path());
     open_test_screen();
-    script::reset();
+    reset_all_state();
     // A screen left waiting for input the script never gives fails fast instead of spinning.
     script::set_time_limit_ms(60000);
-    reset_input_state();
-    reset_draw_state();
-    reset_settings_state();
-    reset_options_menu_state();
-    reset_help_viewer_state();
-    reset_screenshot_state();
-    new_game();
+    game_state = GameState{};
+    active_settings = DEFAULT_SETTINGS;
+    new_game(&game_state, active_settings.init_stones);
     // A mark that only a new game wipes out.
     game_state.pits[0] = 9;
   }
@@ -69,8 +60,14 @@ class OptionsMenuTest : public ::testing::Test {
     script::tap_screen(next_ms_, x, y, 50);
     next_ms_ += 100;
   }
+  // Runs the menu on the test's game; returns what it asked of the caller.
+  int run_menu_for_result() {
+    const int result = options_menu(&game_state, &active_settings);
+    EXPECT_EQ(script::events_left(), 0u);
+    return result;
+  }
   void run_menu() {
-    EXPECT_EQ(options_menu(), 1);
+    EXPECT_EQ(options_menu(&game_state, &active_settings), MENU_RESULT_BACK);
     EXPECT_EQ(script::events_left(), 0u);
   }
   bool is_new_game() const { return game_state.pits[0] != 9; }
@@ -282,8 +279,7 @@ TEST_F(OptionsMenuTest, NewGameStartsEvenWithoutChange) {
 TEST_F(OptionsMenuTest, ScreenshotItemRequestsAndApplies) {
   menu_selected = MENU_ITEM_LEVEL;
   press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_B});
-  run_menu();
-  EXPECT_EQ(screenshot_requested, 1);
+  EXPECT_EQ(run_menu_for_result(), MENU_RESULT_SCREENSHOT);
   EXPECT_EQ(active_settings.level, 2);
   EXPECT_EQ(menu_selected, MENU_ITEM_SCREENSHOT);
 }
@@ -323,87 +319,13 @@ INSTANTIATE_TEST_SUITE_P(Files, MenuSaveTest,
                          ::testing::Values(SaveCase{"Writable", false}, SaveCase{"Blocked", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct MessageCase {
-  const char* name;
-  int result;
-  const char* text;
-  int r, g, b;
-};
-
-class SaveMessageTest : public OptionsMenuTest,
-                        public ::testing::WithParamInterface<MessageCase> {};
-
-TEST_P(SaveMessageTest, ShowsTheResultOverTheMenuForOneSecond) {
-  const MessageCase& c = GetParam();
-  show_save_result(c.result);
-  const std::vector<uint16_t> shown = snapshot_strip(140, 100, 6 * 20);
-  EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{1000000});
-  draw_options_menu();
-  EXPECT_NE(snapshot_strip(140, 100, 6 * 20), shown);
-  draw_text_over_image(140, 100, c.text, map_color(c.r, c.g, c.b));
-  EXPECT_EQ(snapshot_strip(140, 100, 6 * 20), shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Results, SaveMessageTest,
-                         ::testing::Values(MessageCase{"Saved", 0, "File saved !", 255, 255, 0},
-                                           MessageCase{"Failed", 1, "Can't save file !", 255, 0,
-                                                       0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct LabelCase {
-  const char* name;
-  int selected;
-  int item;
-  const char* value;  // the padded value beside the label, or null
-  int r, g, b;
-};
-
-class MenuLabelTest : public OptionsMenuTest, public ::testing::WithParamInterface<LabelCase> {};
-
-TEST_P(MenuLabelTest, DrawnInTheColourOfItsState) {
-  const LabelCase& c = GetParam();
-  menu_settings = active_settings;
-  menu_settings.level = 7;
-  menu_selected = c.selected;
-  draw_options_menu();
-  const int y = ROW_Y[c.item];
-  const int label_width = 6 * static_cast<int>(std::strlen(menu_items[c.item].label));
-  const std::vector<uint16_t> label = snapshot_strip(10, y, label_width);
-  const std::vector<uint16_t> value = snapshot_strip(130, y, 6 * 15);
-
-  show_background_image();
-  draw_text_over_image(10, y, menu_items[c.item].label, map_color(c.r, c.g, c.b));
-  if (c.value != nullptr) {
-    draw_text_over_image(130, y, c.value, map_color(c.r, c.g, c.b));
+// How the message looks is pinned by the golden screens; it stays for one second.
+TEST_F(OptionsMenuTest, SaveResultStaysForOneSecond) {
+  for (int result : {0, 1}) {
+    script::reset();
+    show_save_result(result);
+    EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{1000000}) << result;
   }
-  EXPECT_EQ(snapshot_strip(10, y, label_width), label);
-  EXPECT_EQ(snapshot_strip(130, y, 6 * 15), value);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Labels, MenuLabelTest,
-    ::testing::Values(LabelCase{"BackSelectedIsCyan", 8, MENU_ITEM_BACK, nullptr, 0, 255, 255},
-                      LabelCase{"HelpIsGreen", 8, MENU_ITEM_HELP, nullptr, 0, 255, 0},
-                      LabelCase{"HelpSelectedIsCyan", 5, MENU_ITEM_HELP, nullptr, 0, 255, 255},
-                      LabelCase{"ExitIsRed", 8, MENU_ITEM_EXIT, nullptr, 255, 0, 0},
-                      LabelCase{"LevelAndValueAreGrey", 8, MENU_ITEM_LEVEL, "7   ", 192, 192, 192},
-                      LabelCase{"GameModeSelectedIsCyan", 0, MENU_ITEM_GAME_MODE, "Human vs CPU   ",
-                                0, 255, 255}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(OptionsMenuTest, LabelsAreTheGameTexts) {
-  const char* expected[MENU_ITEM_COUNT] = {"Game mode       : ",
-                                           "Game rules      : ",
-                                           "Initial stones  : ",
-                                           "Level           : ",
-                                           "Save Screenshot : ",
-                                           "Help",
-                                           "New game",
-                                           "Resign game",
-                                           "Back to game",
-                                           "Save config",
-                                           "Exit"};
-  for (int i = 0; i < MENU_ITEM_COUNT; ++i) EXPECT_STREQ(menu_items[i].label, expected[i]) << i;
 }
 
 TEST_F(OptionsMenuTest, DrawingSetsTheTouchAreas) {
@@ -476,21 +398,13 @@ TEST_F(OptionsMenuTest, ExitDeclinedReturnsToTheMenu) {
   EXPECT_EQ(script::hand_overs(), 0);
 }
 
-TEST_F(OptionsMenuTest, ExitPromptIsShownUntilAnswered) {
-  press({BUTTON_INDEX_B});
-  confirm_exit();
-  const std::vector<uint16_t> shown = snapshot_strip(140, 100, 6 * 20);
-  draw_options_menu();
-  draw_text_over_image(140, 100, "press X to confirm !", map_color(255, 0, 0));
-  EXPECT_EQ(snapshot_strip(140, 100, 6 * 20), shown);
-}
-
-using OptionsMenuDeathTest = OptionsMenuTest;
-
-TEST_F(OptionsMenuDeathTest, ExitConfirmedWithXEndsWithStatusZero) {
+// The menu never ends the program itself: a confirmed exit is its answer to the app.
+TEST_F(OptionsMenuTest, ExitConfirmedWithXAsksToEndTheProgram) {
   menu_selected = MENU_ITEM_EXIT;
   press({BUTTON_INDEX_B, BUTTON_INDEX_X});
-  EXPECT_EXIT(options_menu(), ::testing::ExitedWithCode(0), "");
+  // It answers at the press of X, before its release.
+  EXPECT_EQ(options_menu(&game_state, &active_settings), MENU_RESULT_EXIT);
+  EXPECT_EQ(script::hand_overs(), 0);
 }
 
 }  // namespace

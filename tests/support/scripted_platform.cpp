@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/sdl_events.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ struct TouchPoint {
 std::vector<TimedEvent> queued;   // kept in time order
 std::vector<TouchPoint> touches;  // kept in time order
 std::vector<uint64_t> sleeps;
+std::vector<uint64_t> presents;  // the digest of each presented frame
 uint32_t clock_ms = 0;
 uint32_t clock_step_ms = 1;
 uint32_t time_limit_ms = 10 * 60 * 1000;
@@ -86,6 +88,7 @@ void reset() {
   queued.clear();
   touches.clear();
   sleeps.clear();
+  presents.clear();
   clock_ms = 0;
   clock_step_ms = 1;
   time_limit_ms = 10 * 60 * 1000;
@@ -132,15 +135,30 @@ uint64_t total_sleep_us() {
   for (uint64_t s : sleeps) total += s;
   return total;
 }
+const std::vector<uint64_t>& presented_frames() { return presents; }
+
+uint64_t screen_digest() {
+  const SDL_Surface* surface = SDL_GetVideoSurface();
+  if (surface == nullptr) return 0;
+  // FNV-1a over the visible bytes of each row, so the pitch's padding never counts.
+  uint64_t hash = 1469598103934665603ull;
+  const int row_bytes = surface->w * surface->format->BytesPerPixel;
+  for (int y = 0; y < surface->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (int i = 0; i < row_bytes; ++i) hash = (hash ^ row[i]) * 1099511628211ull;
+  }
+  return hash;
+}
+
 int hand_overs() { return hand_over_count; }
 void set_hand_over_marker(const char* path) { hand_over_marker = path; }
 void set_time_limit_ms(uint32_t limit) { time_limit_ms = limit; }
 
 }  // namespace script
 
-int platform_poll_event(SDL_Event* event) {
+int platform_poll_event(PlatformEvent* event) {
   if (queued.empty() || queued.front().at_ms > clock_ms) return 0;
-  *event = queued.front().event;
+  *event = platform_event_from_sdl(queued.front().event);
   queued.erase(queued.begin());
   return 1;
 }
@@ -172,6 +190,8 @@ void platform_sleep_us(uint32_t microseconds) {
   sleeps.push_back(microseconds);
   advance(microseconds / 1000);
 }
+
+void platform_present_screen() { presents.push_back(script::screen_digest()); }
 
 void platform_delay_ms(uint32_t milliseconds) {
   sleeps.push_back(static_cast<uint64_t>(milliseconds) * 1000);

@@ -39,6 +39,10 @@ void tap_screen(uint32_t at_ms, int x, int y, uint32_t hold_ms = 100);
 // Every sleep the game made, in microseconds, in order (delays and whole seconds converted).
 const std::vector<uint64_t>& sleeps_us();
 uint64_t total_sleep_us();
+// The digest of every frame the game presented, in order.
+const std::vector<uint64_t>& presented_frames();
+// The digest of the screen as it is now (FNV-1a of its visible 320 x 240 x 16 pixels).
+uint64_t screen_digest();
 // How many times the game tried to hand over to the launcher.
 int hand_overs();
 // Each hand-over also creates this file (none when empty), so a test can see one made by a

@@ -11,8 +11,20 @@
 #include <fstream>
 #include <sstream>
 
+#include "ai/computer_player.h"
+#include "ai/search.h"
+#include "app/main_loop.h"
+#include "app/session.h"
+#include "display/board_view.h"
 #include "display/draw.h"
 #include "display/pictures.h"
+#include "display/screenshot.h"
+#include "game/game_state.h"
+#include "input/input.h"
+#include "menu/help_viewer.h"
+#include "menu/options_menu.h"
+#include "support/rules_reset.h"
+#include "support/scripted_platform.h"
 
 TempFolder::TempFolder() {
   char buffer[PATH_MAX];
@@ -59,6 +71,19 @@ void open_test_screen() {
   screen = test_screen;
   select_font_6x10();
   SDL_FillRect(screen, nullptr, 0);
+}
+
+void reset_all_state() {
+  script::reset();
+  reset_rules_state();
+  reset_session();
+  reset_main_loop_state();
+  reset_input_state();
+  reset_options_menu_state();
+  reset_help_viewer_state();
+  reset_screenshot_state();
+  reset_draw_state();
+  reset_pictures_state();
 }
 
 void install_run_files(const std::string& folder) {

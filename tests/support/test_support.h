@@ -25,6 +25,10 @@ class TempFolder {
 // `screen` points at it, the 6 x 10 font is current and the screen is cleared to black.
 void open_test_screen();
 
+// Every module's state as at program start and the scripted platform empty: the one reset
+// each test begins from. The screen and the font are left as they are.
+void reset_all_state();
+
 // Copies the game's run-time files (data/) into `folder`, as the install step lays them out.
 void install_run_files(const std::string& folder);
 

@@ -9,30 +9,29 @@
 
 #include "ai/ai_test_support.h"
 #include "ai/computer_player.h"
+#include "app/session.h"
+#include "app/turns.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
 #include "game/sowing.h"
-#include "menu/settings.h"
+#include "settings/settings.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
 namespace {
 
+GameState& game_state = session.game_state;
+Settings& active_settings = session.active_settings;
+
 // Every frame of the move is a real redraw of the board, so the suite runs on the screen with
 // the game's pictures, installed once for all its tests.
 class ComputerMoveTest : public GameScreenSuite {
  protected:
-  void SetUp() override {
-    script::reset();
-    reset_settings_state();
-    reset_game_state();
-    reset_search_state();
-    reset_computer_player_state();
-  }
+  void SetUp() override { reset_all_state(); }
   void load(const ModelBoard& board, int side, bool bantoro, int level) {
     active_settings.game_rules = bantoro ? RULES_BANTORO : RULES_AWARI;
     active_settings.level = level;
-    load_board(board, side);
+    load_board(board, side, &game_state);
     game_state.cursor[0] = 2;
     game_state.cursor[1] = 3;
   }
@@ -59,7 +58,7 @@ TEST_F(ComputerMoveTest, GameOverReturnsAtOnceWithoutPauseOrCursorChange) {
 TEST_F(ComputerMoveTest, RefusedChoiceWrapsToTheNextPlayableColumn) {
   const ModelBoard board = {{0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}, {0, 0}};
   load(board, 1, false, 1);
-  ASSERT_EQ(computer_choose_move(), 5);
+  ASSERT_EQ(computer_choose_move(game_state, active_settings.game_rules, active_settings.level), 5);
   load(board, 1, false, 1);
   EXPECT_EQ(computer_move(), 1);
   EXPECT_EQ(game_state.cursor[1], 0);

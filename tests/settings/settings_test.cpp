@@ -1,6 +1,6 @@
 // The settings: reading and writing "./bantoro.cfg", stepping through the ranges and applying
 // the options menu's edits to the running game.
-#include "menu/settings.h"
+#include "settings/settings.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "display/screenshot.h"
 #include "game/game_state.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
@@ -31,6 +30,11 @@ static void PrintTo(const Settings& s, std::ostream* os) {
 }
 
 namespace {
+
+// The settings and the game the operations are handed, as the app hands its own.
+Settings active_settings;
+Settings menu_settings;
+GameState game_state;
 
 const char* const CFG = "bantoro.cfg";
 const std::string DEFAULT_FILE =
@@ -57,8 +61,10 @@ std::vector<std::string> folder_entries() {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    script::reset();
-    reset_settings_state();
+    reset_all_state();
+    active_settings = DEFAULT_SETTINGS;
+    menu_settings = DEFAULT_SETTINGS;
+    game_state = GameState{};
   }
   TempFolder folder_;
 };
@@ -76,8 +82,12 @@ class LoadTable : public SettingsTest, public ::testing::WithParamInterface<Load
 TEST_P(LoadTable, ReadsTheFileIntoSaneSettings) {
   const LoadCase& c = GetParam();
   write_text_file(CFG, c.content);
-  load_settings();
+  load_settings(&active_settings);
   EXPECT_EQ(active_settings, c.expected);
+  // The same text parsed in memory, as the fuzzer feeds it, reads the same.
+  Settings parsed = DEFAULT_SETTINGS;
+  parse_settings(&parsed, c.content.data(), c.content.size());
+  EXPECT_EQ(parsed, c.expected);
   EXPECT_GE(active_settings.level, LEVEL_MIN);
   EXPECT_LE(active_settings.level, LEVEL_MAX);
   EXPECT_GE(active_settings.init_stones, INIT_STONES_MIN);
@@ -147,14 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, MissingFileLeavesTheSettings) {
   active_settings = Settings{2, 1, 5, 6};
-  load_settings();
+  load_settings(&active_settings);
   EXPECT_EQ(active_settings, (Settings{2, 1, 5, 6}));
 }
 
 TEST_F(SettingsTest, FolderNamedLikeTheFileLeavesTheSettings) {
   std::filesystem::create_directory(CFG);
   active_settings = Settings{2, 1, 5, 6};
-  load_settings();
+  load_settings(&active_settings);
   EXPECT_EQ(active_settings, (Settings{2, 1, 5, 6}));
 }
 
@@ -162,7 +172,7 @@ TEST_F(SettingsTest, FolderNamedLikeTheFileLeavesTheSettings) {
 
 TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFourLines) {
   write_text_file(CFG, "# my settings\nbantoro_level=9\nother=1\n");
-  EXPECT_EQ(save_settings(), 0);
+  EXPECT_EQ(save_settings(active_settings), 0);
   EXPECT_EQ(read_text_file(CFG), DEFAULT_FILE);
   EXPECT_EQ(folder_entries(), std::vector<std::string>{CFG});
 }
@@ -170,9 +180,9 @@ TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFourLines) {
 TEST_F(SettingsTest, SavedFileReadsBackTheSame) {
   const Settings saved = {INT32_MIN, INT32_MAX, 10, 8};
   active_settings = saved;
-  ASSERT_EQ(save_settings(), 0);
-  reset_settings_state();
-  load_settings();
+  ASSERT_EQ(save_settings(active_settings), 0);
+  active_settings = DEFAULT_SETTINGS;
+  load_settings(&active_settings);
   EXPECT_EQ(active_settings, saved);
   // The file is made like any other the game writes, not private to its owner.
   struct stat info;
@@ -187,7 +197,7 @@ class SaveFailure : public SettingsTest {
  protected:
   void expect_refused_and_kept(const std::vector<std::string>& before) {
     active_settings = Settings{2, 1, 9, 7};
-    EXPECT_EQ(save_settings(), 1);
+    EXPECT_EQ(save_settings(active_settings), 1);
     EXPECT_EQ(folder_entries(), before);
   }
 };
@@ -209,7 +219,7 @@ TEST_F(SaveFailure, FolderNotWritable) {
     EXPECT_EXIT(
         {
           if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(2);
-          std::_Exit(save_settings());
+          std::_Exit(save_settings(active_settings));
         },
         ::testing::ExitedWithCode(1), "");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -231,7 +241,7 @@ TEST_F(SaveFailure, WriteFailsPartWay) {
   void (*previous_handler)(int) = signal(SIGXFSZ, SIG_IGN);
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   active_settings = Settings{2, 1, 9, 7};
-  const int result = save_settings();
+  const int result = save_settings(active_settings);
   setrlimit(RLIMIT_FSIZE, &previous);
   signal(SIGXFSZ, previous_handler);
   EXPECT_EQ(result, 1);
@@ -276,16 +286,16 @@ TEST_P(StepTable, StepsWithinTheRange) {
   field_of(expected, c.field) = c.expected;
   switch (c.field) {
     case Field::MODE:
-      step_game_mode(c.direction);
+      step_game_mode(&menu_settings, c.direction);
       break;
     case Field::RULES:
-      toggle_game_rules();
+      toggle_game_rules(&menu_settings);
       break;
     case Field::LEVEL:
-      step_level(c.direction);
+      step_level(&menu_settings, c.direction);
       break;
     case Field::STONES:
-      step_init_stones(c.direction);
+      step_init_stones(&menu_settings, c.direction);
       break;
   }
   EXPECT_EQ(menu_settings, expected);
@@ -337,10 +347,10 @@ class ApplyTable : public SettingsTest, public ::testing::WithParamInterface<App
 TEST_P(ApplyTable, CopiesTheMenuAndRestartsOnlyForTheBoard) {
   const ApplyCase& c = GetParam();
   active_settings = Settings{0, 0, 3, 5};
-  new_game();
+  new_game(&game_state, active_settings.init_stones);
   mark_board();
   menu_settings = c.menu;
-  apply_menu_settings();
+  apply_menu_settings(menu_settings, &active_settings, &game_state);
   EXPECT_EQ(active_settings, c.menu);
   if (c.new_game) {
     EXPECT_TRUE(board_is_new(c.menu.init_stones));
@@ -363,25 +373,23 @@ TEST_F(SettingsTest, MenuNewGameStartsAGameEvenWithoutChanges) {
   active_settings = Settings{1, 1, 4, 6};
   menu_settings = active_settings;
   mark_board();
-  menu_new_game();
+  menu_new_game(menu_settings, &active_settings, &game_state);
   EXPECT_EQ(active_settings, (Settings{1, 1, 4, 6}));
   EXPECT_TRUE(board_is_new(6));
 }
 
 TEST_F(SettingsTest, StartUpTakesDefaultsThenTheFile) {
   active_settings = Settings{2, 1, 9, 8};
-  screenshot_requested = 1;
   write_text_file(CFG, "bantoro_level=5\nbantoro_init_stones=7\n");
   mark_board();
-  init_settings();
+  init_settings(&active_settings, &game_state);
   EXPECT_EQ(active_settings, (Settings{0, 0, 5, 7}));
-  EXPECT_EQ(screenshot_requested, 0);
   EXPECT_TRUE(board_is_new(7));
 }
 
 TEST_F(SettingsTest, StartUpWithoutFileUsesDefaults) {
   active_settings = Settings{2, 1, 9, 8};
-  init_settings();
+  init_settings(&active_settings, &game_state);
   EXPECT_EQ(active_settings, DEFAULTS);
   EXPECT_TRUE(board_is_new(4));
 }

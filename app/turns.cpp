@@ -1,0 +1,126 @@
+#include "app/turns.h"
+
+#include "ai/computer_player.h"
+#include "app/lifecycle.h"
+#include "app/session.h"
+#include "display/board_view.h"
+#include "display/draw.h"
+#include "game/sowing.h"
+#include "platform/platform.h"
+
+namespace {
+
+// The end of the game is written below the score line, where the board leaves room for it, and
+// stays on the final screen until a new game starts.
+constexpr int GAME_OVER_TEXT_X = 10;
+constexpr int GAME_OVER_TEXT_Y = 200;
+const char* const GAME_OVER_TEXT = "Game over press X to continue ...";
+
+void draw_game_over_text() {
+  draw_text(GAME_OVER_TEXT_X, GAME_OVER_TEXT_Y, GAME_OVER_TEXT, map_color(255, 0, 0));
+}
+
+// A board drawn without its pictures cannot be played on: the reason is already on standard
+// error.
+void draw_board_or_quit(const GameState& game) {
+  if (!draw_board_and_status(game, session.active_settings.game_mode)) quit(1);
+}
+
+}  // namespace
+
+void animation_step(const GameState& game, void*) {
+  draw_board_or_quit(game);
+  present_screen();
+  platform_sleep_us(ANIMATION_STEP_US);
+}
+
+void draw_game_screen() {
+  draw_board_or_quit(session.game_state);
+  if (session.game_state.end_state == END_STATE_SHOWN) draw_game_over_text();
+}
+
+void show_game_screen() {
+  draw_game_screen();
+  present_screen();
+}
+
+bool is_computer_to_move() {
+  return is_cpu_turn(session.game_state, session.active_settings.game_mode);
+}
+
+int computer_move() {
+  GameState& game = session.game_state;
+  const Settings& settings = session.active_settings;
+  if (is_game_over(game)) return 0;
+  platform_sleep_us(COMPUTER_PAUSE_US);
+  const int side = game.side_to_move;
+  int column = computer_choose_move(game, settings.game_rules, settings.level);
+  // The search ignores the feeding rule, so the rules may refuse its choice: walk on to the next
+  // columns. A game that is not over has a playable column, so six tries always suffice.
+  for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
+    game.cursor[side] = column;
+    if (play_move(&game, settings.game_rules, animation_step, nullptr)) return 1;
+    column = (column + 1) % ROW_PITS;
+  }
+  return 0;
+}
+
+int take_computer_turn() {
+  if (!is_computer_to_move() || computer_move() != 1) return 0;
+  show_game_screen();
+  GameState& game = session.game_state;
+  const int32_t mode = session.active_settings.game_mode;
+  if (mode == GAME_MODE_CPU_VS_CPU) game.cpu_side = game.cpu_side == SOUTH ? NORTH : SOUTH;
+  // Against a human, a move that earned the computer another turn is followed at once: the
+  // player has nothing to do until it is their turn.
+  return mode == GAME_MODE_HUMAN_VS_CPU && is_computer_to_move() && !is_game_over(game) ? 1 : 0;
+}
+
+void cursor_left() {
+  GameState& game = session.game_state;
+  int32_t& column = game.cursor[game.side_to_move];
+  column = column - 1 < 0 ? ROW_PITS - 1 : column - 1;
+  session.redraw_requested = 1;
+}
+
+void cursor_right() {
+  GameState& game = session.game_state;
+  int32_t& column = game.cursor[game.side_to_move];
+  column = column + 1 > ROW_PITS - 1 ? 0 : column + 1;
+  session.redraw_requested = 1;
+}
+
+void request_human_move() {
+  // Nothing for a finished game, and never a move for the computer's side.
+  if (session.game_state.end_state != END_STATE_PLAYING || is_computer_to_move()) return;
+  play_human_move(&session.game_state, session.active_settings.game_rules, animation_step, nullptr);
+  session.redraw_requested = 1;
+}
+
+int touch_select_pit(uint16_t x, uint16_t y) {
+  const int board_right = BOARD_LEFT + ROW_PITS * PIT_SIZE - 1;  // 309
+  const int board_bottom = NORTH_ROW_TOP + 2 * PIT_SIZE - 1;     // 155
+  if (x < BOARD_LEFT || x > board_right || y < NORTH_ROW_TOP || y > board_bottom) return 0;
+  const int column = (x - BOARD_LEFT) / PIT_SIZE;
+  const int row = (y - NORTH_ROW_TOP) / PIT_SIZE;  // 0 North's row, 1 South's
+  GameState& game = session.game_state;
+  const int side = game.side_to_move;
+  if ((side == NORTH && row == 0) || (side == SOUTH && row == 1)) {
+    game.cursor[side] = column;
+    session.redraw_requested = 1;
+    return 1;
+  }
+  return 0;
+}
+
+void game_over_sequence() {
+  GameState& game = session.game_state;
+  // The final count runs once per game, for a finished game and for a resignation alike.
+  if (game.end_state != END_STATE_SHOWN) sweep_remaining_seeds(&game);
+  draw_game_screen();
+  if (game.end_state == END_STATE_SHOWN) return;
+  game.end_state = END_STATE_SHOWN;
+  draw_game_over_text();
+  present_screen();
+  session.redraw_requested = 1;
+}

@@ -1,0 +1,37 @@
+// What a turn is on the screen: the human move with its animation, the computer's pause and
+// move, the cursor, the tap on a pit, the end of the game and whose turn it is. The main loop
+// dispatches here; the rules themselves are in game/, the computer's choice in ai/.
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_state.h"
+
+// The pause of one animation frame.
+constexpr uint32_t ANIMATION_STEP_US = 300000;
+// The computer's pause before each of its moves.
+constexpr uint32_t COMPUTER_PAUSE_US = 1500000;
+
+// One frame of a move, called back by the sowing: the board redrawn and presented, then the
+// pause.
+void animation_step(const GameState& game, void* context);
+// The game screen as the loop shows it: board and status, and once the end has been shown, the
+// game-over line too, so that no redraw takes it away. Does not present.
+void draw_game_screen();
+// Draws the game screen and presents it.
+void show_game_screen();
+// Whether the side to move is played by the computer.
+bool is_computer_to_move();
+// Pauses, lets the computer choose and plays its move with the animation; 0 when the game is
+// over.
+int computer_move();
+// The computer's turn of a pass, when it is the computer's: its move, the screen after it and,
+// in CPU vs CPU, the swap of sides. 1 when the pass ends here because the computer, against a
+// human, keeps the turn.
+int take_computer_turn();
+void cursor_left();
+void cursor_right();
+void request_human_move();
+// 1 when the tap at (x, y) selected a column of the side to move.
+int touch_select_pit(uint16_t x, uint16_t y);
+void game_over_sequence();

@@ -1,0 +1,184 @@
+#include "golden/golden_screens.h"
+
+#include <array>
+#include <cstdio>
+
+#include "app/main_loop.h"
+#include "app/session.h"
+#include "app/turns.h"
+#include "display/board_view.h"
+#include "display/draw.h"
+#include "display/screenshot.h"
+#include "game/game_state.h"
+#include "input/input.h"
+#include "menu/help_viewer.h"
+#include "menu/options_menu.h"
+#include "settings/settings.h"
+#include "support/scripted_platform.h"
+
+namespace {
+
+struct Position {
+  int32_t mode;
+  int32_t side_to_move;
+  std::array<int32_t, 2> cursor;  // South, North
+  std::array<int32_t, 2> stores;  // South, North
+  std::array<int32_t, 12> pits;
+};
+
+GameState& game_state = session.game_state;
+Settings& active_settings = session.active_settings;
+
+void set_position(const Position& p) {
+  active_settings.game_mode = p.mode;
+  new_game(&game_state, active_settings.init_stones);
+  game_state.side_to_move = p.side_to_move;
+  game_state.cursor[SOUTH] = p.cursor[0];
+  game_state.cursor[NORTH] = p.cursor[1];
+  game_state.stores[SOUTH] = p.stores[0];
+  game_state.stores[NORTH] = p.stores[1];
+  for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = p.pits[pit];
+}
+
+void draw_board_position(const Position& p) {
+  set_position(p);
+  draw_board_and_status(game_state, active_settings.game_mode);
+}
+
+template <int ITEM>
+void draw_menu_with_item() {
+  menu_selected = ITEM;
+  draw_options_menu();
+}
+
+void draw_menu_with_edited_values() {
+  menu_settings = Settings{GAME_MODE_CPU_VS_CPU, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
+  screenshot_counter = 7;
+  menu_selected = MENU_ITEM_LEVEL;
+  draw_options_menu();
+}
+
+void draw_opening_board() {
+  new_game(&game_state, active_settings.init_stones);
+  draw_board_and_status(game_state, active_settings.game_mode);
+}
+
+// Awari after South's first move from the first pit, North to move with its cursor moved on.
+void draw_awari_north_to_move() {
+  draw_board_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 3}, {0, 0}, {0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4}});
+}
+
+// Awari after a capture of two pits by South, the computer to move.
+void draw_awari_computer_to_move() {
+  draw_board_position(
+      {GAME_MODE_HUMAN_VS_CPU, NORTH, {4, 1}, {5, 0}, {6, 6, 1, 0, 6, 0, 0, 0, 5, 5, 5, 5}});
+}
+
+// Bantoro after a capture across the board, stores filling, the computer to move.
+void draw_bantoro_computer_to_move() {
+  draw_board_position(
+      {GAME_MODE_HUMAN_VS_CPU, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
+}
+
+// Bantoro late in a long game between two computers: pits that stack many ten-stone pictures.
+void draw_bantoro_tall_stacks() {
+  draw_board_position(
+      {GAME_MODE_CPU_VS_CPU, SOUTH, {5, 0}, {12, 9}, {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});
+}
+
+// The end of a game: the final count made and the game-over line under the score.
+void draw_game_over() {
+  set_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {1, 2}, {20, 22}, {0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 3, 0}});
+  game_over_sequence();
+}
+
+void draw_resigned_game() {
+  set_position(
+      {GAME_MODE_HUMAN_VS_CPU, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
+  resign_game(&game_state);
+  game_over_sequence();
+}
+
+// A mode value no menu gives, read from a hand-edited file: the panel names it CPU vs CPU.
+void draw_unknown_mode() {
+  draw_board_position({7, NORTH, {0, 0}, {0, 0}, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}});
+}
+
+// A finished game's board as a redraw shows it before the end is written below, with a score
+// past two digits.
+void draw_finished_status_high_score() {
+  set_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+  game_state.end_state = END_STATE_SHOWN;
+  draw_board_and_status(game_state, active_settings.game_mode);
+}
+
+// Without the board picture the game screen is black, with everything else on it.
+void draw_missing_board_picture() {
+  std::rename("./board.png", "./board.png.away");
+  new_game(&game_state, active_settings.init_stones);
+  draw_board_and_status(game_state, active_settings.game_mode);
+  std::rename("./board.png.away", "./board.png");
+}
+
+void draw_save_succeeded() { show_save_result(0); }
+void draw_save_failed() { show_save_result(1); }
+
+// The exit prompt, left with a button other than X.
+void draw_exit_prompt() {
+  script::tap_button(script::now_ms() + 10, BUTTON_INDEX_B);
+  confirm_exit();
+}
+
+// The pager, opened and then closed with START after the given button presses.
+void show_help_after(int first_button) {
+  uint32_t t = script::now_ms() + 10;
+  if (first_button >= 0) {
+    script::tap_button(t, first_button);
+    t += 300;
+  }
+  script::tap_button(t, BUTTON_INDEX_START);
+  show_help();
+}
+
+void draw_help_first_page() { show_help_after(-1); }
+void draw_help_second_page() { show_help_after(BUTTON_INDEX_RIGHT); }
+
+}  // namespace
+
+const std::vector<GoldenScreen>& golden_screens() {
+  static const std::vector<GoldenScreen> table = {
+      {"MenuGameMode", draw_menu_with_item<MENU_ITEM_GAME_MODE>},
+      {"MenuGameRules", draw_menu_with_item<MENU_ITEM_GAME_RULES>},
+      {"MenuInitStones", draw_menu_with_item<MENU_ITEM_INIT_STONES>},
+      {"MenuLevel", draw_menu_with_item<MENU_ITEM_LEVEL>},
+      {"MenuScreenshot", draw_menu_with_item<MENU_ITEM_SCREENSHOT>},
+      {"MenuHelp", draw_menu_with_item<MENU_ITEM_HELP>},
+      {"MenuNewGame", draw_menu_with_item<MENU_ITEM_NEW_GAME>},
+      {"MenuResign", draw_menu_with_item<MENU_ITEM_RESIGN>},
+      {"MenuBack", draw_menu_with_item<MENU_ITEM_BACK>},
+      {"MenuSaveConfig", draw_menu_with_item<MENU_ITEM_SAVE_CONFIG>},
+      {"MenuExit", draw_menu_with_item<MENU_ITEM_EXIT>},
+      {"MenuEditedValues", draw_menu_with_edited_values},
+      {"MenuSaveSucceeded", draw_save_succeeded},
+      {"MenuSaveFailed", draw_save_failed},
+      {"MenuExitPrompt", draw_exit_prompt},
+      {"BoardOpening", draw_opening_board},
+      {"BoardAwariNorthToMove", draw_awari_north_to_move},
+      {"BoardAwariComputerToMove", draw_awari_computer_to_move},
+      {"BoardBantoroComputerToMove", draw_bantoro_computer_to_move},
+      {"BoardBantoroTallStacks", draw_bantoro_tall_stacks},
+      {"BoardUnknownMode", draw_unknown_mode},
+      {"BoardFinishedHighScore", draw_finished_status_high_score},
+      {"BoardMissingPicture", draw_missing_board_picture},
+      {"GameOver", draw_game_over},
+      {"GameOverResigned", draw_resigned_game},
+      {"HelpFirstPage", draw_help_first_page},
+      {"HelpSecondPage", draw_help_second_page},
+  };
+  return table;
+}
+
+int write_golden_png(const char* path) { return write_screen_png(path); }
