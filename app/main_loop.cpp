@@ -1,6 +1,8 @@
 #include "app/main_loop.h"
 
+#include "app/game_end.h"
 #include "app/lifecycle.h"
+#include "app/player_aids.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/screenshot.h"
@@ -11,7 +13,8 @@ namespace {
 
 // A held stick direction repeats once more than this has passed since the last accepted step.
 constexpr uint32_t REPEAT_US = 200000;
-// After these buttons the loop waits for every button to be released, so B and X play once.
+// After these buttons the loop waits for every button to be released, so B and X play once and Y
+// hints once. L and R are paced like the stick: held, they undo or redo a turn more each time.
 constexpr uint32_t DRAIN_BUTTONS = BTN_Y | BTN_B | BTN_X | BTN_A;  // 0xF0
 constexpr uint32_t PLAY_BUTTONS = BTN_B | BTN_X;                   // 0x60
 
@@ -48,7 +51,12 @@ bool take_input() {
 
 void dispatch_input() {
   const InputEvent& ev = loop.event;
-  if ((ev.touch & TOUCH_TAP) && touch_select_pit(ev.touch_x, ev.touch_y)) {
+  // After the end, "press X to continue" means it: X, B or a tap anywhere start the next game.
+  if (is_game_end_shown() &&
+      ((ev.touch & TOUCH_TAP) || (!(ev.buttons & BTN_START) && (ev.buttons & PLAY_BUTTONS)))) {
+    if (ev.touch & TOUCH_TAP) loop.last_dispatched = BTN_X;
+    start_next_game();
+  } else if ((ev.touch & TOUCH_TAP) && touch_select_pit(ev.touch_x, ev.touch_y)) {
     loop.last_dispatched = BTN_X;
     request_human_move();
   } else if (ev.buttons & BTN_START) {
@@ -60,6 +68,12 @@ void dispatch_input() {
     cursor_left();
   } else if (ev.buttons == BTN_RIGHT) {
     cursor_right();
+  } else if (ev.buttons == BTN_L) {
+    request_undo();
+  } else if (ev.buttons == BTN_R) {
+    request_redo();
+  } else if (ev.buttons == BTN_Y) {
+    request_hint();
   }
 }
 
@@ -96,7 +110,10 @@ void main_loop_pass() {
     show_game_screen();
   }
   if (take_computer_turn()) return;
-  if (is_game_over(session.game_state)) game_over_sequence();
+  if (is_game_over(session.game_state)) {
+    game_over_sequence();
+    if (start_next_game_when_due()) return;
+  }
   // A pass that changed the screen ends here, so the next one shows it before taking input.
   if (session.redraw_requested) return;
   // B and X play once per press: wait until the buttons of the last input are released.

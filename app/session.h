@@ -3,6 +3,9 @@
 // reads or changes.
 #pragma once
 
+#include <cstdint>
+
+#include "app/history.h"
 #include "game/game_state.h"
 #include "settings/settings.h"
 
@@ -13,6 +16,11 @@ struct Session {
   int redraw_requested;
   // The options menu asked for a screenshot: the next pass redraws the board and saves it.
   int screenshot_requested;
+  // The moves of this game, for undo and redo.
+  MoveHistory history;
+  // When the end of the game was shown, so that two computers start their next game after a
+  // pause.
+  uint32_t game_shown_at_ms;
 };
 
 extern Session session;

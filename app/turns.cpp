@@ -57,9 +57,13 @@ int computer_move() {
   int column = computer_choose_move(game, settings.game_rules, settings.level);
   // The search ignores the feeding rule, so the rules may refuse its choice: walk on to the next
   // columns. A game that is not over has a playable column, so six tries always suffice.
+  const GameState before = game;
   for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
     game.cursor[side] = column;
-    if (play_move(&game, settings.game_rules, animation_step, nullptr)) return 1;
+    if (play_move(&game, settings.game_rules, animation_step, nullptr)) {
+      record_move(&session.history, before);
+      return 1;
+    }
     column = (column + 1) % ROW_PITS;
   }
   return 0;
@@ -93,7 +97,11 @@ void cursor_right() {
 void request_human_move() {
   // Nothing for a finished game, and never a move for the computer's side.
   if (session.game_state.end_state != END_STATE_PLAYING || is_computer_to_move()) return;
-  play_human_move(&session.game_state, session.active_settings.game_rules, animation_step, nullptr);
+  const GameState before = session.game_state;
+  if (play_human_move(&session.game_state, session.active_settings.game_rules, animation_step,
+                      nullptr)) {
+    record_move(&session.history, before);
+  }
   session.redraw_requested = 1;
 }
 
@@ -116,11 +124,15 @@ int touch_select_pit(uint16_t x, uint16_t y) {
 void game_over_sequence() {
   GameState& game = session.game_state;
   // The final count runs once per game, for a finished game and for a resignation alike.
-  if (game.end_state != END_STATE_SHOWN) sweep_remaining_seeds(&game);
-  draw_game_screen();
-  if (game.end_state == END_STATE_SHOWN) return;
+  if (game.end_state == END_STATE_SHOWN) {
+    draw_game_screen();
+    return;
+  }
+  sweep_remaining_seeds(&game);
+  // Counted and shown at once, so the very first frame of the end already says who won.
   game.end_state = END_STATE_SHOWN;
-  draw_game_over_text();
+  session.game_shown_at_ms = platform_ticks_ms();
+  draw_game_screen();
   present_screen();
   session.redraw_requested = 1;
 }

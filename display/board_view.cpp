@@ -6,6 +6,66 @@
 
 #include "display/pictures.h"
 
+namespace {
+
+// The count of a pit or a store as digits on a dark cell: readable over any stone picture and
+// small enough to leave the stones in view. Two glyphs at most, as no game holds 100 seeds.
+// Returns the label's width.
+int draw_count_label(int x, int y, int count) {
+  char digits[12];
+  const int length = std::snprintf(digits, sizeof digits, "%d", count);
+  const Color white = map_color(255, 255, 255);
+  for (int i = 0; digits[i] != '\0'; ++i) {
+    draw_glyph(x + i * current_font.width, y, white, map_color(0, 0, 0),
+               static_cast<unsigned char>(digits[i]), true, true);
+  }
+  return length * current_font.width;
+}
+
+// A store's count ends just left of the side's name, whatever its number of digits.
+void draw_store_label(int y, int count) {
+  const int width = count > 9 ? 2 * current_font.width : current_font.width;
+  draw_count_label(STORE_LABEL_RIGHT - width, y, count);
+}
+
+// The top-left corner of the place on the screen where a pit's or a store's mark goes: beside
+// the cursor arrow, on the wood outside the pits, so a mark never changes how a pit looks.
+void mark_corner(int place, int* x, int* y) {
+  if (place >= STORE_PLACE) {
+    *x = STORE_MARK_X;
+    *y = place == STORE_PLACE + NORTH ? NORTH_STORE_LABEL_Y : SOUTH_STORE_LABEL_Y;
+    return;
+  }
+  const bool north = place >= NORTH_FIRST_PIT;
+  const int column = north ? LAST_PIT - place : place;
+  *x = BOARD_LEFT + PIT_SIZE * column + MARK_OFFSET;
+  *y = north ? NORTH_ROW_TOP - 2 - MARK_SIZE : SOUTH_ROW_TOP + PIT_SIZE + 2;
+}
+
+// The last move told by shape, not colour alone: a ring beside the pit it took up, a block
+// beside the place its last seed fell (a block in a ring when both are the same pit).
+void draw_last_move_marks(const GameState& game) {
+  if (!game.has_last_move) return;
+  const Color colour = map_color(255, 160, 0);
+  int x = 0;
+  int y = 0;
+  if (game.last_move_pit >= 0 && game.last_move_pit < BOARD_PITS) {
+    mark_corner(game.last_move_pit, &x, &y);
+    draw_rect(x, y, MARK_SIZE - 1, MARK_SIZE - 1, colour);
+    draw_rect(x + 1, y + 1, MARK_SIZE - 3, MARK_SIZE - 3, colour);
+  }
+  if (game.last_seed_place >= 0 && game.last_seed_place < STORE_PLACE + 2) {
+    mark_corner(game.last_seed_place, &x, &y);
+    // Inside the ring the block leaves a gap, so both marks stay apart.
+    const int first_inset = game.last_seed_place == game.last_move_pit ? 3 : 1;
+    for (int inset = first_inset; inset <= MARK_SIZE / 2; ++inset) {
+      draw_rect(x + inset, y + inset, MARK_SIZE - 1 - 2 * inset, MARK_SIZE - 1 - 2 * inset, colour);
+    }
+  }
+}
+
+}  // namespace
+
 void draw_pit(int x, int y, int count) {
   load_stone_images_once();
   SDL_Rect source = {0, 0, PIT_SIZE, PIT_SIZE};
@@ -46,6 +106,14 @@ void draw_board(const GameState& game) {
                     ARROW_UP);
   // The pictures of column 0 cover the frame's left edge.
   draw_rect(BOARD_LEFT, NORTH_ROW_TOP, 0, 100, FRAME_COLOR);
+  for (int col = 0; col < ROW_PITS; ++col) {
+    const int x = BOARD_LEFT + PIT_SIZE * col + COUNT_LABEL_INSET;
+    draw_count_label(x, NORTH_ROW_TOP + COUNT_LABEL_INSET, game.pits[LAST_PIT - col]);
+    draw_count_label(x, SOUTH_ROW_TOP + COUNT_LABEL_INSET, game.pits[col]);
+  }
+  draw_store_label(NORTH_STORE_LABEL_Y, game.stores[NORTH]);
+  draw_store_label(SOUTH_STORE_LABEL_Y, game.stores[SOUTH]);
+  draw_last_move_marks(game);
 }
 
 void draw_status(const GameState& game, int32_t game_mode) {
@@ -64,6 +132,22 @@ void draw_status(const GameState& game, int32_t game_mode) {
   std::snprintf(score, sizeof score, "North %02d South %02d", game.stores[NORTH],
                 game.stores[SOUTH]);
   draw_text(10, 180, score, white);
+  // Once the final count is made the panel says how the game ended, until the next game.
+  if (game.end_state == END_STATE_SHOWN) {
+    char result[48];
+    format_game_result(game, result, sizeof result);
+    draw_text(RESULT_TEXT_X, RESULT_TEXT_Y, result, yellow);
+  }
+}
+
+void format_game_result(const GameState& game, char* text, size_t size) {
+  const int winner = game_winner(game);
+  if (winner == DRAW) {
+    std::snprintf(text, size, "A draw, %d to %d", game.stores[SOUTH], game.stores[NORTH]);
+    return;
+  }
+  std::snprintf(text, size, "%s wins %d to %d", winner == SOUTH ? "South" : "North",
+                game.stores[winner], game.stores[1 - winner]);
 }
 
 int draw_board_and_status(const GameState& game, int32_t game_mode) {

@@ -27,6 +27,9 @@ void new_game(GameState* game, int32_t init_stones) {
   game->side_to_move = SOUTH;
   game->cpu_side = NORTH;
   game->end_state = END_STATE_PLAYING;
+  game->has_last_move = 0;
+  game->last_move_pit = game->last_seed_place = 0;
+  ++game->game_number;
 }
 
 bool is_cpu_turn(const GameState& game, int32_t game_mode) {
@@ -66,6 +69,11 @@ bool is_game_over(const GameState& game) {
     if (is_pit_playable(game, column_to_pit(game, column))) return false;
   }
   return true;
+}
+
+int game_winner(const GameState& game) {
+  if (game.stores[SOUTH] == game.stores[NORTH]) return DRAW;
+  return game.stores[SOUTH] > game.stores[NORTH] ? SOUTH : NORTH;
 }
 
 void sweep_remaining_seeds(GameState* game) {

@@ -35,7 +35,19 @@ struct GameState {
   int32_t cursor[2];     // selected screen column (0..5) of each side
   int32_t stores[2];     // each side's store, its score
   int32_t pits[BOARD_PITS];
+  // The last move, which the board marks until the next one: the pit it took up and the place
+  // its last seed fell, a pit or a store (STORE_PLACE + side). None before the first move.
+  int32_t has_last_move;
+  int32_t last_move_pit;
+  int32_t last_seed_place;
+  // Counts the games started on this record, so a position kept from an earlier game is known.
+  int32_t game_number;
 };
+
+// The place of a side's store, where a last seed can fall under the Bantoro rules.
+constexpr int32_t STORE_PLACE = BOARD_PITS;
+// What game_winner answers when the stores are equal.
+constexpr int DRAW = -1;
 
 // The mode's name as the status panel and the options menu show it.
 const char* game_mode_label(int32_t game_mode);
@@ -51,5 +63,7 @@ int column_to_pit(const GameState& game, int column);
 // empty, its seeds reach that row (counted as plain steps).
 bool is_pit_playable(const GameState& game, int pit);
 bool is_game_over(const GameState& game);
+// The side whose store holds more seeds, or DRAW.
+int game_winner(const GameState& game);
 // The final count: the seeds still on the board go to the stores; the pits keep their counts.
 void sweep_remaining_seeds(GameState* game);

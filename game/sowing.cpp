@@ -13,8 +13,8 @@ struct Sowing {
 };
 
 // Awari: every lap passes over the origin, and the last seed captures backwards through the
-// opponent's row while the pits it reaches hold 2 or 3.
-void sow_awari(const Sowing& move, int side, int origin, int32_t seeds) {
+// opponent's row while the pits it reaches hold 2 or 3. Returns the place of the last seed.
+int sow_awari(const Sowing& move, int side, int origin, int32_t seeds) {
   GameState& game = *move.game;
   int32_t* pits = game.pits;
   int pit = origin;
@@ -25,6 +25,7 @@ void sow_awari(const Sowing& move, int side, int origin, int32_t seeds) {
     --seeds;
     move.report_step();
   }
+  const int last_seed_pit = pit;
   // The walk goes backwards and stops at the opponent's first pit: it never wraps round into
   // the mover's own row.
   const int opponent_first_pit = side == SOUTH ? NORTH_FIRST_PIT : 0;
@@ -37,12 +38,13 @@ void sow_awari(const Sowing& move, int side, int origin, int32_t seeds) {
     }
   }
   game.side_to_move = 1 - side;
+  return last_seed_pit;
 }
 
 // Bantoro: the mover's store sits between its own row and the opponent's and takes a seed on
 // every pass; a last seed there earns another turn, a last seed into an empty pit of the mover's
-// own row takes itself and the pit opposite.
-void sow_bantoro(const Sowing& move, int side, int origin, int32_t seeds) {
+// own row takes itself and the pit opposite. Returns the place of the last seed.
+int sow_bantoro(const Sowing& move, int side, int origin, int32_t seeds) {
   GameState& game = *move.game;
   int32_t* pits = game.pits;
   const int opponent_first_pit = side == SOUTH ? NORTH_FIRST_PIT : 0;
@@ -52,7 +54,7 @@ void sow_bantoro(const Sowing& move, int side, int origin, int32_t seeds) {
       ++game.stores[side];
       --seeds;
       // Ending in the store reports no step: the board after the move shows it.
-      if (seeds == 0) return;
+      if (seeds == 0) return STORE_PLACE + side;
     }
     ++pits[pit];
     --seeds;
@@ -69,6 +71,7 @@ void sow_bantoro(const Sowing& move, int side, int origin, int32_t seeds) {
     move.report_step();
   }
   game.side_to_move = 1 - side;
+  return pit;
 }
 
 }  // namespace
@@ -79,11 +82,14 @@ int play_move(GameState* game, int32_t game_rules, MoveStepCallback on_step, voi
   if (!is_pit_playable(*game, origin)) return 0;
   const int32_t seeds = game->pits[origin];
   game->pits[origin] = 0;
+  // The marks of the move before go at once, so the animation shows only this move's.
+  game->has_last_move = 0;
   const Sowing move{game, on_step, context};
-  if (game_rules == RULES_AWARI)
-    sow_awari(move, side, origin, seeds);
-  else
-    sow_bantoro(move, side, origin, seeds);
+  const int last_seed_place = game_rules == RULES_AWARI ? sow_awari(move, side, origin, seeds)
+                                                        : sow_bantoro(move, side, origin, seeds);
+  game->has_last_move = 1;
+  game->last_move_pit = origin;
+  game->last_seed_place = last_seed_place;
   return 1;
 }
 

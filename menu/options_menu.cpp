@@ -33,6 +33,10 @@ namespace {
 
 constexpr int ITEM_X = 10;
 constexpr int VALUE_X = 130;
+// The selected row is told by an arrow in the margin as well as by its colour, so a player who
+// cannot tell the colours apart still sees it.
+constexpr int SELECTED_MARK_X = 3;
+const char* const SELECTED_MARK = ">";
 constexpr int ITEM_HEIGHT = 10;
 constexpr int GLYPH_WIDTH = 6;
 // An empty row after the screenshot item, after "Help" and after "Save config".
@@ -210,6 +214,7 @@ void draw_options_menu() {
     const int y = ITEM_ROW_Y[i];
     const Color colour = item_colour(i);
     draw_text_over_image(ITEM_X, y, menu_items[i].label, colour);
+    if (i == menu_selected) draw_text_over_image(SELECTED_MARK_X, y, SELECTED_MARK, colour);
     set_item_hit_box(&menu_items[i], ITEM_X, y, ITEM_HEIGHT);
     if (i < VALUE_ITEMS) {
       char value[VALUE_BUFFER];

@@ -29,6 +29,7 @@ int key_to_button_index(SDLKey key) {
     case SDLK_TAB:
       return BUTTON_INDEX_SELECT;
     case SDLK_l:
+    case SDLK_u:  // undo, as L does
       return BUTTON_INDEX_L;
     case SDLK_r:
       return BUTTON_INDEX_R;

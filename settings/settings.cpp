@@ -31,10 +31,11 @@ void read_setting_line(Settings* settings, char* line) {
   *equals = '\0';
   const long value = std::strtol(equals + 1, nullptr, 10);
   // The level is the search depth and the seed count fills every pit: a file must not be able
-  // to take either outside what the search and the board drawing can hold. Mode and rules act
+  // to take either outside what the search and the board drawing can hold. A mode outside the
+  // three is brought to the nearest, so the label shown and the game played agree. The rules act
   // sanely on any value; they only have to fit their field.
   if (std::strcmp(line, "bantoro_game_mode") == 0) {
-    settings->game_mode = clamp_long(value, INT32_MIN, INT32_MAX);
+    settings->game_mode = clamp_long(value, GAME_MODE_HUMAN_VS_CPU, GAME_MODE_CPU_VS_CPU);
   } else if (std::strcmp(line, "bantoro_game_rules") == 0) {
     settings->game_rules = clamp_long(value, INT32_MIN, INT32_MAX);
   } else if (std::strcmp(line, "bantoro_level") == 0) {

@@ -146,11 +146,9 @@ TEST_F(MainLoopTest, TapOnAPitSelectsAndPlaysIt) {
   EXPECT_EQ(game_state.side_to_move, NORTH);
 }
 
-TEST_F(MainLoopTest, AfterTheEndBAndXDoNothingButTheCursorMoves) {
+TEST_F(MainLoopTest, AfterTheEndTheCursorStillMoves) {
   game_state.end_state = 1;
   const GameState before = game_state;
-  script::tap_button(10, BUTTON_INDEX_B);
-  script::tap_button(200, BUTTON_INDEX_X);
   script::tap_button(400, BUTTON_INDEX_LEFT);
   run_until(600);
   EXPECT_EQ(game_state.side_to_move, before.side_to_move);
@@ -252,6 +250,8 @@ TEST_F(MainLoopTest, MovePresentsEveryFrameItDraws) {
   const std::vector<uint64_t> presented = script::presented_frames();
   const GameState after = game_state;
   std::vector<uint64_t> expected;
+  // While the seeds are sown the board marks no move: this one is marked once it is played.
+  game_state.has_last_move = 0;
   game_state.side_to_move = SOUTH;
   game_state.pits[0] = 0;
   for (int pit = 1; pit <= 4; ++pit) game_state.pits[pit] = 4;

@@ -196,7 +196,8 @@ TEST_F(BoardViewTest, CellsShowTheirPitsAndTheFrameSurrounds) {
     ASSERT_EQ(*pixel_address(10 + 50 * col + 49, NORTH_ROW_TOP + 25),
               stone_colour((11 - col) % 11));
   }
-  EXPECT_EQ(*pixel_address(11, 60), stone_colour(11 % 11));
+  // Column 0's corner under its count label still shows its stones.
+  EXPECT_EQ(*pixel_address(11, 70), stone_colour(11 % 11));
   for (int y = 56; y <= 156; ++y) ASSERT_EQ(*pixel_address(10, y), 0u) << "left edge y " << y;
   for (int y = 55; y <= 156; ++y) ASSERT_EQ(*pixel_address(310, y), 0u) << "right edge y " << y;
   // The top and bottom edges, outside the two arrows (North's at column 3, South's at 1).

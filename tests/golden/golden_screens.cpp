@@ -10,6 +10,7 @@
 #include "display/draw.h"
 #include "display/screenshot.h"
 #include "game/game_state.h"
+#include "game/sowing.h"
 #include "input/input.h"
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
@@ -94,6 +95,32 @@ void draw_game_over() {
   game_over_sequence();
 }
 
+// A counted game with equal stores.
+void draw_drawn_game() {
+  set_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 0}, {24, 24}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+  game_over_sequence();
+}
+
+// South has played its third pit into North's row: the pit played and the pit of the last seed
+// are marked, in both rows.
+void draw_last_move_marked() {
+  active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, 1, 4};
+  new_game(&game_state, active_settings.init_stones);
+  game_state.cursor[SOUTH] = 2;
+  play_move(&game_state, RULES_AWARI, nullptr, nullptr);
+  draw_board_and_status(game_state, active_settings.game_mode);
+}
+
+// Bantoro: South's third pit ends in its store, which is marked beside its count.
+void draw_last_seed_in_store() {
+  active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_BANTORO, 1, 4};
+  new_game(&game_state, active_settings.init_stones);
+  game_state.cursor[SOUTH] = 2;
+  play_move(&game_state, RULES_BANTORO, nullptr, nullptr);
+  draw_board_and_status(game_state, active_settings.game_mode);
+}
+
 void draw_resigned_game() {
   set_position(
       {GAME_MODE_HUMAN_VS_CPU, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
@@ -175,6 +202,9 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"BoardMissingPicture", draw_missing_board_picture},
       {"GameOver", draw_game_over},
       {"GameOverResigned", draw_resigned_game},
+      {"GameOverDraw", draw_drawn_game},
+      {"BoardLastMoveMarked", draw_last_move_marked},
+      {"BoardLastSeedInStore", draw_last_seed_in_store},
       {"HelpFirstPage", draw_help_first_page},
       {"HelpSecondPage", draw_help_second_page},
   };

@@ -125,8 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"ValueWithoutDigitsIsZero", "bantoro_game_rules=1\nbantoro_game_rules=on\n",
                  DEFAULTS},
         LoadCase{"SecondEqualsBelongsToValue", "bantoro_level==5\n", with_level(1)},
-        LoadCase{
-            "ModeOutOfRangeKept", "bantoro_game_mode=5\nbantoro_game_rules=-3\n", {5, -3, 1, 4}},
+        // A mode outside the three is brought to the nearest one; the rules keep any value.
+        LoadCase{"ModeAboveRangeIsCpuVsCpu",
+                 "bantoro_game_mode=5\nbantoro_game_rules=-3\n",
+                 {2, -3, 1, 4}},
+        LoadCase{"ModeBelowRangeIsHumanVsCpu", "bantoro_game_mode=-1\n", {0, 0, 1, 4}},
         LoadCase{"LevelAboveRange", "bantoro_level=11\n", with_level(10)},
         LoadCase{"LevelZero", "bantoro_level=0\n", with_level(1)},
         LoadCase{"LevelNegative", "bantoro_level=-5\n", with_level(1)},
@@ -139,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"StonesNegativePastInt32", "bantoro_init_stones=-2147483649\n", with_stones(4)},
         LoadCase{"ModeAndRulesSaturate",
                  "bantoro_game_mode=4294967296\nbantoro_game_rules=-99999999999999999999\n",
-                 {INT32_MAX, INT32_MIN, 1, 4}},
+                 {2, INT32_MIN, 1, 4}},
         LoadCase{"BinaryBytesBeforeKey",
                  bytes("\x01\xff\x00"
                        "bantoro_level=9\nbantoro_init_stones=5\n"),
@@ -178,7 +181,7 @@ TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFourLines) {
 }
 
 TEST_F(SettingsTest, SavedFileReadsBackTheSame) {
-  const Settings saved = {INT32_MIN, INT32_MAX, 10, 8};
+  const Settings saved = {GAME_MODE_CPU_VS_CPU, INT32_MAX, 10, 8};
   active_settings = saved;
   ASSERT_EQ(save_settings(active_settings), 0);
   active_settings = DEFAULT_SETTINGS;

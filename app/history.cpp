@@ -1,0 +1,62 @@
+#include "app/history.h"
+
+#include <cstring>
+
+namespace {
+
+void push(GameState* stack, int32_t* count, const GameState& position) {
+  if (*count == HISTORY_LENGTH) {
+    std::memmove(stack, stack + 1, sizeof(GameState) * (HISTORY_LENGTH - 1));
+    --*count;
+  }
+  stack[(*count)++] = position;
+}
+
+bool is_human_to_move(const GameState& position, int32_t game_mode) {
+  return !is_cpu_turn(position, game_mode);
+}
+
+// Positions kept from an earlier game (the menu started a new one) are of no use any more.
+void forget_other_games(MoveHistory* history, const GameState& game) {
+  if ((history->undo_count > 0 &&
+       history->undo[history->undo_count - 1].game_number != game.game_number) ||
+      (history->redo_count > 0 &&
+       history->redo[history->redo_count - 1].game_number != game.game_number)) {
+    clear_history(history);
+  }
+}
+
+}  // namespace
+
+void clear_history(MoveHistory* history) {
+  history->undo_count = 0;
+  history->redo_count = 0;
+}
+
+void record_move(MoveHistory* history, const GameState& before) {
+  forget_other_games(history, before);
+  push(history->undo, &history->undo_count, before);
+  history->redo_count = 0;
+}
+
+int undo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
+  forget_other_games(history, *game);
+  int target = history->undo_count - 1;
+  while (target >= 0 && !is_human_to_move(history->undo[target], game_mode)) --target;
+  if (target < 0) return 0;
+  while (history->undo_count > target) {
+    push(history->redo, &history->redo_count, *game);
+    *game = history->undo[--history->undo_count];
+  }
+  return 1;
+}
+
+int redo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
+  forget_other_games(history, *game);
+  if (history->redo_count == 0) return 0;
+  do {
+    push(history->undo, &history->undo_count, *game);
+    *game = history->redo[--history->redo_count];
+  } while (history->redo_count > 0 && !is_human_to_move(*game, game_mode));
+  return 1;
+}

@@ -1,0 +1,155 @@
+// The end of a game as the player meets it: the result stays on the screen, X, B or a tap start
+// the next game, START still opens the menu, and two computers start their next game by
+// themselves after a pause.
+#include "app/game_end.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/main_loop.h"
+#include "app/session.h"
+#include "display/board_view.h"
+#include "game/game_state.h"
+#include "menu/options_menu.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+GameState& game_state = session.game_state;
+
+class GameEndTest : public GameScreenSuite {
+ protected:
+  void SetUp() override {
+    reset_all_state();
+    open_test_screen();
+    // Every pass after the end redraws the board: ten milliseconds a clock read keeps the
+    // waits of these tests to a few hundred passes.
+    script::set_clock_step_ms(10);
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 5};
+    new_game(&game_state, 4);
+    // South has nothing to sow: the game is over, and North's last 6 seeds go to South.
+    for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = 0;
+    game_state.pits[8] = 6;
+    game_state.stores[SOUTH] = 20;
+    game_state.stores[NORTH] = 22;
+  }
+  static void run_until(uint32_t end_ms) {
+    script::touch(end_ms, 0, 0);
+    while (script::now_ms() < end_ms) main_loop_pass();
+  }
+  static bool is_fresh_game(int32_t seeds) {
+    for (int32_t pit : game_state.pits) {
+      if (pit != seeds) return false;
+    }
+    return game_state.end_state == END_STATE_PLAYING && game_state.stores[SOUTH] == 0 &&
+           game_state.stores[NORTH] == 0;
+  }
+};
+
+TEST(GameResult, SaysWhoWonAndByHowMuch) {
+  struct Case {
+    int32_t south, north;
+    const char* text;
+  };
+  for (const Case& c : {Case{26, 22, "South wins 26 to 22"}, Case{0, 96, "North wins 96 to 0"},
+                        Case{24, 24, "A draw, 24 to 24"}}) {
+    GameState game{};
+    game.stores[SOUTH] = c.south;
+    game.stores[NORTH] = c.north;
+    char text[48];
+    format_game_result(game, text, sizeof text);
+    EXPECT_STREQ(text, c.text);
+  }
+}
+
+// The end stays on the screen, pass after pass, until the player asks for the next game.
+TEST_F(GameEndTest, TheResultStaysUntilThePlayerGoesOn) {
+  run_until(10);
+  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.stores[SOUTH], 26);
+  const uint64_t end_frame = script::presented_frames().back();
+  run_until(1000);
+  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(script::presented_frames().back(), end_frame);
+}
+
+struct GoOnCase {
+  const char* name;
+  int button;  // -1: a tap on the screen
+  int x;
+  int y;
+};
+
+class GoOn : public GameEndTest, public ::testing::WithParamInterface<GoOnCase> {};
+
+// "press X to continue": X, B or a tap anywhere start a game with the settings played by.
+TEST_P(GoOn, StartsTheNextGameWithTheCurrentSettings) {
+  const GoOnCase& c = GetParam();
+  main_loop_pass();
+  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  if (c.button >= 0)
+    script::tap_button(100, c.button);
+  else
+    script::tap_screen(100, c.x, c.y);
+  run_until(600);
+  EXPECT_TRUE(is_fresh_game(5));
+  EXPECT_EQ(session.history.undo_count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, GoOn,
+                         ::testing::Values(GoOnCase{"X", BUTTON_INDEX_X, 0, 0},
+                                           GoOnCase{"B", BUTTON_INDEX_B, 0, 0},
+                                           GoOnCase{"TapOnAPit", -1, 35, 130},
+                                           GoOnCase{"TapBesideTheBoard", -1, 160, 220}),
+                         [](const ::testing::TestParamInfo<GoOnCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(GameEndTest, StartStillOpensTheMenu) {
+  run_until(10);
+  script::tap_button(100, BUTTON_INDEX_START);
+  script::tap_button(400, BUTTON_INDEX_A);  // leave the menu without applying
+  run_until(800);
+  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(menu_selected, MENU_ITEM_BACK);
+}
+
+TEST_F(GameEndTest, OtherButtonsLeaveTheEndOnTheScreen) {
+  run_until(10);
+  script::tap_button(100, BUTTON_INDEX_A);
+  script::tap_button(400, BUTTON_INDEX_L);
+  script::tap_button(700, BUTTON_INDEX_Y);
+  run_until(1000);
+  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+}
+
+// Two computers leave their final position on the screen for a while, then play on.
+TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
+  session.active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
+  const int32_t game_number = game_state.game_number;
+  main_loop_pass();
+  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  const uint32_t shown_at = session.game_shown_at_ms;
+  while (script::now_ms() < shown_at + NEXT_GAME_PAUSE_MS - 100) main_loop_pass();
+  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.game_number, game_number);
+  while (game_state.game_number == game_number && script::now_ms() < shown_at + 6000)
+    main_loop_pass();
+  EXPECT_EQ(game_state.game_number, game_number + 1);
+  EXPECT_GE(script::now_ms(), shown_at + NEXT_GAME_PAUSE_MS);
+  EXPECT_TRUE(is_fresh_game(5));
+}
+
+// Against a human the end waits for the human, however long.
+TEST_F(GameEndTest, AgainstAHumanTheEndWaits) {
+  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_CPU;
+  run_until(3 * NEXT_GAME_PAUSE_MS);
+  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+}
+
+}  // namespace

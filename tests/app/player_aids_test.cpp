@@ -1,0 +1,221 @@
+// Undo, redo and the hint as a player uses them from the board: what each button gives back,
+// and that they wait for the player's own turn.
+#include "app/player_aids.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ai/computer_player.h"
+#include "app/history.h"
+#include "app/main_loop.h"
+#include "app/session.h"
+#include "game/game_state.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+GameState& game_state = session.game_state;
+
+bool same_position(const GameState& a, const GameState& b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class PlayerAidsTest : public GameScreenSuite {
+ protected:
+  void SetUp() override {
+    reset_all_state();
+    open_test_screen();
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, 1, 4};
+    new_game(&game_state, session.active_settings.init_stones);
+  }
+  // Runs passes until the clock reaches end_ms; a finger resting on the screen's corner from then
+  // on gives the last polls something to take, so the last pass returns.
+  static void run_until(uint32_t end_ms) {
+    script::touch(end_ms, 0, 0);
+    while (script::now_ms() < end_ms) main_loop_pass();
+  }
+};
+
+// The computer's reply is taken back with the player's move, and the screen is the one shown
+// before the move: the same frame, down to the marks of the move before it.
+TEST_F(PlayerAidsTest, UndoAfterTheComputersReplyShowsTheScreenBeforeTheMove) {
+  game_state.cursor[SOUTH] = 2;
+  run_until(5);
+  const GameState before = game_state;
+  const uint64_t frame_before = script::presented_frames().back();
+  script::tap_button(10, BUTTON_INDEX_B);
+  run_until(5000);
+  ASSERT_EQ(game_state.side_to_move, SOUTH);
+  ASSERT_EQ(session.history.undo_count, 2);  // South's move and North's reply
+  const GameState after_reply = game_state;
+
+  script::tap_button(5100, BUTTON_INDEX_L);
+  run_until(5400);
+  EXPECT_TRUE(same_position(game_state, before));
+  EXPECT_EQ(script::presented_frames().back(), frame_before);
+
+  script::tap_button(5500, BUTTON_INDEX_R);
+  run_until(5800);
+  EXPECT_TRUE(same_position(game_state, after_reply));
+}
+
+// On the desktop l undoes, and u too; r redoes.
+TEST_F(PlayerAidsTest, DesktopKeysUndoRedoAndHint) {
+  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  const GameState start = game_state;
+  script::tap_button(10, BUTTON_INDEX_B);
+  run_until(2000);
+  const GameState after_move = game_state;
+  const SDLKey keys[] = {SDLK_u, SDLK_r, SDLK_l};
+  const GameState* expected[] = {&start, &after_move, &start};
+  uint32_t t = 2100;
+  for (int i = 0; i < 3; ++i, t += 300) {
+    script::press_key(t, keys[i]);
+    script::release_key(t + 50, keys[i]);
+    run_until(t + 250);
+    EXPECT_TRUE(same_position(game_state, *expected[i])) << i;
+  }
+}
+
+TEST_F(PlayerAidsTest, ANewMoveEndsWhatCouldBeRedone) {
+  script::tap_button(10, BUTTON_INDEX_B);
+  run_until(5000);
+  script::tap_button(5100, BUTTON_INDEX_L);
+  run_until(5400);
+  ASSERT_EQ(session.history.redo_count, 2);
+  script::tap_button(5500, BUTTON_INDEX_RIGHT);
+  script::tap_button(5800, BUTTON_INDEX_B);  // a different move from the same position
+  run_until(10000);
+  EXPECT_EQ(session.history.redo_count, 0);
+  const GameState now = game_state;
+  EXPECT_EQ(request_redo(), 0);
+  EXPECT_TRUE(same_position(game_state, now));
+}
+
+TEST_F(PlayerAidsTest, UndoWithNothingToUndoDoesNothing) {
+  run_until(5);
+  const GameState before = game_state;
+  const size_t frames = script::presented_frames().size();
+  script::tap_button(10, BUTTON_INDEX_L);
+  script::tap_button(300, BUTTON_INDEX_R);
+  run_until(600);
+  EXPECT_TRUE(same_position(game_state, before));
+  EXPECT_EQ(script::presented_frames().size(), frames);
+}
+
+// Between two humans each undo takes back one move, each redo plays one again.
+TEST_F(PlayerAidsTest, BetweenHumansUndoTakesBackOneMoveAtATime) {
+  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  const GameState start = game_state;
+  script::tap_button(10, BUTTON_INDEX_B);
+  script::tap_button(2000, BUTTON_INDEX_X);
+  run_until(4000);
+  ASSERT_EQ(session.history.undo_count, 2);
+  const GameState after_first = session.history.undo[1];
+  script::tap_button(4100, BUTTON_INDEX_L);
+  run_until(4400);
+  EXPECT_TRUE(same_position(game_state, after_first));
+  EXPECT_EQ(game_state.side_to_move, NORTH);
+  script::tap_button(4500, BUTTON_INDEX_L);
+  run_until(4800);
+  EXPECT_TRUE(same_position(game_state, start));
+}
+
+// An old game's moves are not undone into a new one.
+TEST_F(PlayerAidsTest, UndoForgetsTheMovesOfAnEarlierGame) {
+  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  script::tap_button(10, BUTTON_INDEX_B);
+  run_until(2000);
+  new_game(&game_state, 4);  // as the menu's "New game" does
+  const GameState fresh = game_state;
+  EXPECT_EQ(request_undo(), 0);
+  EXPECT_TRUE(same_position(game_state, fresh));
+}
+
+struct HintCase {
+  const char* name;
+  int32_t rules;
+  int32_t level;
+  int side;
+  std::array<int32_t, 12> pits;
+};
+
+constexpr unsigned HINT_SEED = 12345;
+
+class Hint : public PlayerAidsTest, public ::testing::WithParamInterface<HintCase> {};
+
+// The hint is the computer's own choice at the current level: the cursor goes there and nothing
+// is played.
+TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
+  const HintCase& c = GetParam();
+  session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, c.rules, c.level, 4};
+  for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = c.pits[pit];
+  game_state.side_to_move = c.side;
+  GameState expected = game_state;
+  std::srand(HINT_SEED);
+  int column = computer_choose_move(expected, c.rules, c.level);
+  while (!is_pit_playable(expected, column_to_pit(expected, column))) column = (column + 1) % 6;
+  expected.cursor[c.side] = column;
+  // Equal moves are chosen between at random: the hint draws the same numbers.
+  std::srand(HINT_SEED);
+  EXPECT_EQ(request_hint(), 1);
+  EXPECT_TRUE(same_position(game_state, expected));
+  EXPECT_TRUE(is_pit_playable(game_state, column_to_pit(game_state, column)));
+  EXPECT_EQ(session.history.undo_count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, Hint,
+    ::testing::Values(
+        HintCase{
+            "AwariCaptureAtLevelOne", RULES_AWARI, 1, SOUTH, {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}},
+        HintCase{"BantoroNorthAtLevelFour",
+                 RULES_BANTORO,
+                 4,
+                 NORTH,
+                 {3, 0, 5, 1, 0, 2, 1, 6, 0, 2, 3, 1}},
+        // The search does not know the feeding rule: the hint lands on a pit that feeds.
+        HintCase{
+            "MustFeedTheEmptyRow", RULES_AWARI, 2, SOUTH, {1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0}}),
+    [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
+
+// On the computer's turn, and between two computers always, the three buttons do nothing.
+TEST_F(PlayerAidsTest, NothingOnTheComputersTurn) {
+  game_state.side_to_move = NORTH;  // the computer's side in Human vs CPU
+  session.history.undo[0] = game_state;
+  session.history.undo[0].side_to_move = SOUTH;
+  session.history.undo_count = 1;
+  const GameState before = game_state;
+  EXPECT_EQ(request_undo(), 0);
+  EXPECT_EQ(request_redo(), 0);
+  EXPECT_EQ(request_hint(), 0);
+  session.active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
+  game_state.side_to_move = SOUTH;
+  EXPECT_EQ(request_undo(), 0);
+  EXPECT_EQ(request_hint(), 0);
+  game_state.side_to_move = before.side_to_move;
+  EXPECT_TRUE(same_position(game_state, before));
+}
+
+TEST(MoveHistory, KeepsTheLatestMovesWhenFull) {
+  static MoveHistory history;
+  clear_history(&history);
+  GameState position{};
+  for (int move = 0; move < HISTORY_LENGTH + 10; ++move) {
+    position.stores[SOUTH] = move;
+    record_move(&history, position);
+  }
+  EXPECT_EQ(history.undo_count, HISTORY_LENGTH);
+  EXPECT_EQ(history.undo[0].stores[SOUTH], 10);
+  EXPECT_EQ(history.undo[HISTORY_LENGTH - 1].stores[SOUTH], HISTORY_LENGTH + 9);
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// What a move leaves for the board to mark (the pit taken up, the place of its last seed) and
+// who won a counted game.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "game/game_state.h"
+#include "game/sowing.h"
+#include "support/rules_reset.h"
+
+namespace {
+
+struct LastMoveCase {
+  const char* name;
+  int32_t rules;
+  int side;
+  int column;
+  std::array<int32_t, 12> pits;
+  int expected_pit;
+  int expected_last_seed;
+};
+
+class LastMove : public ::testing::TestWithParam<LastMoveCase> {
+ protected:
+  void SetUp() override { reset_rules_state(); }
+};
+
+TEST_P(LastMove, IsKeptForTheBoardToMark) {
+  const LastMoveCase& c = GetParam();
+  GameState game{};
+  new_game(&game, 4);
+  for (int pit = 0; pit < 12; ++pit) game.pits[pit] = c.pits[pit];
+  game.side_to_move = c.side;
+  game.cursor[c.side] = c.column;
+  ASSERT_EQ(play_move(&game, c.rules, nullptr, nullptr), 1);
+  EXPECT_EQ(game.has_last_move, 1);
+  EXPECT_EQ(game.last_move_pit, c.expected_pit);
+  EXPECT_EQ(game.last_seed_place, c.expected_last_seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, LastMove,
+    ::testing::Values(
+        LastMoveCase{
+            "AwariIntoOwnRow", RULES_AWARI, SOUTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 4},
+        LastMoveCase{"AwariNorthIntoSouthsRow",
+                     RULES_AWARI,
+                     NORTH,
+                     0,
+                     {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                     11,
+                     3},
+        // The last seed captures, and its pit stays marked though it is now empty.
+        LastMoveCase{"AwariCaptureKeepsTheMark",
+                     RULES_AWARI,
+                     SOUTH,
+                     5,
+                     {4, 4, 4, 4, 4, 1, 1, 4, 4, 4, 4, 4},
+                     5,
+                     6},
+        // Twelve seeds skip the pit they came from.
+        LastMoveCase{"AwariLapSkipsItsOrigin",
+                     RULES_AWARI,
+                     SOUTH,
+                     0,
+                     {12, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
+                     0,
+                     1},
+        LastMoveCase{"BantoroIntoTheStore",
+                     RULES_BANTORO,
+                     SOUTH,
+                     2,
+                     {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                     2,
+                     STORE_PLACE + SOUTH},
+        LastMoveCase{"BantoroNorthIntoItsStore",
+                     RULES_BANTORO,
+                     NORTH,
+                     3,
+                     {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                     8,
+                     STORE_PLACE + NORTH},
+        LastMoveCase{"BantoroPastTheStore",
+                     RULES_BANTORO,
+                     SOUTH,
+                     4,
+                     {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                     4,
+                     7}),
+    [](const ::testing::TestParamInfo<LastMoveCase>& info) {
+      return std::string(info.param.name);
+    });
+
+TEST(LastMoveMarks, RefusedMoveKeepsTheMarksOfTheMoveBefore) {
+  GameState game{};
+  new_game(&game, 4);
+  ASSERT_EQ(play_move(&game, RULES_AWARI, nullptr, nullptr), 1);  // South's pit 0
+  game.pits[11] = 0;  // North's column 0 is empty: a refused move
+  const GameState before = game;
+  EXPECT_EQ(play_move(&game, RULES_AWARI, nullptr, nullptr), 0);
+  EXPECT_EQ(game.last_move_pit, before.last_move_pit);
+  EXPECT_EQ(game.last_seed_place, before.last_seed_place);
+}
+
+TEST(LastMoveMarks, TheAnimationShowsNoMarkOfTheMoveBefore) {
+  GameState game{};
+  new_game(&game, 4);
+  ASSERT_EQ(play_move(&game, RULES_AWARI, nullptr, nullptr), 1);
+  int marked_steps = 0;
+  play_move(
+      &game, RULES_AWARI,
+      [](const GameState& step, void* count) { *static_cast<int*>(count) += step.has_last_move; },
+      &marked_steps);
+  EXPECT_EQ(marked_steps, 0);
+  EXPECT_EQ(game.has_last_move, 1);
+}
+
+TEST(LastMoveMarks, NewGameHasNoMarksAndANewNumber) {
+  GameState game{};
+  new_game(&game, 4);
+  play_move(&game, RULES_AWARI, nullptr, nullptr);
+  const int32_t number = game.game_number;
+  new_game(&game, 5);
+  EXPECT_EQ(game.has_last_move, 0);
+  EXPECT_EQ(game.game_number, number + 1);
+}
+
+struct WinnerCase {
+  const char* name;
+  int32_t south;
+  int32_t north;
+  int expected;
+};
+
+class Winner : public ::testing::TestWithParam<WinnerCase> {};
+
+TEST_P(Winner, IsTheSideWithTheFullerStore) {
+  GameState game{};
+  game.stores[SOUTH] = GetParam().south;
+  game.stores[NORTH] = GetParam().north;
+  EXPECT_EQ(game_winner(game), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stores, Winner,
+    ::testing::Values(WinnerCase{"South", 26, 22, SOUTH}, WinnerCase{"North", 0, 96, NORTH},
+                      WinnerCase{"ByOne", 24, 25, NORTH}, WinnerCase{"Draw", 24, 24, DRAW}),
+    [](const ::testing::TestParamInfo<WinnerCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
