@@ -23,6 +23,12 @@ struct LoopState {
 };
 LoopState loop;
 
+// In CPU vs CPU the loop passes without waiting for input; only once the computers have stopped
+// (the game is over) does a pass rest, so the pace of their moves stays as it was.
+void rest_unless_computer_to_move() {
+  if (!is_computer_to_move()) rest_between_polls();
+}
+
 // Takes the next input; false when the pass ends without one to dispatch (an empty poll in CPU
 // vs CPU, or a held mask the repeat rule ignores).
 bool take_input() {
@@ -31,13 +37,17 @@ bool take_input() {
     if (loop.event.touch != 0 || loop.event.buttons != 0) break;
     if (session.active_settings.game_mode == GAME_MODE_CPU_VS_CPU) {
       loop.last_dispatched = 0;
+      rest_unless_computer_to_move();
       return false;
     }
+    rest_between_polls();
   }
   loop.last_dispatched = loop.event.buttons;
   if (loop.event.buttons != 0) {
     if (loop.event.buttons == loop.repeat_buttons &&
         static_cast<uint32_t>(loop.event.time_us - loop.repeat_time) <= REPEAT_US) {
+      // A held stick waits out its repeat time at rest.
+      rest_between_polls();
       return false;
     }
     loop.repeat_buttons = loop.event.buttons;

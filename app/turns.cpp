@@ -6,6 +6,7 @@
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "game/sowing.h"
+#include "input/input.h"
 #include "platform/platform.h"
 
 namespace {
@@ -25,6 +26,10 @@ void draw_game_over_text() {
 void draw_board_or_quit(const GameState& game) {
   if (!draw_board_and_status(game, session.active_settings.game_mode)) quit(1);
 }
+
+// Keys and taps made while a move was animated or the computer thought are not played
+// afterwards: the player saw nothing that asked for them.
+void drop_input_of_the_move() { drop_pending_input(); }
 
 }  // namespace
 
@@ -59,9 +64,13 @@ int computer_move() {
   // columns. A game that is not over has a playable column, so six tries always suffice.
   for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
     game.cursor[side] = column;
-    if (play_move(&game, settings.game_rules, animation_step, nullptr)) return 1;
+    if (play_move(&game, settings.game_rules, animation_step, nullptr)) {
+      drop_input_of_the_move();
+      return 1;
+    }
     column = (column + 1) % ROW_PITS;
   }
+  drop_input_of_the_move();
   return 0;
 }
 
@@ -93,7 +102,10 @@ void cursor_right() {
 void request_human_move() {
   // Nothing for a finished game, and never a move for the computer's side.
   if (session.game_state.end_state != END_STATE_PLAYING || is_computer_to_move()) return;
-  play_human_move(&session.game_state, session.active_settings.game_rules, animation_step, nullptr);
+  if (play_human_move(&session.game_state, session.active_settings.game_rules, animation_step,
+                      nullptr)) {
+    drop_input_of_the_move();
+  }
   session.redraw_requested = 1;
 }
 

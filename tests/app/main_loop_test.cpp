@@ -190,14 +190,15 @@ TEST_F(MainLoopTest, CpuVsCpuIgnoresThePlayButtons) {
 }
 
 // Against a human, a computer move that earns another turn is followed at once: in the child
-// below the only input is a closed window, which ends the process at the first poll.
+// below the only input is a closed window a minute later, long after the computer's moves, which
+// ends the process at the poll that takes it.
 TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
   GTEST_FLAG_SET(death_test_style, "fast");
   active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_BANTORO, 1, 4};
   const int32_t pits[12] = {2, 2, 2, 2, 2, 2, 0, 0, 0, 3, 0, 1};
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pits[pit];
   game_state.side_to_move = NORTH;
-  script::push_quit(0);
+  script::push_quit(60000);
   EXPECT_EXIT(
       {
         install_window_closed_action();
