@@ -29,6 +29,15 @@ void rest_unless_computer_to_move() {
   if (!is_computer_to_move()) rest_between_polls();
 }
 
+// B and X play once per press: while a button of the last input that needs it is still held, the
+// loop waits until every button is released. One let go during the move was seen by then (the
+// move drops what came meanwhile but keeps the buttons up to date), so a key pressed after the
+// move is not swallowed by that wait.
+bool is_last_input_still_held() {
+  const uint32_t drained = loop.last_dispatched & DRAIN_BUTTONS;
+  return drained != 0 && (held_buttons() & drained) != 0;
+}
+
 // Takes the next input; false when the pass ends without one to dispatch (an empty poll in CPU
 // vs CPU, or a held mask the repeat rule ignores).
 bool take_input() {
@@ -109,8 +118,7 @@ void main_loop_pass() {
   if (is_game_over(session.game_state)) game_over_sequence();
   // A pass that changed the screen ends here, so the next one shows it before taking input.
   if (session.redraw_requested) return;
-  // B and X play once per press: wait until the buttons of the last input are released.
-  if (loop.last_dispatched & DRAIN_BUTTONS) drain_input();
+  if (is_last_input_still_held()) drain_input();
   if (take_input()) dispatch_input();
 }
 

@@ -27,14 +27,16 @@ void draw_board_or_quit(const GameState& game) {
   if (!draw_board_and_status(game, session.active_settings.game_mode)) quit(1);
 }
 
-// Keys and taps made while a move was animated or the computer thought are not played
-// afterwards: the player saw nothing that asked for them.
+// Keys and taps made while a move is animated, or while the computer paused and thought before
+// it, are not played afterwards: the player saw nothing that asked for them. What comes after
+// the move's last frame is on the screen is kept, for the player has seen the board it acts on.
 void drop_input_of_the_move() { drop_pending_input(); }
 
 }  // namespace
 
 void animation_step(const GameState& game, void*) {
   draw_board_or_quit(game);
+  drop_input_of_the_move();
   present_screen();
   platform_sleep_us(ANIMATION_STEP_US);
 }
@@ -64,13 +66,9 @@ int computer_move() {
   // columns. A game that is not over has a playable column, so six tries always suffice.
   for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
     game.cursor[side] = column;
-    if (play_move(&game, settings.game_rules, animation_step, nullptr)) {
-      drop_input_of_the_move();
-      return 1;
-    }
+    if (play_move(&game, settings.game_rules, animation_step, nullptr)) return 1;
     column = (column + 1) % ROW_PITS;
   }
-  drop_input_of_the_move();
   return 0;
 }
 
@@ -102,10 +100,7 @@ void cursor_right() {
 void request_human_move() {
   // Nothing for a finished game, and never a move for the computer's side.
   if (session.game_state.end_state != END_STATE_PLAYING || is_computer_to_move()) return;
-  if (play_human_move(&session.game_state, session.active_settings.game_rules, animation_step,
-                      nullptr)) {
-    drop_input_of_the_move();
-  }
+  play_human_move(&session.game_state, session.active_settings.game_rules, animation_step, nullptr);
   session.redraw_requested = 1;
 }
 

@@ -116,15 +116,36 @@ INSTANTIATE_TEST_SUITE_P(
         BusyCase{"RightWhileTheComputerThinks", GAME_MODE_HUMAN_VS_CPU, NORTH, BUTTON_INDEX_RIGHT}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A finger put on South's pit while the computer moves, and lifted just after its move (by
-// 2.7 s), plays nothing either.
+// A finger put on South's pit while the computer's move is animated (its last frame shows at
+// 2.4 s) and lifted just after the move (by 2.7 s) plays nothing either.
 TEST_F(IdleAndCalmTest, TapBegunWhileTheComputerMovesIsNotPlayed) {
   session.active_settings.game_mode = GAME_MODE_HUMAN_VS_CPU;
   session.game_state.side_to_move = NORTH;
-  script::tap_screen(2600, 135, 130, 200);  // South's column 2
+  script::tap_screen(2300, 135, 130, 500);  // South's column 2
   run_until(3000);
   EXPECT_EQ(session.game_state.side_to_move, SOUTH);
   EXPECT_EQ(session.game_state.cursor[SOUTH], 0);
+}
+
+// A key pressed once the move's last frame is on the screen (the computer's four-seed reply
+// shows it at 2.4 s and ends at 2.7 s) acts on the board the player sees.
+TEST_F(IdleAndCalmTest, KeyAfterTheLastFrameIsKept) {
+  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_CPU;
+  session.game_state.side_to_move = NORTH;
+  script::tap_button(2500, BUTTON_INDEX_RIGHT);
+  run_until(3000);
+  EXPECT_EQ(session.game_state.side_to_move, SOUTH);
+  EXPECT_EQ(session.game_state.cursor[SOUTH], 1);
+}
+
+// B let go while its move was sown: the first key after the move (which ends at 1.2 s) acts,
+// and is not swallowed by the wait for B's release.
+TEST_F(IdleAndCalmTest, KeyJustAfterAMoveIsNotSwallowed) {
+  script::tap_button(10, BUTTON_INDEX_B);
+  script::tap_button(1300, BUTTON_INDEX_RIGHT);
+  run_until(2000);
+  EXPECT_EQ(session.game_state.side_to_move, NORTH);
+  EXPECT_EQ(session.game_state.cursor[NORTH], 1);
 }
 
 }  // namespace
