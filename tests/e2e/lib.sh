@@ -102,14 +102,18 @@ start_xvfb() {
   wait_until 10 "Xvfb takes no clients on $DISPLAY" xdotool getmouselocation
 }
 
-# Starts the game in the run folder; its exit status lands in $E2E_TMP/status.N.
+GAME_ARGS=()   # the game's command line
+GAME_CWD=""    # the folder the game is started from; the run folder when empty
+
+# Starts the game (from GAME_CWD, with GAME_ARGS); its exit status lands in $E2E_TMP/status.N,
+# what it writes on the terminal's standard error in $E2E_TMP/terminal.N.
 launch_game() {
   GAME_RUNS=$((GAME_RUNS + 1))
   local status_file=$E2E_TMP/status.$GAME_RUNS
   rm -f "$E2E_TMP/pid"
   (
-    cd "$RUN_DIR" || exit 1
-    env "$@" ./bantoro </dev/null &
+    cd "${GAME_CWD:-$RUN_DIR}" || exit 1
+    env "$@" "$RUN_DIR/bantoro" "${GAME_ARGS[@]}" </dev/null 2>"$E2E_TMP/terminal.$GAME_RUNS" &
     echo $! >"$E2E_TMP/pid"
     wait $!
     echo $? >"$status_file"
