@@ -2,10 +2,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "app/lifecycle.h"
 #include "app/run_folder.h"
 #include "platform/platform.h"
 #include "platform/process.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -23,7 +25,13 @@ int start_in_run_folder() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  VideoOptions options{0, 0};
+  char message[512];
+  parse_command_line(argc, argv, &options, message, sizeof message);
+  // Said on the terminal, before the logs take standard error.
+  std::fputs(message, stderr);
+  set_video_options(options);
   if (!start_in_run_folder()) {
     // On the console its menu takes over again; elsewhere the hand-over returns.
     platform_hand_over_to_launcher();

@@ -91,9 +91,11 @@ install_run_folder() {
 # A private X server on a free display, 16 bits deep like the console's screen, so that the
 # window holds the game's own 5-6-5 pixels. No reset: the server would otherwise restart, and
 # refuse clients for a moment, each time its last client leaves (between two runs of the game).
+XVFB_SCREEN=400x300x16  # width x height x depth of the private X server's screen
+
 start_xvfb() {
   local number_file=$E2E_TMP/display
-  Xvfb -displayfd 3 -screen 0 400x300x16 -nolisten tcp -noreset 3>"$number_file" \
+  Xvfb -displayfd 3 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset 3>"$number_file" \
     >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_until 10 "Xvfb did not start" grep -q '^[0-9]' "$number_file"

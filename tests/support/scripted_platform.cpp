@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "display/draw.h"
 #include "input/input.h"
 #include "platform/platform.h"
 #include "platform/sdl_events.h"
@@ -152,7 +153,8 @@ const std::vector<uint64_t>& presented_frames() { return presents; }
 const std::vector<uint32_t>& present_times_ms() { return present_times; }
 
 uint64_t screen_digest() {
-  const SDL_Surface* surface = SDL_GetVideoSurface();
+  // The surface the game draws into, which is not the window on the desktop.
+  const SDL_Surface* surface = screen;
   if (surface == nullptr) return 0;
   // FNV-1a over the visible bytes of each row, so the pitch's padding never counts.
   uint64_t hash = 1469598103934665603ull;
