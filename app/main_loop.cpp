@@ -35,7 +35,7 @@ void rest_unless_computer_to_move() {
 // move is not swallowed by that wait.
 bool is_last_input_still_held() {
   const uint32_t drained = loop.last_dispatched & DRAIN_BUTTONS;
-  return drained != 0 && (held_buttons() & drained) != 0;
+  return drained != 0 && (read_held_buttons() & drained) != 0;
 }
 
 // Takes the next input; false when the pass ends without one to dispatch (an empty poll in CPU

@@ -237,7 +237,7 @@ void drain_input() {
   while (poll_input(&ev) != 0) rest_between_polls();
 }
 
-uint32_t held_buttons() { return poller.reported_buttons; }
+uint32_t read_held_buttons() { return poller.reported_buttons; }
 
 void set_window_closed_action(void (*action)()) { window_closed_action = action; }
 

@@ -60,7 +60,7 @@ void drop_pending_input();
 // Polls until every button is released.
 void drain_input();
 // The buttons held as of the last poll (or the last drop of pending input), without polling.
-uint32_t held_buttons();
+uint32_t read_held_buttons();
 // The pacing of the menu and the help pages: the mask and time of the last input they took.
 struct InputPacing {
   uint32_t last_buttons;

@@ -33,9 +33,7 @@ void present_video();
 void toggle_fullscreen();
 // A pointer position in the window turned into the game's pixels.
 void map_pointer_to_game(int* x, int* y);
-// The factor the picture is shown at now; 1 on the console.
-int32_t video_scale();
 // The factor for a desktop of display_width x display_height when none was asked for: the
 // largest whole one at which the picture fits, from 1 to `largest`.
-int32_t fitting_scale(int display_width, int display_height, int width, int height,
-                      int32_t largest);
+int32_t choose_fitting_scale(int display_width, int display_height, int width, int height,
+                             int32_t largest);

@@ -30,12 +30,12 @@ SDL_Surface* open_window() {
   const int width = video.width;
   const int height = video.height;
   const int32_t windowed_scale =
-      video.options.scale != 0
-          ? video.options.scale
-          : fitting_scale(video.display_width, video.display_height, width, height, MAX_AUTO_SCALE);
+      video.options.scale != 0 ? video.options.scale
+                               : choose_fitting_scale(video.display_width, video.display_height,
+                                                      width, height, MAX_AUTO_SCALE);
   if (video.fullscreen && video.display_width > 0) {
-    video.scale =
-        fitting_scale(video.display_width, video.display_height, width, height, MAX_WINDOW_SCALE);
+    video.scale = choose_fitting_scale(video.display_width, video.display_height, width, height,
+                                       MAX_WINDOW_SCALE);
     SDL_Surface* whole = SDL_SetVideoMode(video.display_width, video.display_height, video.depth,
                                           SDL_SWSURFACE | SDL_FULLSCREEN);
     if (whole != nullptr) {
@@ -54,8 +54,8 @@ SDL_Surface* open_window() {
 
 }  // namespace
 
-int32_t fitting_scale(int display_width, int display_height, int width, int height,
-                      int32_t largest) {
+int32_t choose_fitting_scale(int display_width, int display_height, int width, int height,
+                             int32_t largest) {
   if (display_width <= 0 || display_height <= 0 || width <= 0 || height <= 0) return 1;
   int32_t scale = display_width / width < display_height / height ? display_width / width
                                                                   : display_height / height;
@@ -148,8 +148,6 @@ void map_pointer_to_game(int* x, int* y) {
 }
 
 #endif
-
-int32_t video_scale() { return video.scale; }
 
 void platform_shut_down() { SDL_Quit(); }
 

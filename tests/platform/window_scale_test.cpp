@@ -23,7 +23,8 @@ class FittingScale : public ::testing::TestWithParam<FitCase> {};
 
 TEST_P(FittingScale, LargestWholeFactorThatFitsUpToFour) {
   const FitCase& c = GetParam();
-  EXPECT_EQ(fitting_scale(c.display_width, c.display_height, 320, 240, MAX_AUTO_SCALE), c.expected);
+  EXPECT_EQ(choose_fitting_scale(c.display_width, c.display_height, 320, 240, MAX_AUTO_SCALE),
+            c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
