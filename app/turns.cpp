@@ -122,10 +122,13 @@ int touch_select_pit(uint16_t x, uint16_t y) {
 
 void game_over_sequence() {
   GameState& game = session.game_state;
-  // The final count runs once per game, for a finished game and for a resignation alike.
-  if (game.end_state != END_STATE_SHOWN) sweep_remaining_seeds(&game);
-  draw_game_screen();
+  // Once shown, the end stays in the frame buffer (every redraw of the game screen draws it), so
+  // a waiting pass draws nothing again: a finished CPU vs CPU game would otherwise redraw the
+  // whole screen at every pass.
   if (game.end_state == END_STATE_SHOWN) return;
+  // The final count runs once per game, for a finished game and for a resignation alike.
+  sweep_remaining_seeds(&game);
+  draw_game_screen();
   game.end_state = END_STATE_SHOWN;
   draw_game_over_text();
   present_screen();

@@ -8,6 +8,7 @@
 #include "app/main_loop.h"
 #include "app/session.h"
 #include "app/turns.h"
+#include "display/draw.h"
 #include "game/game_state.h"
 #include "input/input.h"
 #include "menu/options_menu.h"
@@ -72,12 +73,20 @@ TEST_F(IdleAndCalmTest, IdleMenuDrawsOnceAndSleeps) {
   EXPECT_EQ(menu_selected, MENU_ITEM_SAVE_CONFIG);
 }
 
-// A finished CPU vs CPU game has nobody left to move: the loop rests between its passes.
+// A finished CPU vs CPU game has nobody left to move: the loop rests between its passes, and
+// the final screen, once shown, is not drawn again.
 TEST_F(IdleAndCalmTest, FinishedCpuGameRests) {
   session.active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
   for (int pit = 0; pit < ROW_PITS; ++pit) session.game_state.pits[pit] = 0;
+  main_loop_pass();
+  main_loop_pass();  // the final position, presented
+  const uint64_t final_screen = script::screen_digest();
+  const size_t presents = script::presented_frames().size();
+  *pixel_address(0, 0) ^= 0xFFFF;  // a redraw would put this pixel back
   for (int pass = 0; pass < 100; ++pass) main_loop_pass();
   EXPECT_GE(script::sleeps_us().size(), 99u);
+  EXPECT_EQ(script::presented_frames().size(), presents);
+  EXPECT_NE(script::screen_digest(), final_screen);
 }
 
 struct BusyCase {
