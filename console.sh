@@ -65,7 +65,7 @@ configure_cross() {
 }
 
 mkdir -p "$build"
-configure_cross "$build" -DCMAKE_BUILD_TYPE=Release -DBANTORO_STATIC_CXX_RUNTIME=ON \
+configure_cross "$build" -DCMAKE_BUILD_TYPE=Release -DBANTORO_CONSOLE=ON -DBANTORO_STATIC_CXX_RUNTIME=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/qemu_arm.sh;$sysroot"
 
 # The package: the run folder as it goes onto the card, the libraries it loads, the launcher.
@@ -97,7 +97,7 @@ case "$mode" in
     grep -E 'tests passed|Total Test time' "$build.tests.log"
 
     echo "== the game's sources compiled for the ARM920T (ARMv4T), every warning an error"
-    configure_cross "$out/armv4t" -DCMAKE_BUILD_TYPE=Release -DBANTORO_TESTS=OFF \
+    configure_cross "$out/armv4t" -DCMAKE_BUILD_TYPE=Release -DBANTORO_CONSOLE=ON -DBANTORO_TESTS=OFF \
       -DBANTORO_BENCH=OFF -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY \
       -DCMAKE_CXX_FLAGS="-march=armv4t -marm -mfloat-abi=soft -Werror -Wcast-align=strict -Wno-psabi"
     cmake --build "$out/armv4t" -j "$jobs" --target bantoro_core bantoro_entry
@@ -112,7 +112,7 @@ case "$mode" in
     cmake --build "$build" -j "$jobs" --target bantoro bantoro_cost
     # The first console's CPU runs ARMv4T code; the armel C library it links with is ARMv5TE,
     # which qemu's ARM926 runs, so only the game's own instructions are the ARM920T's.
-    configure_cross "$out/armv4t-cost" -DCMAKE_BUILD_TYPE=Release -DBANTORO_TESTS=OFF \
+    configure_cross "$out/armv4t-cost" -DCMAKE_BUILD_TYPE=Release -DBANTORO_CONSOLE=ON -DBANTORO_TESTS=OFF \
       -DBANTORO_STATIC_CXX_RUNTIME=ON -DCMAKE_CXX_FLAGS="-march=armv4t -marm -mfloat-abi=soft -Wno-psabi"
     cmake --build "$out/armv4t-cost" -j "$jobs" --target bantoro_cost
     bench/console_cost.sh "$build" "$out/armv4t-cost" "$sysroot" "$out" bench/RESULTS.md

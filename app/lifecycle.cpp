@@ -9,6 +9,7 @@
 #include "display/pictures.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "platform/process.h"
 #include "settings/settings.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr int SPLASH_ROUNDS = 50;
 constexpr uint32_t SPLASH_ROUND_MS = 100;
 constexpr uint32_t SPLASH_END_BUTTONS = BTN_X | BTN_SELECT;  // 0x240
 const char* const LOG_FILES[] = {"stdout.txt", "stderr.txt"};
+constexpr long FATAL_TEXT_MAX = 512;
 
 // A log that stayed empty is removed; one that cannot be opened, or holds something, stays.
 void remove_if_empty(const char* path) {
@@ -48,7 +50,23 @@ void exit_handler() {
 
 void quit(int status) {
   platform_shut_down();
+  if (status != 0) tell_terminal_of_fatal_error();
   std::exit(status);
+}
+
+void tell_terminal_of_fatal_error() {
+  std::fflush(stderr);
+  FILE* log = std::fopen(LOG_FILES[1], "rb");
+  if (log == nullptr) return;
+  // The reason is the log's last line; a few hundred bytes hold it.
+  char text[FATAL_TEXT_MAX];
+  if (std::fseek(log, 0, SEEK_END) == 0) {
+    const long length = std::ftell(log);
+    std::fseek(log, length > FATAL_TEXT_MAX ? length - FATAL_TEXT_MAX : 0, SEEK_SET);
+  }
+  const size_t read = std::fread(text, 1, sizeof text, log);
+  std::fclose(log);
+  platform_tell_terminal(text, read);
 }
 
 void install_window_closed_action() {

@@ -13,7 +13,10 @@ void run();
 int init_video();
 // The splash for at most 50 polls of 100 ms; X or SELECT ends it at once.
 void show_splash();
-// Stops the machine's video, then exits with the status.
+// Stops the machine's video, then exits with the status; for a status other than 0 the end of
+// "stderr.txt", which says why, is told on the terminal the game was started from as well.
 [[noreturn]] void quit(int status);
+// Writes the last bytes of "stderr.txt" to the kept terminal (none kept: nothing).
+void tell_terminal_of_fatal_error();
 // Closing the desktop window ends the game with status 0, as its confirmed exit does.
 void install_window_closed_action();

@@ -26,6 +26,21 @@ struct LoopState {
 };
 LoopState loop;
 
+// In CPU vs CPU the loop passes without waiting for input; only once the computers have stopped
+// (the game is over) does a pass rest, so the pace of their moves stays as it was.
+void rest_unless_computer_to_move() {
+  if (!is_computer_to_move()) rest_between_polls();
+}
+
+// B and X play once per press: while a button of the last input that needs it is still held, the
+// loop waits until every button is released. One let go during the move was seen by then (the
+// move drops what came meanwhile but keeps the buttons up to date), so a key pressed after the
+// move is not swallowed by that wait.
+bool is_last_input_still_held() {
+  const uint32_t drained = loop.last_dispatched & DRAIN_BUTTONS;
+  return drained != 0 && (read_held_buttons() & drained) != 0;
+}
+
 // Takes the next input; false when the pass ends without one to dispatch (an empty poll in CPU
 // vs CPU, or a held mask the repeat rule ignores).
 bool take_input() {
@@ -34,13 +49,17 @@ bool take_input() {
     if (loop.event.touch != 0 || loop.event.buttons != 0) break;
     if (session.active_settings.game_mode == GAME_MODE_CPU_VS_CPU) {
       loop.last_dispatched = 0;
+      rest_unless_computer_to_move();
       return false;
     }
+    rest_between_polls();
   }
   loop.last_dispatched = loop.event.buttons;
   if (loop.event.buttons != 0) {
     if (loop.event.buttons == loop.repeat_buttons &&
         static_cast<uint32_t>(loop.event.time_us - loop.repeat_time) <= REPEAT_US) {
+      // A held stick waits out its repeat time at rest.
+      rest_between_polls();
       return false;
     }
     loop.repeat_buttons = loop.event.buttons;
@@ -116,8 +135,7 @@ void main_loop_pass() {
   }
   // A pass that changed the screen ends here, so the next one shows it before taking input.
   if (session.redraw_requested) return;
-  // B and X play once per press: wait until the buttons of the last input are released.
-  if (loop.last_dispatched & DRAIN_BUTTONS) drain_input();
+  if (is_last_input_still_held()) drain_input();
   if (take_input()) dispatch_input();
 }
 

@@ -6,6 +6,7 @@
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "game/sowing.h"
+#include "input/input.h"
 #include "platform/platform.h"
 
 namespace {
@@ -26,10 +27,16 @@ void draw_board_or_quit(const GameState& game) {
   if (!draw_board_and_status(game, session.active_settings.game_mode)) quit(1);
 }
 
+// Keys and taps made while a move is animated, or while the computer paused and thought before
+// it, are not played afterwards: the player saw nothing that asked for them. What comes after
+// the move's last frame is on the screen is kept, for the player has seen the board it acts on.
+void drop_input_of_the_move() { drop_pending_input(); }
+
 }  // namespace
 
 void animation_step(const GameState& game, void*) {
   draw_board_or_quit(game);
+  drop_input_of_the_move();
   present_screen();
   platform_sleep_us(ANIMATION_STEP_US);
 }
@@ -123,11 +130,11 @@ int touch_select_pit(uint16_t x, uint16_t y) {
 
 void game_over_sequence() {
   GameState& game = session.game_state;
+  // Once shown, the end stays in the frame buffer (every redraw of the game screen draws it), so
+  // a waiting pass draws nothing again: a finished CPU vs CPU game would otherwise redraw the
+  // whole screen at every pass.
+  if (game.end_state == END_STATE_SHOWN) return;
   // The final count runs once per game, for a finished game and for a resignation alike.
-  if (game.end_state == END_STATE_SHOWN) {
-    draw_game_screen();
-    return;
-  }
   sweep_remaining_seeds(&game);
   // Counted and shown at once, so the very first frame of the end already says who won.
   game.end_state = END_STATE_SHOWN;

@@ -65,6 +65,13 @@ void free_slot(SDL_Surface*& slot) {
   slot = nullptr;
 }
 
+bool is_readable(const char* path) {
+  FILE* file = std::fopen(path, "rb");
+  if (file == nullptr) return false;
+  std::fclose(file);
+  return true;
+}
+
 }  // namespace
 
 void show_board_image() {
@@ -132,6 +139,27 @@ int are_pictures_loaded() { return load_pending.board_pictures_failed ? 0 : 1; }
 void draw_splash() {
   load_once(splash_image, load_pending.splash, "./splash.png", false);
   blit_or_black(splash_image);
+}
+
+int count_missing_pictures(const char** first_missing) {
+  static char first[64];
+  *first_missing = nullptr;
+  int missing = 0;
+  char path[64];
+  for (int i = 0; i < BOARD_PICTURES; ++i) {
+    const char* const fixed[] = {"./board.png", "./images/down-12x12.png", "./images/up-12x12.png"};
+    if (i < 3) {
+      std::snprintf(path, sizeof path, "%s", fixed[i]);
+    } else {
+      std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", i - 3);
+    }
+    if (is_readable(path)) continue;
+    if (missing++ == 0) {
+      std::snprintf(first, sizeof first, "%s", path);
+      *first_missing = first;
+    }
+  }
+  return missing;
 }
 
 void reset_pictures_state() {

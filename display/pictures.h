@@ -28,6 +28,11 @@ void load_stone_images_once();
 int are_pictures_loaded();
 // The splash picture, "./splash.png", loaded at its first showing; black when it is missing.
 void draw_splash();
+// The pictures the board cannot be drawn without: "./board.png", the two arrows, the stones.
+constexpr int BOARD_PICTURES = 3 + STONE_PICTURES;
+// How many of those cannot be opened from the working folder, and in *first_missing the path of
+// the first of them (null when none is missing).
+int count_missing_pictures(const char** first_missing);
 // For tests: every slot empty (its picture freed) and every picture tried again at its next
 // use, as at program start.
 void reset_pictures_state();

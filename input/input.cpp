@@ -48,6 +48,10 @@ constexpr uint32_t TAP_MAX_US = 399999;
 constexpr int SWIPE_MIN_TRAVEL = 26;
 constexpr uint32_t SWIPE_MAX_US = 799999;
 
+// Only the left button of the mouse stands for the finger on the touch screen (which the
+// console reports as that button); the wheel and the other buttons touch nothing.
+constexpr uint8_t TOUCH_BUTTON_MASK = 0x1;
+
 struct Poller {
   uint32_t held_buttons;
   uint32_t reported_buttons;
@@ -57,6 +61,10 @@ struct Poller {
   uint32_t touch_start_time;
   uint16_t touch_last_x;
   uint16_t touch_last_y;
+  // The last poll took an event off the queue.
+  bool took_event;
+  // A finger that was already down when the pending input was dropped: not a touch until lifted.
+  bool touch_ignored;
 };
 
 Poller poller{};
@@ -116,10 +124,17 @@ uint16_t classify_release(uint32_t now) {
   return value;
 }
 
+bool is_touched(int* x, int* y) { return (platform_touch_state(x, y) & TOUCH_BUTTON_MASK) != 0; }
+
 void track_touch(uint32_t now) {
   int x = 0;
   int y = 0;
-  if (platform_touch_state(&x, &y) != 0) {
+  const bool touched = is_touched(&x, &y);
+  if (poller.touch_ignored) {
+    if (touched) return;
+    poller.touch_ignored = false;
+  }
+  if (touched) {
     // A touch that comes on the poll right after a release is a new gesture too, with its own
     // start point and time, not the continuation of the one just reported.
     if (poller.touch_state != TOUCH_HELD) {
@@ -149,7 +164,8 @@ void track_touch(uint32_t now) {
 int poll_input(InputEvent* ev) {
   const uint32_t now = platform_ticks_ms() * 1000u;
   PlatformEvent event;
-  if (platform_poll_event(&event)) take_event(event);
+  poller.took_event = platform_poll_event(&event) != 0;
+  if (poller.took_event) take_event(event);
   ev->buttons = poller.reported_buttons;
   ev->time_us = now;
   track_touch(now);
@@ -160,32 +176,68 @@ int poll_input(InputEvent* ev) {
 }
 
 int wait_input(InputEvent* ev) {
-  while (poll_input(ev) == 0) {
-  }
+  while (poll_input(ev) == 0) rest_between_polls();
   return 1;
 }
+
+void rest_between_polls() {
+  if (!poller.took_event) platform_sleep_us(IDLE_POLL_SLEEP_US);
+}
+
+void drop_pending_input() {
+  PlatformEvent event;
+  while (platform_poll_event(&event)) take_event(event);
+  poller.took_event = false;
+  int x = 0;
+  int y = 0;
+  poller.touch_ignored = is_touched(&x, &y);
+  // Whatever gesture was under way has been dropped with the rest.
+  poller.touch_state = 0;
+  poller.touch_last_x = 0;
+  poller.touch_last_y = 0;
+}
+
+namespace {
+
+// Whether a paced screen takes this poll's input, and the pacing after it.
+bool is_paced_input_due(const InputEvent& ev, InputPacing* pacing, uint32_t repeat_us) {
+  const bool repeat_due = ev.time_us - pacing->last_time > repeat_us;
+  if (ev.touch == TOUCH_HELD) {
+    if (pacing->touch_held && !repeat_due) return false;
+    pacing->touch_held = true;
+    pacing->last_time = ev.time_us;
+    return true;
+  }
+  pacing->touch_held = false;
+  if (ev.touch != 0) return true;
+  if (ev.buttons != pacing->last_buttons) {
+    pacing->last_buttons = ev.buttons;
+    pacing->last_time = ev.time_us;
+    return true;
+  }
+  if (ev.buttons != 0 && repeat_due) {
+    pacing->last_time = ev.time_us;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void take_paced_input(InputEvent* ev, InputPacing* pacing, uint32_t repeat_us) {
   for (;;) {
     poll_input(ev);
-    if (ev->touch != 0) return;
-    if (ev->buttons != pacing->last_buttons) {
-      pacing->last_buttons = ev->buttons;
-      pacing->last_time = ev->time_us;
-      return;
-    }
-    if (ev->time_us - pacing->last_time > repeat_us) {
-      pacing->last_time = ev->time_us;
-      return;
-    }
+    if (is_paced_input_due(*ev, pacing, repeat_us)) return;
+    rest_between_polls();
   }
 }
 
 void drain_input() {
   InputEvent ev;
-  while (poll_input(&ev) != 0) {
-  }
+  while (poll_input(&ev) != 0) rest_between_polls();
 }
+
+uint32_t read_held_buttons() { return poller.reported_buttons; }
 
 void set_window_closed_action(void (*action)()) { window_closed_action = action; }
 

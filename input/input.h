@@ -44,17 +44,36 @@ struct InputEvent {
 int poll_input(InputEvent* ev);
 // Polls until a button is held; a touch does not end the wait.
 int wait_input(InputEvent* ev);
+// The rest between two polls of a screen that waits for the player: short enough to add no more
+// than a hundredth of a second to the answer to a key or a tap, long enough that a waiting game
+// leaves the processor idle (on the console, the battery).
+constexpr uint32_t IDLE_POLL_SLEEP_US = 10000;
+// Called by every loop that waits for the player, after a poll that gave it nothing to act on:
+// sleeps IDLE_POLL_SLEEP_US, unless that poll took an event off the queue (more may be waiting
+// behind it, and they are taken at once).
+void rest_between_polls();
+// Called when a move has been animated or the computer has thought: what the player did
+// meanwhile is dropped, not replayed. The queued events only bring the held buttons up to date
+// (a button still held counts as held), and a finger that is on the screen now counts for
+// nothing until it is lifted. A closed window still ends the game.
+void drop_pending_input();
 // Polls until every button is released.
 void drain_input();
+// The buttons held as of the last poll (or the last drop of pending input), without polling.
+uint32_t read_held_buttons();
 // The pacing of the menu and the help pages: the mask and time of the last input they took.
 struct InputPacing {
   uint32_t last_buttons;
   uint32_t last_time;
+  // The last input taken was a finger held on the screen: another is taken only once more than
+  // the repeat time has passed, as for a held button.
+  bool touch_held;
 };
 
-// Polls until an input is to be taken by a paced screen: every touch (the pacing left alone), a
-// change of buttons, or the same buttons (none included) once more than `repeat_us` has passed
-// since the last one taken, so a held direction repeats and an idle screen redraws.
+// Polls until an input is to be taken by a paced screen: the end of every touch, a finger put on
+// the screen, a change of buttons, or the same held buttons or finger once more than `repeat_us`
+// has passed since the last one taken, so a held direction or finger repeats at one pace. An idle
+// screen has nothing new to show, so nothing held means nothing taken: it rests between polls.
 void take_paced_input(InputEvent* ev, InputPacing* pacing, uint32_t repeat_us);
 // What closing the desktop window does; the app ends the game there. None by default.
 void set_window_closed_action(void (*action)());

@@ -43,7 +43,8 @@ struct PlatformEvent {
 int platform_poll_event(PlatformEvent* event);
 
 // Called by poll_input: the touch screen (the mouse on a desktop). Returns the pressed-button
-// mask, 0 while untouched, and stores the pointer position in screen pixels.
+// mask, 0 while untouched, and stores the pointer position in the game's 320 x 240 pixels (an
+// enlarged desktop window's position divided back).
 uint8_t platform_touch_state(int* x, int* y);
 
 // Called by poll_input: milliseconds since the machine started the game, wrapping.

@@ -7,15 +7,27 @@
 
 #include "platform/platform.h"
 #include "platform/sdl_events.h"
+#include "platform/video.h"
 
 int platform_poll_event(PlatformEvent* event) {
   SDL_Event sdl_event;
   if (!SDL_PollEvent(&sdl_event)) return 0;
   *event = platform_event_from_sdl(sdl_event);
+  // The window's own business, not the game's: F11 between window and whole screen, and a
+  // window uncovered again shows its picture.
+  if (sdl_event.type == SDL_KEYDOWN && sdl_event.key.keysym.sym == SDLK_F11) {
+    toggle_fullscreen();
+  } else if (sdl_event.type == SDL_VIDEOEXPOSE) {
+    present_video();
+  }
   return 1;
 }
 
-uint8_t platform_touch_state(int* x, int* y) { return SDL_GetMouseState(x, y); }
+uint8_t platform_touch_state(int* x, int* y) {
+  const uint8_t buttons = SDL_GetMouseState(x, y);
+  map_pointer_to_game(x, y);
+  return buttons;
+}
 
 uint32_t platform_ticks_ms() { return SDL_GetTicks(); }
 
@@ -28,7 +40,7 @@ void platform_sleep_us(uint32_t microseconds) {
   }
 }
 
-void platform_present_screen() { SDL_Flip(SDL_GetVideoSurface()); }
+void platform_present_screen() { present_video(); }
 
 void platform_delay_ms(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 

@@ -1,10 +1,39 @@
 // The machine's video, for the display only: SDL started, the console's joystick opened and the
 // screen surface made. Implemented with SDL in video_sdl.cpp, which the tests use too (on SDL's
 // dummy driver), together with platform_shut_down and platform_error of platform.h.
+//
+// On the console the game draws straight into the 320 x 240 video surface. On the desktop it
+// draws into a 320 x 240 surface of its own, and presenting copies it into the window enlarged
+// by a whole factor; the game's picture (and so every screenshot) is the same at every factor.
 #pragma once
+
+#include <cstdint>
 
 struct SDL_Surface;
 
-// Called by open_screen: SDL with video and joystick, a software screen of the given size with
-// the cursor hidden and the window named; null at the first failure.
+// The largest factor a window may be given on the command line.
+constexpr int32_t MAX_WINDOW_SCALE = 8;
+// The largest factor the game picks by itself for a desktop that has room for it.
+constexpr int32_t MAX_AUTO_SCALE = 4;
+
+struct VideoOptions {
+  int32_t scale;       // 1 to MAX_WINDOW_SCALE; 0 for the largest that fits, at most MAX_AUTO_SCALE
+  int32_t fullscreen;  // 1: the whole screen, the picture centred and enlarged as far as it fits
+};
+
+// Called by the start-up before the video opens; the console ignores them (it draws at 1).
+void set_video_options(const VideoOptions& options);
+// Called by open_screen: SDL with video and joystick, the window (or the console's screen) with
+// the pointer visible on the desktop only and the window named, and the surface the game draws
+// into, of the given size; null at the first failure.
 SDL_Surface* platform_open_video(int width, int height, int depth);
+// Called by the platform's present: shows the game's surface, enlarged on the desktop.
+void present_video();
+// Called on F11: between the window and the whole screen (desktop only).
+void toggle_fullscreen();
+// A pointer position in the window turned into the game's pixels.
+void map_pointer_to_game(int* x, int* y);
+// The factor for a desktop of display_width x display_height when none was asked for: the
+// largest whole one at which the picture fits, from 1 to `largest`.
+int32_t choose_fitting_scale(int display_width, int display_height, int width, int height,
+                             int32_t largest);

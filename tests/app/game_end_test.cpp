@@ -27,9 +27,6 @@ class GameEndTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    // Every pass after the end redraws the board: ten milliseconds a clock read keeps the
-    // waits of these tests to a few hundred passes.
-    script::set_clock_step_ms(10);
     session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 5};
     new_game(&game_state, 4);
     // South has nothing to sow: the game is over, and North's last 6 seeds go to South.
@@ -39,7 +36,7 @@ class GameEndTest : public GameScreenSuite {
     game_state.stores[NORTH] = 22;
   }
   static void run_until(uint32_t end_ms) {
-    script::touch(end_ms, 0, 0);
+    script::tap_button(end_ms, BUTTON_INDEX_SELECT);
     while (script::now_ms() < end_ms) main_loop_pass();
   }
   static bool is_fresh_game(int32_t seeds) {

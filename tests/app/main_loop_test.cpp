@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"LeftThenB", BUTTON_INDEX_LEFT, BUTTON_INDEX_B, 5, NORTH},
         ButtonCase{"UpLeftDiagonal", BUTTON_INDEX_UP_LEFT, -1, 0, SOUTH},
         ButtonCase{"LeftWithUp", BUTTON_INDEX_UP, BUTTON_INDEX_LEFT, 0, SOUTH},
-        ButtonCase{"Y", BUTTON_INDEX_Y, -1, 0, SOUTH},
+        ButtonCase{"A", BUTTON_INDEX_A, -1, 0, SOUTH},  // Y hints, L and R undo and redo
         ButtonCase{"X", BUTTON_INDEX_X, -1, 0, NORTH}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
@@ -188,14 +188,15 @@ TEST_F(MainLoopTest, CpuVsCpuIgnoresThePlayButtons) {
 }
 
 // Against a human, a computer move that earns another turn is followed at once: in the child
-// below the only input is a closed window, which ends the process at the first poll.
+// below the only input is a closed window a minute later, long after the computer's moves, which
+// ends the process at the poll that takes it.
 TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
   GTEST_FLAG_SET(death_test_style, "fast");
   active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_BANTORO, 1, 4};
   const int32_t pits[12] = {2, 2, 2, 2, 2, 2, 0, 0, 0, 3, 0, 1};
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pits[pit];
   game_state.side_to_move = NORTH;
-  script::push_quit(0);
+  script::push_quit(60000);
   EXPECT_EXIT(
       {
         install_window_closed_action();

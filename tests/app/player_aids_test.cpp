@@ -36,10 +36,10 @@ class PlayerAidsTest : public GameScreenSuite {
     session.active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, 1, 4};
     new_game(&game_state, session.active_settings.init_stones);
   }
-  // Runs passes until the clock reaches end_ms; a finger resting on the screen's corner from then
-  // on gives the last polls something to take, so the last pass returns.
+  // Runs passes until the clock reaches end_ms; a press of SELECT, which the game screen leaves
+  // alone, gives the last polls something to take, so the last pass returns.
   static void run_until(uint32_t end_ms) {
-    script::touch(end_ms, 0, 0);
+    script::tap_button(end_ms, BUTTON_INDEX_SELECT);
     while (script::now_ms() < end_ms) main_loop_pass();
   }
 };

@@ -91,9 +91,11 @@ install_run_folder() {
 # A private X server on a free display, 16 bits deep like the console's screen, so that the
 # window holds the game's own 5-6-5 pixels. No reset: the server would otherwise restart, and
 # refuse clients for a moment, each time its last client leaves (between two runs of the game).
+XVFB_SCREEN=400x300x16  # width x height x depth of the private X server's screen
+
 start_xvfb() {
   local number_file=$E2E_TMP/display
-  Xvfb -displayfd 3 -screen 0 400x300x16 -nolisten tcp -noreset 3>"$number_file" \
+  Xvfb -displayfd 3 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset 3>"$number_file" \
     >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   wait_until 10 "Xvfb did not start" grep -q '^[0-9]' "$number_file"
@@ -102,14 +104,18 @@ start_xvfb() {
   wait_until 10 "Xvfb takes no clients on $DISPLAY" xdotool getmouselocation
 }
 
-# Starts the game in the run folder; its exit status lands in $E2E_TMP/status.N.
+GAME_ARGS=()   # the game's command line
+GAME_CWD=""    # the folder the game is started from; the run folder when empty
+
+# Starts the game (from GAME_CWD, with GAME_ARGS); its exit status lands in $E2E_TMP/status.N,
+# what it writes on the terminal's standard error in $E2E_TMP/terminal.N.
 launch_game() {
   GAME_RUNS=$((GAME_RUNS + 1))
   local status_file=$E2E_TMP/status.$GAME_RUNS
   rm -f "$E2E_TMP/pid"
   (
-    cd "$RUN_DIR" || exit 1
-    env "$@" ./bantoro </dev/null &
+    cd "${GAME_CWD:-$RUN_DIR}" || exit 1
+    env "$@" "$RUN_DIR/bantoro" "${GAME_ARGS[@]}" </dev/null 2>"$E2E_TMP/terminal.$GAME_RUNS" &
     echo $! >"$E2E_TMP/pid"
     wait $!
     echo $? >"$status_file"

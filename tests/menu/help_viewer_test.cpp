@@ -124,19 +124,37 @@ TEST_P(HelpHeldTouchTest, BandsScrollByLines) {
   write_text_file("help.txt", numbered_lines(100));
   open_and_press({R});
   ASSERT_EQ(help_top_line(), 24);
-  // Touch is not paced: every poll of the 20 ms with the finger on a band is one line.
+  // A finger held on a band for 1 s: one line at once, then one more each time more than
+  // 150 ms have passed, as a held stick scrolls.
   const uint32_t t = script::now_ms() + 10;
   script::touch(t, 100, GetParam().y);
-  script::lift(t + 20);
-  script::tap_button(t + 100, BUTTON_INDEX_START, 50);
+  script::lift(t + 1000);
+  script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
   show_help();
   const int moved = help_top_line() - 24;
   if (GetParam().direction == 0) {
     EXPECT_EQ(moved, 0);
   } else {
-    EXPECT_GE(moved * GetParam().direction, 10);
-    EXPECT_LE(moved * GetParam().direction, 21);
+    EXPECT_GE(moved * GetParam().direction, 6);
+    EXPECT_LE(moved * GetParam().direction, 7);
   }
+}
+
+// The finger on the bottom band and the stick held down for the same second move the page alike.
+TEST_F(HelpViewerTest, HeldTouchScrollsAtTheStickPace) {
+  write_text_file("help.txt", numbered_lines(100));
+  uint32_t t = script::now_ms() + 10;
+  script::touch(t, 100, 230);
+  script::lift(t + 1000);
+  script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
+  show_help();
+  const int by_touch = help_top_line();
+  reset_help_viewer_state();
+  t = script::now_ms() + 10;
+  script::tap_button(t, BUTTON_INDEX_DOWN, 1000);
+  script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
+  show_help();
+  EXPECT_EQ(help_top_line(), by_touch);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct SwipeCase {
   const char* name;
   int from_x, from_y, to_x, to_y;
-  int min_top, max_top;  // from a page starting at line 24
+  // From a page starting at line 24. A swipe that ends on a band may also scroll a line or two
+  // as a held finger there, or none when it rests there less than the repeat time.
+  int min_top, max_top;
 };
 
 class HelpSwipeTest : public HelpViewerTest, public ::testing::WithParamInterface<SwipeCase> {};
@@ -163,7 +183,7 @@ TEST_P(HelpSwipeTest, TurnsPagesBetweenTheBands) {
   const uint32_t t = script::now_ms() + 10;
   script::touch(t, c.from_x, c.from_y);
   script::touch(t + 50, c.to_x, c.to_y);
-  script::lift(t + 51);
+  script::lift(t + 80);
   script::tap_button(t + 200, BUTTON_INDEX_START, 50);
   show_help();
   EXPECT_GE(help_top_line(), c.min_top);
@@ -177,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SwipeCase{"UpTurnsBack", 100, 150, 100, 60, 0, 0},
                       SwipeCase{"LeftTurnsBack", 160, 100, 60, 100, 0, 0},
                       // The poll or two held on a band scroll a line each; no page turns.
-                      SwipeCase{"EndingOnBottomBandTurnsNoPage", 100, 170, 100, 230, 25, 26},
-                      SwipeCase{"EndingOnTopBandTurnsNoPage", 100, 70, 100, 10, 22, 23}),
+                      SwipeCase{"EndingOnBottomBandTurnsNoPage", 100, 170, 100, 230, 24, 26},
+                      SwipeCase{"EndingOnTopBandTurnsNoPage", 100, 70, 100, 10, 22, 24}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpViewerTest, LineEndsAreCut) {

@@ -303,7 +303,7 @@ TEST_P(MenuSaveTest, SavesAppliedSettingsAndStaysOpen) {
   run_menu();
   EXPECT_EQ(active_settings.level, 2);
   EXPECT_EQ(menu_selected, MENU_ITEM_SAVE_CONFIG - 1);
-  EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{1000000});
+  EXPECT_EQ(script::pauses_us(), std::vector<uint64_t>{1000000});
   if (GetParam().blocked) {
     struct stat entry;
     ASSERT_EQ(stat("bantoro.cfg", &entry), 0);
@@ -324,7 +324,7 @@ TEST_F(OptionsMenuTest, SaveResultStaysForOneSecond) {
   for (int result : {0, 1}) {
     script::reset();
     show_save_result(result);
-    EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{1000000}) << result;
+    EXPECT_EQ(script::pauses_us(), std::vector<uint64_t>{1000000}) << result;
   }
 }
 

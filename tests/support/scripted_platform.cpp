@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "display/draw.h"
+#include "input/input.h"
 #include "platform/platform.h"
 #include "platform/sdl_events.h"
 
@@ -27,6 +29,7 @@ std::vector<TimedEvent> queued;   // kept in time order
 std::vector<TouchPoint> touches;  // kept in time order
 std::vector<uint64_t> sleeps;
 std::vector<uint64_t> presents;  // the digest of each presented frame
+std::vector<uint32_t> present_times;
 uint32_t clock_ms = 0;
 uint32_t clock_step_ms = 1;
 uint32_t time_limit_ms = 10 * 60 * 1000;
@@ -89,6 +92,7 @@ void reset() {
   touches.clear();
   sleeps.clear();
   presents.clear();
+  present_times.clear();
   clock_ms = 0;
   clock_step_ms = 1;
   time_limit_ms = 10 * 60 * 1000;
@@ -124,6 +128,9 @@ void touch(uint32_t at_ms, int x, int y) {
   insert_touch(TouchPoint{at_ms, SDL_BUTTON_LMASK, x, y});
 }
 void lift(uint32_t at_ms) { insert_touch(TouchPoint{at_ms, 0, 0, 0}); }
+void press_mouse(uint32_t at_ms, uint8_t mask, int x, int y) {
+  insert_touch(TouchPoint{at_ms, mask, x, y});
+}
 void tap_screen(uint32_t at_ms, int x, int y, uint32_t hold_ms) {
   touch(at_ms, x, y);
   lift(at_ms + hold_ms);
@@ -135,10 +142,19 @@ uint64_t total_sleep_us() {
   for (uint64_t s : sleeps) total += s;
   return total;
 }
+std::vector<uint64_t> pauses_us() {
+  std::vector<uint64_t> pauses;
+  for (uint64_t s : sleeps) {
+    if (s != IDLE_POLL_SLEEP_US) pauses.push_back(s);
+  }
+  return pauses;
+}
 const std::vector<uint64_t>& presented_frames() { return presents; }
+const std::vector<uint32_t>& present_times_ms() { return present_times; }
 
 uint64_t screen_digest() {
-  const SDL_Surface* surface = SDL_GetVideoSurface();
+  // The surface the game draws into, which is not the window on the desktop.
+  const SDL_Surface* surface = screen;
   if (surface == nullptr) return 0;
   // FNV-1a over the visible bytes of each row, so the pitch's padding never counts.
   uint64_t hash = 1469598103934665603ull;
@@ -191,7 +207,10 @@ void platform_sleep_us(uint32_t microseconds) {
   advance(microseconds / 1000);
 }
 
-void platform_present_screen() { presents.push_back(script::screen_digest()); }
+void platform_present_screen() {
+  presents.push_back(script::screen_digest());
+  present_times.push_back(clock_ms);
+}
 
 void platform_delay_ms(uint32_t milliseconds) {
   sleeps.push_back(static_cast<uint64_t>(milliseconds) * 1000);

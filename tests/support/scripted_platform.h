@@ -33,12 +33,18 @@ size_t events_left();
 // From `at_ms` on, the screen is touched at (x, y) (or, with lift, untouched).
 void touch(uint32_t at_ms, int x, int y);
 void lift(uint32_t at_ms);
+// From `at_ms` on, the mouse buttons of `mask` (SDL_BUTTON_*MASK bits) are down at (x, y).
+void press_mouse(uint32_t at_ms, uint8_t mask, int x, int y);
 // A finger down at (x, y) for `hold_ms`, then lifted.
 void tap_screen(uint32_t at_ms, int x, int y, uint32_t hold_ms = 100);
 
 // Every sleep the game made, in microseconds, in order (delays and whole seconds converted).
 const std::vector<uint64_t>& sleeps_us();
 uint64_t total_sleep_us();
+// The sleeps other than the rests between idle polls (IDLE_POLL_SLEEP_US): the game's own pauses.
+std::vector<uint64_t> pauses_us();
+// The clock reading at each present, in order.
+const std::vector<uint32_t>& present_times_ms();
 // The digest of every frame the game presented, in order.
 const std::vector<uint64_t>& presented_frames();
 // The digest of the screen as it is now (FNV-1a of its visible 320 x 240 x 16 pixels).

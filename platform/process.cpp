@@ -1,0 +1,52 @@
+// The process's folders and its terminal, with libc.
+#include "platform/process.h"
+
+#include <unistd.h>
+
+#include <cstring>
+
+namespace {
+
+// A duplicate of the standard error the game was started with; -1 when none is kept.
+int terminal_fd = -1;
+
+}  // namespace
+
+int platform_executable_folder(char* folder, size_t size) {
+  if (size < 2) return 0;
+  const ssize_t length = readlink("/proc/self/exe", folder, size - 1);
+  if (length <= 0) return 0;
+  folder[length] = '\0';
+  char* slash = std::strrchr(folder, '/');
+  if (slash == nullptr) return 0;
+  // The root folder keeps its one slash.
+  slash[slash == folder ? 1 : 0] = '\0';
+  return 1;
+}
+
+int platform_working_folder(char* folder, size_t size) {
+  return getcwd(folder, size) != nullptr ? 1 : 0;
+}
+
+int platform_change_folder(const char* folder) { return chdir(folder) == 0 ? 1 : 0; }
+
+int platform_keep_terminal() {
+  platform_forget_terminal();
+  terminal_fd = dup(STDERR_FILENO);
+  return terminal_fd >= 0 ? 1 : 0;
+}
+
+void platform_tell_terminal(const char* text, size_t length) {
+  if (terminal_fd < 0) return;
+  while (length > 0) {
+    const ssize_t written = write(terminal_fd, text, length);
+    if (written <= 0) return;
+    text += written;
+    length -= static_cast<size_t>(written);
+  }
+}
+
+void platform_forget_terminal() {
+  if (terminal_fd >= 0) close(terminal_fd);
+  terminal_fd = -1;
+}

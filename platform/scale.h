@@ -1,0 +1,11 @@
+// Enlarging the game's 320 x 240 picture by a whole factor for a desktop window, each pixel
+// repeated as a square of factor x factor pixels (nearest neighbour: sharp, no blur).
+#pragma once
+
+#include <cstdint>
+
+// Copies the `width` x `height` 16-bit pixels of `source` (rows `source_pitch` bytes apart) into
+// `target` (rows `target_pitch` bytes apart), enlarged `factor` times; target must hold
+// width x factor by height x factor pixels.
+void scale_pixels_16(const uint8_t* source, int source_pitch, int width, int height,
+                     uint8_t* target, int target_pitch, int factor);
