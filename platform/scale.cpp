@@ -6,14 +6,16 @@ void scale_pixels_16(const uint8_t* source, int source_pitch, int width, int hei
                      uint8_t* target, int target_pitch, int factor) {
   const size_t row_bytes = static_cast<size_t>(width) * factor * 2;
   for (int y = 0; y < height; ++y) {
-    const uint16_t* in = reinterpret_cast<const uint16_t*>(source + y * source_pitch);
+    const uint8_t* in = source + y * source_pitch;
     uint8_t* first_row = target + static_cast<size_t>(y) * factor * target_pitch;
-    uint16_t* out = reinterpret_cast<uint16_t*>(first_row);
+    uint8_t* out = first_row;
     // One enlarged row, then copied whole for the other rows of the square: the pixel loop runs
-    // once per source row, not once per target row.
+    // once per source row, not once per target row. Pixels move through memcpy, which makes no
+    // claim on the rows' alignment and compiles to plain 16-bit loads and stores.
     for (int x = 0; x < width; ++x) {
-      const uint16_t pixel = in[x];
-      for (int k = 0; k < factor; ++k) *out++ = pixel;
+      uint16_t pixel;
+      std::memcpy(&pixel, in + 2 * x, sizeof pixel);
+      for (int k = 0; k < factor; ++k, out += sizeof pixel) std::memcpy(out, &pixel, sizeof pixel);
     }
     for (int k = 1; k < factor; ++k)
       std::memcpy(first_row + k * target_pitch, first_row, row_bytes);
