@@ -73,6 +73,8 @@ void show_splash() {
 int init_video() {
   if (!open_screen()) return 0;
   show_splash();
+  // Shown once per run: its memory goes back to the game.
+  free_splash_image();
   return 1;
 }
 

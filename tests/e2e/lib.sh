@@ -271,8 +271,10 @@ take_screenshot() {
   wait_until 10 "no $file" png check "$file"
   SHOT=$E2E_TMP/$1.png
   cp "$file" "$SHOT"
-  SHOT_COUNTER=$(((SHOT_COUNTER + 1) % 10))
-  wait_screen 10 board
+  SHOT_COUNTER=$((SHOT_COUNTER + 1))
+  # The result shows under the score line for a second; input waits until it has gone.
+  wait_screen 10 board --notice saved
+  wait_screen 10 board --notice none
 }
 
 # exit_from_menu: "Exit" and its confirmation with X; the game must end with status 0.

@@ -4,7 +4,7 @@
   screen_check.py FILE menu --selected I [--message confirm|saved|none]
   screen_check.py FILE board [--mode TEXT] [--side South|North] [--line2 none|cpu|over]
                              [--pits "T0 .. T5/B0 .. B5" --stones FOLDER] [--cursors S,N]
-                             [--looks FILE]
+                             [--looks FILE] [--notice saved|failed|none]
   screen_check.py FILE help --top T --lines N
   add --quiet to say nothing on a refusal (for polling), and --window W to grab the game's
   window into FILE first
@@ -43,6 +43,7 @@ RED = (248, 0, 0)
 MENU_ROWS = [15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145]
 MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 4, 8, 11, 12, 11, 4]
 MESSAGE_X, MESSAGE_Y = 140, 100
+NOTICE_X, NOTICE_Y = 10, 220  # a screenshot's result, under the score line
 MODE_LABELS = ("Human vs CPU", "Human vs Human", "CPU vs CPU")
 
 PIT = 50
@@ -196,6 +197,8 @@ def check_board(picture, args):
         raise Refusal("second status line is not %s (white %d, yellow %d glyphs)"
                       % (args.line2, line2[0], line2[1]))
     expect_text(picture, 10, 180, WHITE, 17, "score line")
+    if args.notice:
+        check_notice(picture, args.notice)
     looks = {}
     if args.looks and os.path.exists(args.looks):
         with open(args.looks) as f:
@@ -209,6 +212,18 @@ def check_board(picture, args):
     if args.looks:
         with open(args.looks, "w") as f:
             json.dump(looks, f, indent=1, sort_keys=True)
+
+
+def check_notice(picture, notice):
+    """"Screenshot N saved !" in yellow, "Can't save screenshot !" in red, or neither."""
+    saved = text_length(picture, NOTICE_X, NOTICE_Y, YELLOW)
+    failed = text_length(picture, NOTICE_X, NOTICE_Y, RED)
+    if notice == "saved" and (saved < len("Screenshot 0 saved !") or failed):
+        raise Refusal("no \"Screenshot N saved !\" under the score line")
+    if notice == "failed" and (failed != len("Can't save screenshot !") or saved):
+        raise Refusal("no \"Can't save screenshot !\" under the score line")
+    if notice == "none" and (saved or failed):
+        raise Refusal("a screenshot notice shows under the score line")
 
 
 def check_help(picture, args):
@@ -237,6 +252,7 @@ def main(argv):
     parser.add_argument("--cursors")
     parser.add_argument("--looks")
     parser.add_argument("--stones")
+    parser.add_argument("--notice", choices=("saved", "failed", "none"))
     parser.add_argument("--top", type=int)
     parser.add_argument("--lines", type=int)
     args = parser.parse_args(argv[1:])
