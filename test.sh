@@ -34,4 +34,9 @@ mkdir -p build-fuzz/corpus
 build-fuzz/tests/fuzz/load_settings_fuzz -max_total_time=20 -dict=tests/fuzz/bantoro_cfg.dict \
   build-fuzz/corpus tests/fuzz/seeds
 
+# ---- issue 11: the help reader's fuzz target, in memory (about 15 seconds with its build) ----
+echo "== fuzzing the help reader for 10 seconds"
+tools/run_fuzzers.sh 10 read_help_fuzz
+# ---- end of issue 11's fuzz block ----
+
 echo "== all tests passed"
