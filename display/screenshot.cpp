@@ -49,10 +49,17 @@ void write_image(png_structp png, png_infop info, const uint16_t* pixels,
   png_write_end(png, info);
 }
 
+// libpng's own handler would print each error to standard error: the player is told on the
+// screen instead, so an error only ends the writing.
+void end_writing_on_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void ignore_warning(png_structp, png_const_charp) {}
+
 // Streams the PNG into the open file; 0 when libpng could build it and reported no error. An
 // error (a write refused by a full medium, most often) comes back here through png_jmpbuf.
 int write_png(FILE* file, const uint16_t* pixels, const SDL_PixelFormat* format) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, end_writing_on_error, ignore_warning);
   if (png == nullptr) return 1;
   png_infop info = png_create_info_struct(png);
   if (info == nullptr) {
