@@ -25,6 +25,7 @@ GAME_RUNS=0
 MENU_SEL=8         # the menu opens on "Back to game" at every start of the game
 SHOT_COUNTER=0     # the number of the game's next screenshot file
 SHOT=""            # the path of the last screenshot taken
+GAME_PREFIX=()     # a command the game runs under (another user, valgrind), set by a script
 
 e2e_cleanup() {
   local status=$?
@@ -123,7 +124,7 @@ launch_game() {
 # Starts the game under Xvfb, finds its window and ends the splash with SELECT (Tab); returns
 # when the options menu shows with its selection on "Back to game".
 start_game() {
-  launch_game SDL_VIDEODRIVER=x11
+  launch_game SDL_VIDEODRIVER=x11 "${GAME_PREFIX[@]}"
   MENU_SEL=8
   SHOT_COUNTER=0
   local deadline=$((SECONDS + 15))

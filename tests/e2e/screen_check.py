@@ -6,6 +6,8 @@
                              [--pits "T0 .. T5/B0 .. B5" --stones FOLDER] [--cursors S,N]
                              [--looks FILE] [--notice saved|failed|none]
   screen_check.py FILE help --top T --lines N
+  screen_check.py FILE help --missing
+  screen_check.py FILE fatal --chars N
   add --quiet to say nothing on a refusal (for polling), and --window W to grab the game's
   window into FILE first
 
@@ -92,6 +94,8 @@ def check_menu(picture, args):
         raise Refusal('no "press X to confirm !" in the menu')
     if args.message == "saved" and text_length(picture, MESSAGE_X, MESSAGE_Y, YELLOW) != 12:
         raise Refusal('no "File saved !" in the menu')
+    if args.message == "refused" and text_length(picture, MESSAGE_X, MESSAGE_Y, RED) != 17:
+        raise Refusal('no "Can\'t save file !" in the menu')
     if args.message == "none" and (red or yellow):
         raise Refusal("a message shows in the menu")
 
@@ -227,7 +231,15 @@ def check_notice(picture, notice):
 
 
 def check_help(picture, args):
-    """The help text of the tests: line i (from 0) is i + 1 characters long."""
+    """The help text of the tests: line i (from 0) is i + 1 characters long; or, with --missing,
+    "no help file found !" alone on the top row."""
+    if args.missing:
+        for row in range(24):
+            found = text_length(picture, 0, GLYPH_H * row, MENU_CYAN)
+            wanted = len("no help file found !") if row == 0 else 0
+            if found != wanted:
+                raise Refusal("help row %d: expected %d glyphs, found %d" % (row, wanted, found))
+        return
     for row in range(24):
         line = args.top + row
         wanted = line + 1 if line < args.lines else 0
@@ -237,14 +249,26 @@ def check_help(picture, args):
                           % (row, line, wanted, found))
 
 
+def check_fatal(picture, args):
+    """A fatal error: one line of white text at the left of row 100, the rest of the screen
+    black."""
+    found = text_length(picture, 0, 100, WHITE)
+    if found != args.chars:
+        raise Refusal("expected %d white glyphs on row 100, found %d" % (args.chars, found))
+    ink = sum(1 for y in range(240) if not 100 <= y < 110
+              for x in range(320) if picture.pixel(x, y) != BLACK)
+    if ink:
+        raise Refusal("%d pixels outside the error line are not black" % ink)
+
+
 def main(argv):
     parser = argparse.ArgumentParser()
     parser.add_argument("file")
-    parser.add_argument("kind", choices=("menu", "board", "help"))
+    parser.add_argument("kind", choices=("menu", "board", "help", "fatal"))
     parser.add_argument("--quiet", action="store_true")
     parser.add_argument("--window", type=lambda v: int(v, 0))
     parser.add_argument("--selected", type=int)
-    parser.add_argument("--message", choices=("confirm", "saved", "none"))
+    parser.add_argument("--message", choices=("confirm", "saved", "refused", "none"))
     parser.add_argument("--mode")
     parser.add_argument("--side", choices=("South", "North"))
     parser.add_argument("--line2", choices=("none", "cpu", "over"))
@@ -255,6 +279,8 @@ def main(argv):
     parser.add_argument("--notice", choices=("saved", "failed", "none"))
     parser.add_argument("--top", type=int)
     parser.add_argument("--lines", type=int)
+    parser.add_argument("--missing", action="store_true")
+    parser.add_argument("--chars", type=int)
     args = parser.parse_args(argv[1:])
     try:
         if args.window is not None:
@@ -264,7 +290,8 @@ def main(argv):
             picture = png_tool.read_png(args.file)
         if (picture.width, picture.height) != (320, 240):
             raise Refusal("picture is %d x %d, not 320 x 240" % (picture.width, picture.height))
-        {"menu": check_menu, "board": check_board, "help": check_help}[args.kind](picture, args)
+        {"menu": check_menu, "board": check_board, "help": check_help,
+         "fatal": check_fatal}[args.kind](picture, args)
     except (Refusal, png_tool.PngError, OSError) as refusal:
         if not args.quiet:
             print("%s: %s" % (args.file, refusal))
