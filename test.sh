@@ -34,6 +34,12 @@ mkdir -p build-fuzz/corpus
 build-fuzz/tests/fuzz/load_settings_fuzz -max_total_time=20 -dict=tests/fuzz/bantoro_cfg.dict \
   build-fuzz/corpus tests/fuzz/seeds
 
+# ---- issue 11: one game under valgrind's memcheck (about 15 seconds) ----
+install_missing_packages valgrind
+echo "== one end-to-end game under valgrind memcheck"
+tests/e2e/memcheck_game.sh build/bantoro build .
+# ---- end of issue 11's memcheck block ----
+
 # ---- issue 11: the help reader's fuzz target, in memory (about 15 seconds with its build) ----
 echo "== fuzzing the help reader for 10 seconds"
 tools/run_fuzzers.sh 10 read_help_fuzz
