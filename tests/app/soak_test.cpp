@@ -76,6 +76,14 @@ class SoakTest : public GameScreenSuite {
   }
 };
 
+// Under AddressSanitizer every step costs about three times as much; the same paths are checked
+// for memory errors on fewer moves.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SOAK_MOVES = 500;
+#else
+constexpr int SOAK_MOVES = 2000;
+#endif
+
 int setting_from_environment(const char* name, int otherwise) {
   const char* value = std::getenv(name);
   return value != nullptr && std::atoi(value) > 0 ? std::atoi(value) : otherwise;
@@ -86,7 +94,7 @@ int setting_from_environment(const char* name, int otherwise) {
 // less than the frames. BANTORO_SOAK_MOVES and BANTORO_SOAK_LEVEL run it longer or shallower.
 TEST_F(SoakTest, DeepComputerAgainstItselfKeepsMemoryFlatAndEverySeed) {
   const int level = setting_from_environment("BANTORO_SOAK_LEVEL", LEVEL_MAX);
-  const int moves = setting_from_environment("BANTORO_SOAK_MOVES", 2000);
+  const int moves = setting_from_environment("BANTORO_SOAK_MOVES", SOAK_MOVES);
   // The first games fill every cache the game keeps (pictures, converted copies); after them
   // nothing may grow.
   play_computer_games(level, 200);
