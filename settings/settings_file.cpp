@@ -155,8 +155,18 @@ int write_through_temp(const char* target, const char* text, size_t length,
   if (close(fd) != 0) failed = 1;
   if (!failed) pause_if_asked();
   if (!failed && std::rename(temp, target) != 0) failed = 1;
-  if (failed) unlink(temp);
-  return failed;
+  if (failed) {
+    unlink(temp);
+    return 1;
+  }
+  // The rename itself reaches the card only with its folder: "File saved !" must survive a power
+  // cut right after it. A folder that cannot be synced still holds the old file or the new one.
+  const int folder_fd = open(folder, O_RDONLY | O_DIRECTORY);
+  if (folder_fd >= 0) {
+    (void)fsync(folder_fd);
+    close(folder_fd);
+  }
+  return 0;
 }
 
 bool is_temp_name(const char* name) {
