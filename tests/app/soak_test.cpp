@@ -76,10 +76,13 @@ class SoakTest : public GameScreenSuite {
   }
 };
 
-// Under AddressSanitizer every step costs about three times as much; the same paths are checked
-// for memory errors on fewer moves.
+// Under AddressSanitizer every step costs about three times as much, and the console's build runs
+// its tests under an emulated ARM9 many times slower still: the same paths are checked on fewer
+// moves there.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int SOAK_MOVES = 500;
+#elif defined(__arm__)
+constexpr int SOAK_MOVES = 300;
 #else
 constexpr int SOAK_MOVES = 2000;
 #endif
