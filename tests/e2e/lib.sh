@@ -223,6 +223,15 @@ wait_screen() {
 
 wait_menu() { wait_screen 10 menu --selected "$MENU_SEL"; }
 
+# watch_screen SECONDS KIND ARGS...: for what shows only for a moment (a screenshot's result):
+# one process grabs the window again and again until screen_check.py accepts it.
+watch_screen() {
+  local limit=$1
+  shift
+  check_screen "$E2E_TMP/poll.png" "$@" --window "$GAME_WINDOW" --until "$limit" >&2 ||
+    fail "the window did not show: $*"
+}
+
 region_differs() {
   grab "$E2E_TMP/poll.png" &&
     [ "$(png digest "$1" "${@:2}")" != "$(png digest "$E2E_TMP/poll.png" "${@:2}")" ]
@@ -274,7 +283,7 @@ take_screenshot() {
   cp "$file" "$SHOT"
   SHOT_COUNTER=$((SHOT_COUNTER + 1))
   # The result shows under the score line for a second; input waits until it has gone.
-  wait_screen 10 board --notice saved
+  watch_screen 10 notice --notice saved
   wait_screen 10 board --notice none
 }
 

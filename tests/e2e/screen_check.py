@@ -8,6 +8,9 @@
   screen_check.py FILE help --top T --lines N
   screen_check.py FILE help --missing
   screen_check.py FILE fatal --chars N
+  screen_check.py FILE notice --notice saved|failed|none
+  add --until SECONDS (with --window) to grab again and again, in this one process, until the
+  check passes: for what shows only for a moment
   add --quiet to say nothing on a refusal (for polling), and --window W to grab the game's
   window into FILE first
 
@@ -261,10 +264,36 @@ def check_fatal(picture, args):
         raise Refusal("%d pixels outside the error line are not black" % ink)
 
 
+def check_notice_only(picture, args):
+    check_notice(picture, args.notice)
+
+
+def grab_until(window, seconds, check):
+    """Grabs the window until check passes or the time is up; the last picture and refusal."""
+    import time
+    import x11_tool
+    xlib = x11_tool.load_xlib()
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise SystemExit("cannot open the X display")
+    deadline = time.monotonic() + seconds
+    try:
+        while True:
+            picture = x11_tool.grab(xlib, display, window)
+            try:
+                check(picture)
+                return picture, None
+            except Refusal as refusal:
+                if time.monotonic() >= deadline:
+                    return picture, refusal
+    finally:
+        xlib.XCloseDisplay(display)
+
+
 def main(argv):
     parser = argparse.ArgumentParser()
     parser.add_argument("file")
-    parser.add_argument("kind", choices=("menu", "board", "help", "fatal"))
+    parser.add_argument("kind", choices=("menu", "board", "help", "fatal", "notice"))
     parser.add_argument("--quiet", action="store_true")
     parser.add_argument("--window", type=lambda v: int(v, 0))
     parser.add_argument("--selected", type=int)
@@ -281,17 +310,29 @@ def main(argv):
     parser.add_argument("--lines", type=int)
     parser.add_argument("--missing", action="store_true")
     parser.add_argument("--chars", type=int)
+    parser.add_argument("--until", type=float)
     args = parser.parse_args(argv[1:])
+    checks = {"menu": check_menu, "board": check_board, "help": check_help,
+              "fatal": check_fatal, "notice": check_notice_only}
+
+    def check(picture):
+        if (picture.width, picture.height) != (320, 240):
+            raise Refusal("picture is %d x %d, not 320 x 240" % (picture.width, picture.height))
+        checks[args.kind](picture, args)
+
     try:
+        if args.until is not None and args.window is not None:
+            picture, refusal = grab_until(args.window, args.until, check)
+            png_tool.write_png(args.file, picture.width, picture.height, picture.rows)
+            if refusal:
+                raise refusal
+            return 0
         if args.window is not None:
             import x11_tool
             picture = x11_tool.grab_to_file(args.window, args.file)
         else:
             picture = png_tool.read_png(args.file)
-        if (picture.width, picture.height) != (320, 240):
-            raise Refusal("picture is %d x %d, not 320 x 240" % (picture.width, picture.height))
-        {"menu": check_menu, "board": check_board, "help": check_help,
-         "fatal": check_fatal}[args.kind](picture, args)
+        check(picture)
     except (Refusal, png_tool.PngError, OSError) as refusal:
         if not args.quiet:
             print("%s: %s" % (args.file, refusal))

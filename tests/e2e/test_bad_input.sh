@@ -243,7 +243,7 @@ row_ScreenshotsWithoutScrAsAFileAndPastEarlierRuns() {
     open_menu
     menu_select 4
     send_keys Return
-    wait_screen 10 board --notice failed
+    watch_screen 10 notice --notice failed
     wait_screen 10 board --notice none
   }
   shot_fails
