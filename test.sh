@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every test of bantoro on a Debian machine: the unit tests, the end-to-end tests in a real
 # window under Xvfb, the run folder kept across installs, the ARM build's unit tests and its
-# console package under qemu, the unit tests again built with AddressSanitizer and UBSan, and a
-# short fuzzing run of the settings loader.
+# console package under qemu, the unit tests again built with AddressSanitizer and UBSan, short
+# fuzzing runs of the settings parser and the help reader, and one game under valgrind.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -40,5 +40,14 @@ cmake --build build-fuzz -j "$jobs" --target load_settings_fuzz
 mkdir -p build-fuzz/corpus
 build-fuzz/tests/fuzz/load_settings_fuzz -max_total_time=20 -dict=tests/fuzz/bantoro_cfg.dict \
   build-fuzz/corpus tests/fuzz/seeds
+
+# One game under valgrind's memcheck, about 15 seconds.
+install_missing_packages valgrind
+echo "== one end-to-end game under valgrind memcheck"
+tests/e2e/memcheck_game.sh build/bantoro build .
+
+# The help reader's fuzz target, in memory, about 15 seconds with its build.
+echo "== fuzzing the help reader for 10 seconds"
+tools/run_fuzzers.sh 10 read_help_fuzz
 
 echo "== all tests passed"

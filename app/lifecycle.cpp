@@ -83,9 +83,11 @@ void show_splash() {
   InputEvent event;
   for (int round = 0; round < SPLASH_ROUNDS; ++round) {
     poll_input(&event);
-    if (event.buttons & SPLASH_END_BUTTONS) return;
+    if (event.buttons & SPLASH_END_BUTTONS) break;
     platform_delay_ms(SPLASH_ROUND_MS);
   }
+  // Shown once per run: its memory goes back to the game.
+  free_splash_image();
 }
 
 int init_video() {

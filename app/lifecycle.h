@@ -11,7 +11,8 @@ void run();
 // The video with the joystick, the font, the 320 x 240 x 16 screen and the splash; 0 at the first
 // failure.
 int init_video();
-// The splash for at most 50 polls of 100 ms; X or SELECT ends it at once.
+// The splash for at most 50 polls of 100 ms; X or SELECT ends it at once. Its picture is freed
+// afterwards.
 void show_splash();
 // Stops the machine's video, then exits with the status; for a status other than 0 the end of
 // "stderr.txt", which says why, is told on the terminal the game was started from as well.

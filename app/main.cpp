@@ -8,10 +8,27 @@
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/video.h"
+#include "settings/settings_file.h"
 
 namespace {
 
 constexpr size_t FOLDER_BUFFER = 4096;
+
+// The end-to-end tests kill the game in the middle of a save: this variable, which nothing else
+// sets, makes each save wait that many milliseconds at its most fragile moment.
+constexpr const char* SAVE_PAUSE_VARIABLE = "BANTORO_TEST_SAVE_PAUSE_MS";
+unsigned save_pause_ms = 0;
+
+void pause_the_save() { platform_sleep_us(save_pause_ms * 1000u); }
+
+void install_test_save_pause() {
+  const char* value = std::getenv(SAVE_PAUSE_VARIABLE);
+  if (value == nullptr) return;
+  const long ms = std::strtol(value, nullptr, 10);
+  if (ms <= 0 || ms > 60000) return;
+  save_pause_ms = static_cast<unsigned>(ms);
+  set_settings_write_pause(pause_the_save);
+}
 
 // Moves to the folder that holds the game's files, or says on the terminal what is missing.
 int start_in_run_folder() {
@@ -41,6 +58,7 @@ int main(int argc, char** argv) {
   platform_keep_terminal();
   redirect_logs();
   std::atexit(exit_handler);
+  install_test_save_pause();
   run();
   return 0;
 }

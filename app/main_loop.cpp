@@ -5,6 +5,7 @@
 #include "app/player_aids.h"
 #include "app/session.h"
 #include "app/turns.h"
+#include "display/notices.h"
 #include "display/screenshot.h"
 #include "input/input.h"
 #include "menu/options_menu.h"
@@ -96,6 +97,14 @@ void dispatch_input() {
   }
 }
 
+// The picture is taken of the board alone; the result shows over it for a second, then the board
+// comes back as it was.
+void save_screenshot_and_say() {
+  const int result = save_screenshot();
+  show_screenshot_result(result, screenshot_counter - 1);
+  show_game_screen();
+}
+
 }  // namespace
 
 void reset_main_loop_state() {
@@ -122,7 +131,7 @@ void main_loop_pass() {
     session.screenshot_requested = 0;
     show_game_screen();
     show_game_screen();
-    save_screenshot();
+    save_screenshot_and_say();
   }
   if (session.redraw_requested) {
     session.redraw_requested = 0;

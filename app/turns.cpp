@@ -5,6 +5,8 @@
 #include "app/session.h"
 #include "display/board_view.h"
 #include "display/draw.h"
+#include "display/notices.h"
+#include "display/pictures.h"
 #include "game/sowing.h"
 #include "input/input.h"
 #include "platform/platform.h"
@@ -21,10 +23,12 @@ void draw_game_over_text() {
   draw_text(GAME_OVER_TEXT_X, GAME_OVER_TEXT_Y, GAME_OVER_TEXT, map_color(255, 0, 0));
 }
 
-// A board drawn without its pictures cannot be played on: the reason is already on standard
-// error.
+// A board drawn without its pictures cannot be played on. The reason is already on standard
+// error; on the console nobody reads that, so it stays on the screen for a few seconds first.
 void draw_board_or_quit(const GameState& game) {
-  if (!draw_board_and_status(game, session.active_settings.game_mode)) quit(1);
+  if (draw_board_and_status(game, session.active_settings.game_mode)) return;
+  show_fatal_error(picture_failure_reason());
+  quit(1);
 }
 
 // Keys and taps made while a move is animated, or while the computer paused and thought before

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "display/draw.h"
+#include "display/picture_header.h"
 
 SDL_Surface* board_image = nullptr;
 SDL_Surface* help_image = nullptr;
@@ -29,12 +30,15 @@ struct LoadPending {
 };
 LoadPending load_pending;
 
+// The line written to standard error when a picture of the board was missing, for the screen.
+char failure_reason[128] = "";
+
 // The board picture is blitted whole on every animation step, so it is kept in the screen's own
 // format: each later blit is then a plain copy instead of a conversion per pixel, with the same
 // pixels on the screen. The stone and arrow pictures stay as decoded: SDL blends a picture in the
 // screen's format with its own faster formula, which rounds some edge pixels one step apart.
 SDL_Surface* load_in_screen_format(const char* path) {
-  SDL_Surface* picture = IMG_Load(path);
+  SDL_Surface* picture = load_picture(path);
   if (picture == nullptr || SDL_GetVideoSurface() == nullptr) return picture;
   if (picture->format->Amask != 0 || (picture->flags & SDL_SRCCOLORKEY) != 0) return picture;
   SDL_Surface* converted = SDL_DisplayFormat(picture);
@@ -46,7 +50,7 @@ SDL_Surface* load_in_screen_format(const char* path) {
 // The first showing of a full-screen picture makes its one load attempt, whatever the outcome.
 void load_once(SDL_Surface*& slot, bool& pending, const char* path, bool convert) {
   if (pending) {
-    if (slot == nullptr) slot = convert ? load_in_screen_format(path) : IMG_Load(path);
+    if (slot == nullptr) slot = convert ? load_in_screen_format(path) : load_picture(path);
     pending = false;
   }
 }
@@ -94,10 +98,11 @@ void show_background_image() {
 }
 
 int load_arrow_images() {
-  arrow_images[ARROW_DOWN] = IMG_Load("./images/down-12x12.png");
-  arrow_images[ARROW_UP] = IMG_Load("./images/up-12x12.png");
+  arrow_images[ARROW_DOWN] = load_picture("./images/down-12x12.png");
+  arrow_images[ARROW_UP] = load_picture("./images/up-12x12.png");
   if (arrow_images[ARROW_DOWN] == nullptr || arrow_images[ARROW_UP] == nullptr) {
-    std::fprintf(stderr, "unable to load up/down arrows png\n");
+    std::snprintf(failure_reason, sizeof failure_reason, "unable to load up/down arrows png\n");
+    std::fputs(failure_reason, stderr);
     return 0;
   }
   return 1;
@@ -107,9 +112,10 @@ int load_stone_images() {
   char path[64];
   for (int n = 0; n < STONE_PICTURES; ++n) {
     std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", n);
-    stone_images[n] = IMG_Load(path);
+    stone_images[n] = load_picture(path);
     if (stone_images[n] == nullptr) {
-      std::fprintf(stderr, "unable to load %s\n", path);
+      std::snprintf(failure_reason, sizeof failure_reason, "unable to load %s\n", path);
+      std::fputs(failure_reason, stderr);
       return 0;
     }
   }
@@ -136,6 +142,8 @@ void load_stone_images_once() {
 
 int are_pictures_loaded() { return load_pending.board_pictures_failed ? 0 : 1; }
 
+const char* picture_failure_reason() { return failure_reason; }
+
 void draw_splash() {
   load_once(splash_image, load_pending.splash, "./splash.png", false);
   blit_or_black(splash_image);
@@ -161,6 +169,7 @@ int count_missing_pictures(const char** first_missing) {
   }
   return missing;
 }
+void free_splash_image() { free_slot(splash_image); }
 
 void reset_pictures_state() {
   free_slot(board_image);
@@ -170,4 +179,5 @@ void reset_pictures_state() {
   for (SDL_Surface*& slot : stone_images) free_slot(slot);
   free_slot(splash_image);
   load_pending = LoadPending();
+  failure_reason[0] = '\0';
 }

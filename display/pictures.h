@@ -26,6 +26,8 @@ void load_arrow_images_once();
 void load_stone_images_once();
 // 0 once a load of the arrows or the stones has failed: the game screen cannot be drawn.
 int are_pictures_loaded();
+// The one line written to standard error for the missing picture; empty while none is missing.
+const char* picture_failure_reason();
 // The splash picture, "./splash.png", loaded at its first showing; black when it is missing.
 void draw_splash();
 // The pictures the board cannot be drawn without: "./board.png", the two arrows, the stones.
@@ -33,6 +35,8 @@ constexpr int BOARD_PICTURES = 3 + STONE_PICTURES;
 // How many of those cannot be opened from the working folder, and in *first_missing the path of
 // the first of them (null when none is missing).
 int count_missing_pictures(const char** first_missing);
+// Once the splash is over its picture is not needed again: its memory goes back.
+void free_splash_image();
 // For tests: every slot empty (its picture freed) and every picture tried again at its next
 // use, as at program start.
 void reset_pictures_state();

@@ -2,21 +2,21 @@
 // time in cyan over the help picture, moved by the stick and by touch.
 #include "menu/help_viewer.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "input/input.h"
+#include "menu/help_text.h"
 #include "menu/options_menu.h"
 
 namespace {
 
 constexpr const char* HELP_PATH = "./help.txt";
 constexpr const char* MISSING_TEXT = "no help file found !";
-// One read takes at most 511 bytes; a longer line arrives as several cached lines.
-constexpr int READ_BUFFER = 512;
 constexpr int ROW_HEIGHT = 10;
 // Touch bands: a finger held on the top or bottom band scrolls by lines; swipes count only
 // when they end between the bands.
@@ -25,9 +25,6 @@ constexpr int BOTTOM_BAND_FIRST_Y = 221;
 // A held direction repeats, and the idle page redraws, once this much time has passed.
 constexpr uint32_t REPEAT_US = 150000;
 
-// Stands in for a line whose copy could not be had, so no row of a page is ever missing.
-const char EMPTY_LINE[] = "";
-
 const char* help_lines[HELP_MAX_LINES];
 // -1 until the file is first read; 0 for an empty file, which is read again at every opening.
 int line_count = -1;
@@ -35,40 +32,40 @@ int top_line = 0;
 
 InputPacing pacing{};
 
-const char* copy_line(const char* text) {
-  const char* copy = strdup(text);
-  return copy != nullptr ? copy : EMPTY_LINE;
-}
-
 void forget_lines() {
   for (int i = 0; i < line_count; ++i) {
-    if (help_lines[i] != EMPTY_LINE) std::free(const_cast<char*>(help_lines[i]));
+    free_help_line(help_lines[i]);
     help_lines[i] = nullptr;
   }
   line_count = 0;
 }
 
-// Ends the text at its first line feed, then at its first carriage return.
-void cut_line_end(char* text) {
-  char* end = std::strchr(text, '\n');
-  if (end != nullptr) *end = '\0';
-  end = std::strchr(text, '\r');
-  if (end != nullptr) *end = '\0';
+// The help file, when it is one: a folder of that name opens too, and would show a blank page
+// where the player should read that there is no help.
+FILE* open_help_file() {
+  FILE* file = std::fopen(HELP_PATH, "r");
+  if (file == nullptr) return nullptr;
+  struct stat info;
+  if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+    std::fclose(file);
+    return nullptr;
+  }
+  return file;
 }
 
 void load_help_file() {
   top_line = 0;
-  FILE* file = std::fopen(HELP_PATH, "r");
+  FILE* file = open_help_file();
   if (file == nullptr) {
-    help_lines[0] = copy_line(MISSING_TEXT);
+    help_lines[0] = copy_help_line(MISSING_TEXT);
     line_count = 1;
     return;
   }
   line_count = 0;
-  char buffer[READ_BUFFER];
+  char buffer[HELP_READ_BUFFER];
   while (line_count < HELP_MAX_LINES && std::fgets(buffer, sizeof buffer, file) != nullptr) {
-    cut_line_end(buffer);
-    help_lines[line_count++] = copy_line(buffer);
+    cut_help_line_end(buffer);
+    help_lines[line_count++] = copy_help_line(buffer);
   }
   std::fclose(file);
 }
@@ -78,7 +75,7 @@ void draw_page() {
   const Color cyan = map_color(0, 255, 255);
   for (int r = 0; r < HELP_ROWS; ++r) {
     const int line = top_line + r;
-    const char* text = line < line_count ? help_lines[line] : EMPTY_LINE;
+    const char* text = line < line_count ? help_lines[line] : EMPTY_HELP_LINE;
     char row[HELP_COLUMNS + 1];
     std::strncpy(row, text, HELP_COLUMNS);
     row[HELP_COLUMNS] = '\0';

@@ -85,7 +85,7 @@ void format_value(int item, char* text) {
       std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(menu_settings.level));
       break;
     default:
-      std::snprintf(text, VALUE_BUFFER, "%d", screenshot_counter);
+      std::snprintf(text, VALUE_BUFFER, "%d", next_screenshot_number());
       break;
   }
   pad_with_spaces(text, VALUE_WIDTH[item]);

@@ -2,12 +2,11 @@
 // applying of the menu's edits to the running game.
 #include "settings/settings.h"
 
-#include <stdlib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -45,27 +44,6 @@ void read_setting_line(Settings* settings, char* line) {
   }
 }
 
-// The permissions a newly created file gets, as fopen would give it.
-mode_t new_file_mode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
-// Writes the four lines to the open file and closes it; 0 when every byte reached the disk.
-int write_settings_file(FILE* file, const Settings& s) {
-  int failed = 0;
-  if (std::fprintf(file, "bantoro_game_mode=%d\n", static_cast<int>(s.game_mode)) < 0 ||
-      std::fprintf(file, "bantoro_game_rules=%d\n", static_cast<int>(s.game_rules)) < 0 ||
-      std::fprintf(file, "bantoro_level=%d\n", static_cast<int>(s.level)) < 0 ||
-      std::fprintf(file, "bantoro_init_stones=%d\n", static_cast<int>(s.init_stones)) < 0 ||
-      std::fflush(file) != 0 || fsync(fileno(file)) != 0) {
-    failed = 1;
-  }
-  if (std::fclose(file) != 0) failed = 1;
-  return failed;
-}
-
 void step_in_range(int32_t& value, int direction, int32_t low, int32_t high) {
   if (direction > 0) {
     value = value >= high ? low : value + 1;
@@ -78,6 +56,9 @@ void step_in_range(int32_t& value, int direction, int32_t low, int32_t high) {
 
 void init_settings(Settings* active, GameState* game) {
   *active = DEFAULT_SETTINGS;
+  // A save cut short by a kill or a power cut left its temporary file; the settings file itself
+  // is whole, the old one or the new.
+  remove_interrupted_saves(SETTINGS_PATH);
   load_settings(active);
   new_game(game, active->init_stones);
 }
@@ -107,25 +88,14 @@ void parse_settings(Settings* settings, const char* text, size_t length) {
 }
 
 int save_settings(const Settings& settings) {
-  // The new file is written beside the old one and renamed over it only once it is complete,
-  // so a full card or a failed write never costs the user the settings saved before.
-  char temp_path[] = "./bantoro.cfg.XXXXXX";
-  const int fd = mkstemp(temp_path);
-  if (fd < 0) return 1;
-  // mkstemp makes the file private; give it the permissions any new file of the game gets. The
-  // console's FAT card may refuse any change of mode, which harms nothing, so it is no failure.
-  (void)fchmod(fd, new_file_mode());
-  FILE* file = fdopen(fd, "w");
-  if (file == nullptr) {
-    close(fd);
-    std::remove(temp_path);
-    return 1;
-  }
-  if (write_settings_file(file, settings) != 0 || std::rename(temp_path, SETTINGS_PATH) != 0) {
-    std::remove(temp_path);
-    return 1;
-  }
-  return 0;
+  char text[4 * 64];
+  const int length = std::snprintf(
+      text, sizeof text,
+      "bantoro_game_mode=%d\nbantoro_game_rules=%d\nbantoro_level=%d\nbantoro_init_stones=%d\n",
+      static_cast<int>(settings.game_mode), static_cast<int>(settings.game_rules),
+      static_cast<int>(settings.level), static_cast<int>(settings.init_stones));
+  if (length < 0 || length >= static_cast<int>(sizeof text)) return 1;
+  return write_settings_text(SETTINGS_PATH, text, static_cast<size_t>(length));
 }
 
 void step_game_mode(Settings* settings, int direction) {

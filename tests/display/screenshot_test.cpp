@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -142,79 +143,47 @@ TEST_F(ScreenshotTest, RowsAndColumnsKeepTheirPlace) {
   EXPECT_EQ(beside.r + beside.g + beside.b, 0);
 }
 
-TEST_F(ScreenshotTest, NumbersCycleThroughTenFiles) {
+TEST_F(ScreenshotTest, NumbersGoOnPastNineAndNeverReplaceAFile) {
   make_scr();
-  for (int n = 0; n < 10; ++n) {
+  for (int n = 0; n < 12; ++n) {
     ASSERT_EQ(save_screenshot(), 0);
-    EXPECT_TRUE(file_exists("scr/screenshot_" + std::to_string(n) + ".png")) << n;
-    EXPECT_EQ(screenshot_counter, (n + 1) % 10);
+    EXPECT_TRUE(decode_png("scr/screenshot_" + std::to_string(n) + ".png").ok) << n;
+    EXPECT_EQ(next_screenshot_number(), n + 1);
   }
-  EXPECT_FALSE(file_exists("scr/screenshot_10.png"));
-  // The eleventh replaces the first: make the old one recognisable and check it was rewritten.
-  write_text_file("scr/screenshot_0.png", "old");
-  fill_with_pixel(0xFFFF);
+}
+
+// A new run starts at 0 again, and walks past what earlier runs (or the player) left under the
+// numbers: files, a folder and links, of which neither the link nor what it names is touched.
+TEST_F(ScreenshotTest, NewRunTakesOnlyNumbersWhoseFileDoesNotExist) {
+  make_scr();
+  write_text_file("scr/screenshot_0.png", "last run");
+  write_text_file("target.png", "the player's");
+  ASSERT_EQ(symlink("../target.png", "scr/screenshot_1.png"), 0);
+  ASSERT_EQ(symlink("../nowhere.png", "scr/screenshot_3.png"), 0);
+  ASSERT_EQ(mkdir("scr/screenshot_4.png", 0755), 0);
+  EXPECT_EQ(next_screenshot_number(), 2);
   ASSERT_EQ(save_screenshot(), 0);
-  EXPECT_EQ(screenshot_counter, 1);
-  const DecodedPng image = decode_png("scr/screenshot_0.png");
-  ASSERT_TRUE(image.ok);
-  EXPECT_EQ(pixel_of(image, 10, 10).g, 252);
-}
-
-TEST_F(ScreenshotTest, MissingFolderIsAFailureAndTheCounterStillMoves) {
-  screenshot_counter = 9;
-  EXPECT_EQ(save_screenshot(), 1);
-  EXPECT_EQ(screenshot_counter, 0);
-  EXPECT_EQ(save_screenshot(), 1);
-  EXPECT_EQ(screenshot_counter, 1);
-  EXPECT_FALSE(file_exists("scr"));
-}
-
-struct FullMediumCase {
-  const char* name;
-  bool noise;
-};
-
-class ScreenshotFullMediumTest : public ScreenshotTest,
-                                 public ::testing::WithParamInterface<FullMediumCase> {};
-
-TEST_P(ScreenshotFullMediumTest, RemovesTheIncompleteFileAndTheGameGoesOn) {
-  make_scr();
-  // A link to the always-full device: writing through it fails, and removing it only removes
-  // the link.
-  ASSERT_EQ(symlink("/dev/full", "scr/screenshot_0.png"), 0);
-  fill_with_pixel(0);
-  if (GetParam().noise) {
-    uint32_t noise = 12345;
-    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-      for (int x = 0; x < SCREEN_WIDTH; ++x) {
-        noise = noise * 1103515245u + 12345u;
-        *pixel_address(x, y) = static_cast<uint16_t>(noise >> 16);
-      }
-    }
-  }
-  EXPECT_EQ(save_screenshot(), 1);
+  EXPECT_TRUE(decode_png("scr/screenshot_2.png").ok);
+  EXPECT_EQ(next_screenshot_number(), 5);
+  ASSERT_EQ(save_screenshot(), 0);
+  EXPECT_TRUE(decode_png("scr/screenshot_5.png").ok);
+  EXPECT_EQ(read_text_file("scr/screenshot_0.png"), "last run");
+  EXPECT_EQ(read_text_file("target.png"), "the player's");
+  EXPECT_FALSE(file_exists("nowhere.png"));
   struct stat entry;
-  EXPECT_NE(lstat("scr/screenshot_0.png", &entry), 0);
-  EXPECT_TRUE(file_exists("/dev/full"));
-  EXPECT_EQ(save_screenshot(), 0);
-  EXPECT_TRUE(decode_png("scr/screenshot_1.png").ok);
-}
-
-// Noise does not compress, so libpng itself meets the refused write; a black screen compresses
-// into the stream's buffer and fails only when the last bytes are flushed.
-INSTANTIATE_TEST_SUITE_P(Writes, ScreenshotFullMediumTest,
-                         ::testing::Values(FullMediumCase{"FailsInsideTheEncoder", true},
-                                           FullMediumCase{"FailsAtTheLastFlush", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(ScreenshotTest, NameThatCannotBeWrittenIsAFailureAndStays) {
-  // A folder where the file should go cannot be opened for writing; it must not be touched.
-  make_scr();
-  ASSERT_EQ(mkdir("scr/screenshot_0.png", 0755), 0);
-  EXPECT_EQ(save_screenshot(), 1);
-  struct stat entry;
-  ASSERT_EQ(lstat("scr/screenshot_0.png", &entry), 0);
+  ASSERT_EQ(lstat("scr/screenshot_3.png", &entry), 0);
+  EXPECT_TRUE(S_ISLNK(entry.st_mode));
+  ASSERT_EQ(lstat("scr/screenshot_4.png", &entry), 0);
   EXPECT_TRUE(S_ISDIR(entry.st_mode));
+}
+
+// A file that appears under the number between the look and the write is refused by the
+// exclusive creation, not written over.
+TEST_F(ScreenshotTest, WriteNeverOpensAnExistingName) {
+  write_text_file("shot.png", "kept");
+  EXPECT_EQ(write_screen_png("shot.png"), 1);
+  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(read_text_file("shot.png"), "kept");
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ GAME_RUNS=0
 MENU_SEL=8         # the menu opens on "Back to game" at every start of the game
 SHOT_COUNTER=0     # the number of the game's next screenshot file
 SHOT=""            # the path of the last screenshot taken
+GAME_PREFIX=()     # a command the game runs under (another user, valgrind), set by a script
 
 e2e_cleanup() {
   local status=$?
@@ -129,7 +130,7 @@ launch_game() {
 # Starts the game under Xvfb, finds its window and ends the splash with SELECT (Tab); returns
 # when the options menu shows with its selection on "Back to game".
 start_game() {
-  launch_game SDL_VIDEODRIVER=x11
+  launch_game SDL_VIDEODRIVER=x11 "${GAME_PREFIX[@]}"
   MENU_SEL=8
   SHOT_COUNTER=0
   local deadline=$((SECONDS + 15))
@@ -228,6 +229,15 @@ wait_screen() {
 
 wait_menu() { wait_screen 10 menu --selected "$MENU_SEL"; }
 
+# watch_screen SECONDS KIND ARGS...: for what shows only for a moment (a screenshot's result):
+# one process grabs the window again and again until screen_check.py accepts it.
+watch_screen() {
+  local limit=$1
+  shift
+  check_screen "$E2E_TMP/poll.png" "$@" --window "$GAME_WINDOW" --until "$limit" >&2 ||
+    fail "the window did not show: $*"
+}
+
 region_differs() {
   grab "$E2E_TMP/poll.png" &&
     [ "$(png digest "$1" "${@:2}")" != "$(png digest "$E2E_TMP/poll.png" "${@:2}")" ]
@@ -277,8 +287,10 @@ take_screenshot() {
   wait_until 10 "no $file" png check "$file"
   SHOT=$E2E_TMP/$1.png
   cp "$file" "$SHOT"
-  SHOT_COUNTER=$(((SHOT_COUNTER + 1) % 10))
-  wait_screen 10 board
+  SHOT_COUNTER=$((SHOT_COUNTER + 1))
+  # The result shows under the score line for a second; input waits until it has gone.
+  watch_screen 10 notice --notice saved
+  wait_screen 10 board --notice none
 }
 
 # exit_from_menu: "Exit" and its confirmation with X; the game must end with status 0.

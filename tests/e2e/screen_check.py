@@ -4,8 +4,13 @@
   screen_check.py FILE menu --selected I [--message confirm|saved|none]
   screen_check.py FILE board [--mode TEXT] [--side South|North] [--line2 none|cpu|over]
                              [--pits "T0 .. T5/B0 .. B5" --stones FOLDER] [--cursors S,N]
-                             [--looks FILE]
+                             [--looks FILE] [--notice saved|failed|none]
   screen_check.py FILE help --top T --lines N
+  screen_check.py FILE help --missing
+  screen_check.py FILE fatal --chars N
+  screen_check.py FILE notice --notice saved|failed|none
+  add --until SECONDS (with --window) to grab again and again, in this one process, until the
+  check passes: for what shows only for a moment
   add --quiet to say nothing on a refusal (for polling), and --window W to grab the game's
   window into FILE first
 
@@ -43,6 +48,7 @@ RED = (248, 0, 0)
 MENU_ROWS = [15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145]
 MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 4, 8, 11, 12, 11, 4]
 MESSAGE_X, MESSAGE_Y = 140, 100
+NOTICE_X, NOTICE_Y = 10, 220  # a screenshot's result, under the score line
 MODE_LABELS = ("Human vs CPU", "Human vs Human", "CPU vs CPU")
 
 PIT = 50
@@ -91,6 +97,8 @@ def check_menu(picture, args):
         raise Refusal('no "press X to confirm !" in the menu')
     if args.message == "saved" and text_length(picture, MESSAGE_X, MESSAGE_Y, YELLOW) != 12:
         raise Refusal('no "File saved !" in the menu')
+    if args.message == "refused" and text_length(picture, MESSAGE_X, MESSAGE_Y, RED) != 17:
+        raise Refusal('no "Can\'t save file !" in the menu')
     if args.message == "none" and (red or yellow):
         raise Refusal("a message shows in the menu")
 
@@ -196,6 +204,8 @@ def check_board(picture, args):
         raise Refusal("second status line is not %s (white %d, yellow %d glyphs)"
                       % (args.line2, line2[0], line2[1]))
     expect_text(picture, 10, 180, WHITE, 17, "score line")
+    if args.notice:
+        check_notice(picture, args.notice)
     looks = {}
     if args.looks and os.path.exists(args.looks):
         with open(args.looks) as f:
@@ -211,8 +221,28 @@ def check_board(picture, args):
             json.dump(looks, f, indent=1, sort_keys=True)
 
 
+def check_notice(picture, notice):
+    """"Screenshot N saved !" in yellow, "Can't save screenshot !" in red, or neither."""
+    saved = text_length(picture, NOTICE_X, NOTICE_Y, YELLOW)
+    failed = text_length(picture, NOTICE_X, NOTICE_Y, RED)
+    if notice == "saved" and (saved < len("Screenshot 0 saved !") or failed):
+        raise Refusal("no \"Screenshot N saved !\" under the score line")
+    if notice == "failed" and (failed != len("Can't save screenshot !") or saved):
+        raise Refusal("no \"Can't save screenshot !\" under the score line")
+    if notice == "none" and (saved or failed):
+        raise Refusal("a screenshot notice shows under the score line")
+
+
 def check_help(picture, args):
-    """The help text of the tests: line i (from 0) is i + 1 characters long."""
+    """The help text of the tests: line i (from 0) is i + 1 characters long; or, with --missing,
+    "no help file found !" alone on the top row."""
+    if args.missing:
+        for row in range(24):
+            found = text_length(picture, 0, GLYPH_H * row, MENU_CYAN)
+            wanted = len("no help file found !") if row == 0 else 0
+            if found != wanted:
+                raise Refusal("help row %d: expected %d glyphs, found %d" % (row, wanted, found))
+        return
     for row in range(24):
         line = args.top + row
         wanted = line + 1 if line < args.lines else 0
@@ -222,14 +252,52 @@ def check_help(picture, args):
                           % (row, line, wanted, found))
 
 
+def check_fatal(picture, args):
+    """A fatal error: one line of white text at the left of row 100, the rest of the screen
+    black."""
+    found = text_length(picture, 0, 100, WHITE)
+    if found != args.chars:
+        raise Refusal("expected %d white glyphs on row 100, found %d" % (args.chars, found))
+    ink = sum(1 for y in range(240) if not 100 <= y < 110
+              for x in range(320) if picture.pixel(x, y) != BLACK)
+    if ink:
+        raise Refusal("%d pixels outside the error line are not black" % ink)
+
+
+def check_notice_only(picture, args):
+    check_notice(picture, args.notice)
+
+
+def grab_until(window, seconds, check):
+    """Grabs the window until check passes or the time is up; the last picture and refusal."""
+    import time
+    import x11_tool
+    xlib = x11_tool.load_xlib()
+    display = xlib.XOpenDisplay(None)
+    if not display:
+        raise SystemExit("cannot open the X display")
+    deadline = time.monotonic() + seconds
+    try:
+        while True:
+            picture = x11_tool.grab(xlib, display, window)
+            try:
+                check(picture)
+                return picture, None
+            except Refusal as refusal:
+                if time.monotonic() >= deadline:
+                    return picture, refusal
+    finally:
+        xlib.XCloseDisplay(display)
+
+
 def main(argv):
     parser = argparse.ArgumentParser()
     parser.add_argument("file")
-    parser.add_argument("kind", choices=("menu", "board", "help"))
+    parser.add_argument("kind", choices=("menu", "board", "help", "fatal", "notice"))
     parser.add_argument("--quiet", action="store_true")
     parser.add_argument("--window", type=lambda v: int(v, 0))
     parser.add_argument("--selected", type=int)
-    parser.add_argument("--message", choices=("confirm", "saved", "none"))
+    parser.add_argument("--message", choices=("confirm", "saved", "refused", "none"))
     parser.add_argument("--mode")
     parser.add_argument("--side", choices=("South", "North"))
     parser.add_argument("--line2", choices=("none", "cpu", "over"))
@@ -237,18 +305,34 @@ def main(argv):
     parser.add_argument("--cursors")
     parser.add_argument("--looks")
     parser.add_argument("--stones")
+    parser.add_argument("--notice", choices=("saved", "failed", "none"))
     parser.add_argument("--top", type=int)
     parser.add_argument("--lines", type=int)
+    parser.add_argument("--missing", action="store_true")
+    parser.add_argument("--chars", type=int)
+    parser.add_argument("--until", type=float)
     args = parser.parse_args(argv[1:])
+    checks = {"menu": check_menu, "board": check_board, "help": check_help,
+              "fatal": check_fatal, "notice": check_notice_only}
+
+    def check(picture):
+        if (picture.width, picture.height) != (320, 240):
+            raise Refusal("picture is %d x %d, not 320 x 240" % (picture.width, picture.height))
+        checks[args.kind](picture, args)
+
     try:
+        if args.until is not None and args.window is not None:
+            picture, refusal = grab_until(args.window, args.until, check)
+            png_tool.write_png(args.file, picture.width, picture.height, picture.rows)
+            if refusal:
+                raise refusal
+            return 0
         if args.window is not None:
             import x11_tool
             picture = x11_tool.grab_to_file(args.window, args.file)
         else:
             picture = png_tool.read_png(args.file)
-        if (picture.width, picture.height) != (320, 240):
-            raise Refusal("picture is %d x %d, not 320 x 240" % (picture.width, picture.height))
-        {"menu": check_menu, "board": check_board, "help": check_help}[args.kind](picture, args)
+        check(picture)
     except (Refusal, png_tool.PngError, OSError) as refusal:
         if not args.quiet:
             print("%s: %s" % (args.file, refusal))

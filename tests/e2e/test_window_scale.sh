@@ -64,7 +64,8 @@ send_keys Escape
 sleep 0.3
 send_keys Up Up Up Up Return
 wait_until 10 "no screenshot" png check "$RUN_DIR/scr/screenshot_0.png"
-sleep 0.5
+# The screenshot's result shows under the score for a second; the board is whole again after it.
+sleep 1.5
 SHOT=$RUN_DIR/scr/screenshot_0.png
 [ "$(png size "$SHOT")" = "320 240" ] || fail "the screenshot is not 320 x 240"
 check_screen "$SHOT" board --side North --pits "4 4 4 4 4 5/4 4 0 5 5 5" --cursors 2,0 \

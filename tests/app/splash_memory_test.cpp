@@ -1,0 +1,38 @@
+// The splash picture is a full screen of pixels the game needs only once: it is freed when the
+// splash is over.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "app/lifecycle.h"
+#include "display/draw.h"
+#include "display/pictures.h"
+#include "platform/platform.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+// The slot of the splash picture, owned by display/pictures.cpp.
+extern SDL_Surface* splash_image;
+
+namespace {
+
+class SplashMemoryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_all_state();
+    open_test_screen();
+    install_run_files(folder_.path());
+  }
+  TempFolder folder_;
+};
+
+TEST_F(SplashMemoryTest, PictureIsShownThenFreed) {
+  fill_screen(map_color(0, 0, 0));
+  const uint64_t black = script::screen_digest();
+  script::press_button(10, BUTTON_INDEX_X);
+  show_splash();
+  ASSERT_FALSE(script::presented_frames().empty());
+  EXPECT_NE(script::presented_frames()[0], black);
+  EXPECT_EQ(splash_image, nullptr);
+}
+
+}  // namespace
