@@ -8,23 +8,10 @@
 
 #include "ai/computer_player.h"
 #include "ai/search.h"
+#include "bench/bench_boards.h"
 #include "game/game_state.h"
 
 namespace {
-
-struct BenchBoard {
-  const char* name;
-  int pits[12];  // the live layout: South's pits 0..5, North's 6..11
-  int side;      // to move
-};
-
-const BenchBoard BOARDS[] = {
-    {"opening4", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0},
-    {"opening8", {8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8}, 0},
-    {"midgame_a", {5, 0, 7, 2, 6, 1, 3, 8, 0, 4, 1, 2}, 0},
-    {"midgame_b", {12, 3, 0, 9, 5, 14, 2, 10, 7, 0, 11, 6}, 1},
-    {"midgame_c", {2, 4, 1, 0, 9, 3, 6, 0, 2, 5, 1, 3}, 1},
-};
 
 using Search = MoveRef (*)(const SearchOps*, int, int);
 
@@ -69,7 +56,7 @@ const bool REGISTERED = [] {
   for (int kind = 0; kind < 2; ++kind) {
     const Search search = kind == 0 ? search_best_move_pruned : search_best_move;
     for (int rules : {RULES_AWARI, RULES_BANTORO}) {
-      for (const BenchBoard& board : BOARDS) {
+      for (const BenchBoard& board : BENCH_BOARDS) {
         for (int level = 1; level <= 10; ++level) {
           const std::string name = std::string(kind == 0 ? "pruned/" : "full/") +
                                    (rules == RULES_AWARI ? "awari/" : "bantoro/") + board.name +

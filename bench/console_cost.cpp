@@ -1,0 +1,122 @@
+// What the computer and the screen cost, for counting ARM instructions under emulation: one
+// measured action, repeated a given number of times. The count of a run with 0 repeats (start-up
+// and shut-down alone) is taken from a run with n, so the difference over n is one action.
+//   bantoro_cost search RULES BOARD REPEATS   a level-10 move (awari|bantoro, a bench board)
+//   bantoro_cost redraw REPEATS               a full redraw of the game screen
+//   bantoro_cost step REPEATS                 an animation step without its pause: redraw, present
+// Run it from a run folder (the pictures are read from the working folder), with
+// SDL_VIDEODRIVER=dummy.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "ai/computer_player.h"
+#include "ai/search.h"
+#include "bench/bench_boards.h"
+#include "display/board_view.h"
+#include "display/draw.h"
+#include "game/game_state.h"
+
+namespace {
+
+constexpr int COST_LEVEL = 10;
+
+int usage() {
+  std::fprintf(stderr,
+               "usage: bantoro_cost search awari|bantoro BOARD REPEATS | redraw REPEATS | "
+               "step REPEATS\n");
+  return 2;
+}
+
+const BenchBoard* find_board(const char* name) {
+  for (const BenchBoard& board : BENCH_BOARDS)
+    if (std::strcmp(board.name, name) == 0) return &board;
+  return nullptr;
+}
+
+GameState game_state{};
+
+void load_board(const BenchBoard& board) {
+  for (int p = 0; p < 12; ++p) game_state.pits[p] = board.pits[p];
+  game_state.stores[SOUTH] = game_state.stores[NORTH] = 0;
+  game_state.side_to_move = board.side;
+}
+
+SearchOps inner_ops;
+long moves_made = 0;
+
+int counting_make(int side, MoveRef move) {
+  ++moves_made;
+  return inner_ops.make_move(side, move);
+}
+
+// The moves one search makes, through a table that counts them; run in every invocation, so
+// that it cancels out of the difference between two.
+long count_nodes(const SearchOps& ops, int side) {
+  inner_ops = ops;
+  SearchOps counting = ops;
+  counting.make_move = counting_make;
+  init_search(game_state);
+  std::srand(1);
+  search_best_move_pruned(&counting, side, COST_LEVEL);
+  return moves_made;
+}
+
+// The checksum printed at the end keeps the compiler from dropping the measured work.
+int measure_search(int rules, const BenchBoard& board, long repeats) {
+  load_board(board);
+  const SearchOps ops = search_ops_for_rules(rules);
+  const long nodes = count_nodes(ops, board.side);
+  long checksum = 0;
+  for (long i = 0; i < repeats; ++i) {
+    init_search(game_state);
+    std::srand(1);
+    MoveRef move = search_best_move_pruned(&ops, board.side, COST_LEVEL);
+    checksum += move != nullptr ? *move : -1;
+  }
+  std::printf("search %s %s x%ld: nodes %ld, checksum %ld\n",
+              rules == RULES_AWARI ? "awari" : "bantoro", board.name, repeats, nodes, checksum);
+  return 0;
+}
+
+// A board in the middle of the game, cursors apart, pits above ten included: a redraw as a
+// player sees it after a few moves.
+int measure_drawing(bool present, long repeats) {
+  if (!open_screen()) {
+    std::fprintf(stderr, "bantoro_cost: no screen: %s\n", SDL_GetError());
+    return 1;
+  }
+  load_board(BENCH_BOARDS[3]);
+  game_state.stores[SOUTH] = 7;
+  game_state.stores[NORTH] = 5;
+  game_state.cursor[SOUTH] = 2;
+  game_state.cursor[NORTH] = 4;
+  draw_board_and_status(game_state, GAME_MODE_HUMAN_VS_CPU);  // loads the pictures, outside the measured repeats
+  for (long i = 0; i < repeats; ++i) {
+    draw_board_and_status(game_state, GAME_MODE_HUMAN_VS_CPU);
+    if (present) present_screen();
+  }
+  std::printf("%s x%ld: %u\n", present ? "step" : "redraw", repeats, *pixel_address(100, 100));
+  SDL_Quit();
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return usage();
+  const long repeats = std::strtol(argv[argc - 1], nullptr, 10);
+  if (repeats < 0) return usage();
+  if (std::strcmp(argv[1], "search") == 0 && argc == 5) {
+    const BenchBoard* board = find_board(argv[3]);
+    if (board == nullptr) return usage();
+    if (std::strcmp(argv[2], "awari") == 0) return measure_search(RULES_AWARI, *board, repeats);
+    if (std::strcmp(argv[2], "bantoro") == 0) return measure_search(RULES_BANTORO, *board, repeats);
+    return usage();
+  }
+  if (std::strcmp(argv[1], "redraw") == 0 && argc == 3) return measure_drawing(false, repeats);
+  if (std::strcmp(argv[1], "step") == 0 && argc == 3) return measure_drawing(true, repeats);
+  return usage();
+}
