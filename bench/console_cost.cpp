@@ -93,7 +93,8 @@ int measure_drawing(bool present, long repeats) {
   game_state.stores[NORTH] = 5;
   game_state.cursor[SOUTH] = 2;
   game_state.cursor[NORTH] = 4;
-  draw_board_and_status(game_state, GAME_MODE_HUMAN_VS_CPU);  // loads the pictures, outside the measured repeats
+  draw_board_and_status(
+      game_state, GAME_MODE_HUMAN_VS_CPU);  // loads the pictures, outside the measured repeats
   for (long i = 0; i < repeats; ++i) {
     draw_board_and_status(game_state, GAME_MODE_HUMAN_VS_CPU);
     if (present) present_screen();
