@@ -84,7 +84,8 @@ struct PitWords {
   uint32_t high;
 };
 
-static_assert(sizeof(SearchPosition) == 14, "the record is twelve pits and two stores");
+static_assert(sizeof(SearchPosition) == 16,
+              "the record is twelve pits and two stores, word-aligned");
 
 // The bit position of byte i of a word of `width` bytes, as memcpy lays memory into it.
 constexpr int byte_shift(int i, int width) {

@@ -8,7 +8,10 @@
 #include "ai/search.h"
 #include "game/game_state.h"
 
-struct SearchPosition {
+// Word-aligned, so that the moves read and write the pits as whole words even on the console's
+// ARM cores, which cannot load a word from an address that is not a multiple of four: there an
+// unaligned record costs a call to memcpy for every word.
+struct alignas(4) SearchPosition {
   uint8_t rows[2][6];  // rows[side][k]: row index 0 next to the owner's store, 5 farthest
   uint8_t stores[2];
 };
