@@ -11,16 +11,6 @@ int32_t search_top = 0;
 
 namespace {
 
-// One stack level's move list: the row indexes found by generate_moves and the references the
-// search receives, each pointing at its own entry, so a list stays valid while deeper levels
-// fill theirs.
-struct SearchMoveLevel {
-  int32_t entries[ROW_PITS];
-  MoveRef refs[ROW_PITS];
-};
-
-SearchMoveLevel search_moves[SEARCH_STACK_SIZE];
-
 // One table per rule set, differing only in the move simulator. The tables stay installed in the
 // search after it returns, so they live for the whole run.
 constexpr int RULE_SETS = 2;
@@ -36,9 +26,13 @@ const SearchOps* ops_for_rules(int game_rules) {
   return &RULE_SET_OPS[game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO];
 }
 
-// The moves of every set of non-empty pits (bit k for row index k), in ascending row index.
+// The row indexes that the move references point at.
+constexpr int32_t ROW_INDEXES[ROW_PITS] = {0, 1, 2, 3, 4, 5};
+
+// The moves of every set of non-empty pits (bit k for row index k), in ascending row index, as
+// references into ROW_INDEXES: constant lists that stay valid while deeper levels take theirs.
 struct MoveList {
-  int32_t entries[ROW_PITS];
+  MoveRef refs[ROW_PITS];
   int32_t count;
 };
 
@@ -51,7 +45,7 @@ constexpr MoveListTable make_move_lists() {
   for (int occupied = 0; occupied < (1 << ROW_PITS); ++occupied) {
     MoveList& list = table.lists[occupied];
     for (int k = 0; k < ROW_PITS; ++k) {
-      if (occupied & (1 << k)) list.entries[list.count++] = k;
+      if (occupied & (1 << k)) list.refs[list.count++] = &ROW_INDEXES[k];
     }
   }
   return table;
@@ -74,7 +68,9 @@ constexpr MoveListTable MOVE_LISTS = make_move_lists();
 
 constexpr int BANTORO_CYCLE = 13;
 constexpr int AWARI_CYCLE = 11;
-constexpr int PIT_COUNTS = 256;
+// At most 8 seeds start in each of the twelve pits, so no pit ever holds more than 96.
+constexpr int MAX_SEEDS = 8 * BOARD_PITS;
+constexpr int PIT_COUNTS = MAX_SEEDS + 1;
 constexpr uint8_t IN_STORE = BOARD_PITS;  // the mover's store, counted after the pits
 
 // The twelve pits as two words, bytes in memory order: rows[0][0..5] and rows[1][0..1] in the
@@ -189,6 +185,16 @@ Word add_bytes(Word a, Word b) {
   return ((a & ~high_bits) + (b & ~high_bits)) ^ ((a ^ b) & high_bits);
 }
 
+// South's row as the first six bytes of the low word; North's the last two and the high word.
+constexpr uint64_t make_row_mask(int side) {
+  uint64_t mask = 0;
+  for (int pit = ROW_PITS * side; pit < ROW_PITS * side + ROW_PITS && pit < 8; ++pit) {
+    mask |= uint64_t{0xff} << byte_shift(pit, 8);
+  }
+  return mask;
+}
+constexpr uint64_t ROW_MASK_LOW[2] = {make_row_mask(SOUTH), make_row_mask(NORTH)};
+
 PitWords load_pits(const SearchPosition& position) {
   PitWords pits;
   std::memcpy(&pits.low, &position.rows[0][0], sizeof pits.low);
@@ -221,14 +227,10 @@ void add_to_store(SearchPosition* position, int side, int seeds) {
 
 void reset_computer_player_state() {
   std::memset(search_stack, 0, sizeof search_stack);
-  std::memset(search_moves, 0, sizeof search_moves);
   search_top = 0;
 }
 
 void init_search(const GameState& game) {
-  for (SearchMoveLevel& level : search_moves) {
-    for (int i = 0; i < ROW_PITS; ++i) level.refs[i] = &level.entries[i];
-  }
   search_top = 0;
   // The search counts only what is won from here on, so its stores start empty.
   SearchPosition& root = search_stack[0];
@@ -259,15 +261,13 @@ void push_position() {
 void pop_position() { --search_top; }
 
 const MoveRef* generate_moves(int side, int* count) {
-  const SearchPosition& position = search_stack[search_top];
-  SearchMoveLevel& level = search_moves[search_top];
+  const uint8_t* row = search_stack[search_top].rows[side];
   // The row's non-empty pits as a bit set pick a ready list: no branch per pit to mispredict.
   int occupied = 0;
-  for (int k = 0; k < ROW_PITS; ++k) occupied |= (position.rows[side][k] != 0 ? 1 : 0) << k;
+  for (int k = 0; k < ROW_PITS; ++k) occupied |= (row[k] != 0 ? 1 : 0) << k;
   const MoveList& list = MOVE_LISTS.lists[occupied];
-  std::memcpy(level.entries, list.entries, sizeof level.entries);
   *count = list.count;
-  return list.count != 0 ? level.refs : nullptr;
+  return list.count != 0 ? list.refs : nullptr;
 }
 
 // Bantoro: the seeds run down the rows, one drops into the mover's own store on the way from its
@@ -278,7 +278,8 @@ int make_move_bantoro(int side, MoveRef move) {
   SearchPosition& position = search_stack[search_top];
   const int origin = *move;
   const int seeds = position.rows[side][origin];
-  if (seeds == 0) return 1 - side;
+  // An empty pit is no move; more seeds than a game holds are none either, past the table.
+  if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 1 - side;
   const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
   PitWords pits = load_pits(position);
   sow(&pits, BANTORO_SOWINGS.keep[side][origin], step);
@@ -304,7 +305,8 @@ int make_move_awari(int side, MoveRef move) {
   SearchPosition& position = search_stack[search_top];
   const int origin = *move;
   const int seeds = position.rows[side][origin];
-  if (seeds == 0) return 1 - side;
+  // An empty pit is no move; more seeds than a game holds are none either, past the table.
+  if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 1 - side;
   const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
   PitWords pits = load_pits(position);
   sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
@@ -327,11 +329,16 @@ void take_back_move(int, MoveRef) {}
 // row's seeds go to its owner's store before the score is taken.
 int evaluate_position(int side) {
   SearchPosition& position = search_stack[search_top];
-  int sums[2] = {0, 0};
-  for (int s = 0; s < 2; ++s) {
-    for (int k = 0; k < ROW_PITS; ++k) sums[s] += position.rows[s][k];
-  }
-  if (sums[SOUTH] == 0 || sums[NORTH] == 0) {
+  // 1. Whether a row is empty, read from the two words the pits lie in.
+  const PitWords pits = load_pits(position);
+  const uint64_t south_row = pits.low & ROW_MASK_LOW[SOUTH];
+  const uint64_t north_row = (pits.low & ROW_MASK_LOW[NORTH]) | pits.high;
+  // 2. Only then the seeds are counted and swept, which the game's end alone needs.
+  if (south_row == 0 || north_row == 0) {
+    int sums[2] = {0, 0};
+    for (int s = 0; s < 2; ++s) {
+      for (int k = 0; k < ROW_PITS; ++k) sums[s] += position.rows[s][k];
+    }
     add_to_store(&position, SOUTH, sums[SOUTH]);
     add_to_store(&position, NORTH, sums[NORTH]);
     store_pits(&position, PitWords{0, 0});
