@@ -16,9 +16,9 @@ namespace {
 constexpr int RULE_SETS = 2;
 const SearchOps RULE_SET_OPS[RULE_SETS] = {
     {push_position, pop_position, generate_moves, make_move_awari, take_back_move,
-     evaluate_position},
+     evaluate_position, rank_move_awari, read_position_key},
     {push_position, pop_position, generate_moves, make_move_bantoro, take_back_move,
-     evaluate_position},
+     evaluate_position, rank_move_bantoro, read_position_key},
 };
 
 // Any rule value other than Awari's plays Bantoro, as the sowing does.
@@ -322,6 +322,47 @@ int make_move_awari(int side, MoveRef move) {
   return 1 - side;
 }
 
+// The sowings of make_move_bantoro and make_move_awari, done on a copy of the pits in registers:
+// what the store gains and what the last seed takes, nothing written.
+int rank_move_bantoro(int side, MoveRef move) {
+  const SearchPosition& position = search_stack[search_top];
+  const int origin = *move;
+  const int seeds = position.rows[side][origin];
+  if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 0;
+  const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
+  const int last = step.last_pit;
+  if (last == IN_STORE) return 2 * step.store_gain + 1;
+  int gain = step.store_gain;
+  if (last / ROW_PITS == side) {
+    PitWords pits = load_pits(position);
+    sow(&pits, BANTORO_SOWINGS.keep[side][origin], step);
+    if (byte_of(pits, last) == 1) {
+      const int facing = byte_of(pits, ROW_PITS * (1 - side) + ROW_PITS - 1 - last % ROW_PITS);
+      if (facing != 0) gain += facing + 1;
+    }
+  }
+  return 2 * gain;
+}
+
+int rank_move_awari(int side, MoveRef move) {
+  const SearchPosition& position = search_stack[search_top];
+  const int origin = *move;
+  const int seeds = position.rows[side][origin];
+  if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 0;
+  const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
+  int gain = 0;
+  if (step.last_pit / ROW_PITS != side) {
+    PitWords pits = load_pits(position);
+    sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
+    for (int pit = step.last_pit; pit < ROW_PITS * (1 - side) + ROW_PITS; ++pit) {
+      const int count = byte_of(pits, pit);
+      if (count != 2 && count != 3) break;
+      gain += count;
+    }
+  }
+  return 2 * gain;
+}
+
 // Nothing to undo: the pop abandons the record the move changed.
 void take_back_move(int, MoveRef) {}
 
@@ -344,6 +385,11 @@ int evaluate_position(int side) {
     store_pits(&position, PitWords{0, 0});
   }
   return int{position.stores[side]} - int{position.stores[1 - side]};
+}
+
+void read_position_key(uint32_t key[4]) {
+  static_assert(sizeof(SearchPosition) == 4 * sizeof(uint32_t), "the record is the key");
+  std::memcpy(key, &search_stack[search_top], sizeof(SearchPosition));
 }
 
 SearchOps search_ops_for_rules(int game_rules) { return *ops_for_rules(game_rules); }

@@ -29,7 +29,13 @@ const MoveRef* generate_moves(int side, int* count);
 int make_move_awari(int side, MoveRef move);
 int make_move_bantoro(int side, MoveRef move);
 void take_back_move(int side, MoveRef move);
+// The seeds the move would win at once, doubled, plus one when it would keep the turn; the
+// position is only read.
+int rank_move_awari(int side, MoveRef move);
+int rank_move_bantoro(int side, MoveRef move);
 int evaluate_position(int side);
+// The record on top of the stack, its two unused bytes zero, as the search table's key.
+void read_position_key(uint32_t key[4]);
 // The operation table of rule set `game_rules` (any value but Awari's plays Bantoro).
 SearchOps search_ops_for_rules(int game_rules);
 // The move the search chooses for `side` at `level` plies under rule set `game_rules`.

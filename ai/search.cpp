@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "ai/search_table.h"
+
 namespace {
 
 // The table of the latest root call; the recursion reads it from here. It stays installed after
@@ -20,6 +22,12 @@ constexpr int ORDERED_LIST_MAX = 16;
 // Nodes with at least this many plies below their children probe every child before the real
 // search; nearer the leaves the probes would cost more than the cuts they bring.
 constexpr int PROBE_MIN_PLIES = 4;
+// Positions with at least this many plies below them keep their bounds in the table; nearer the
+// leaves a subtree costs less than looking it up.
+constexpr int TABLE_MIN_PLIES = 3;
+
+// A table's own ranking costs no move, so it orders the lists from this many plies on.
+constexpr int RANK_MIN_PLIES = 3;
 
 // The root's narrow windows: the first move's around its score right after the move, and the
 // steps by which a move that beats the best so far is climbed to its exact value.
@@ -63,23 +71,33 @@ constexpr KillerOrders make_killer_orders() {
 constexpr KillerOrders KILLER_ORDERS = make_killer_orders();
 
 // The order in which the `count` moves of `side`, whose children have `plies` plies below them,
-// are searched, as places in their list; `sorted` holds it when it is made here. With plies to
-// spare every move is probed, one ply deep: a better score right after the move first, then a
-// move that keeps the turn, then the killer; equal keys keep the list order. Nearer the leaves
-// only the killer moves to the front.
-const uint8_t* order_moves(int side, const MoveRef* moves, int count, int plies, uint8_t* sorted) {
-  const int killer = plies < KILLER_DEPTHS ? killer_slots[plies] : -1;
-  if (plies < PROBE_MIN_PLIES || count == 1) {
+// are searched, as places in their list; `sorted` holds it when it is made here. Each move gets a
+// key: first what it wins at once (from the table's rank_move, or else from a probe one ply deep,
+// which only pays with plies to spare), then whether it keeps the turn, then whether it is the
+// killer; equal keys keep the list order. Without keys only the killer moves to the front.
+const uint8_t* order_moves(int side, const MoveRef* moves, int count, int plies, int known_best,
+                           uint8_t* sorted) {
+  const int killer = known_best >= 0         ? known_best
+                     : plies < KILLER_DEPTHS ? killer_slots[plies]
+                                             : -1;
+  const auto rank_move = installed_ops->rank_move;
+  if (count == 1 || (rank_move == nullptr ? plies < PROBE_MIN_PLIES : plies < RANK_MIN_PLIES)) {
     return KILLER_ORDERS.orders[killer >= 0 && killer < count ? killer : 0];
   }
   int keys[ORDERED_LIST_MAX];
   for (int i = 0; i < count; ++i) {
-    installed_ops->push_position();
-    const int next = installed_ops->make_move(side, moves[i]);
-    const int score = installed_ops->evaluate_position(side);
-    installed_ops->take_back_move(side, moves[i]);
-    installed_ops->pop_position();
-    const int key = (score * 2 + (next == side ? 1 : 0)) * 2 + (i == killer ? 1 : 0);
+    int rank;
+    if (rank_move != nullptr) {
+      rank = rank_move(side, moves[i]);
+    } else {
+      installed_ops->push_position();
+      const int next = installed_ops->make_move(side, moves[i]);
+      const int score = installed_ops->evaluate_position(side);
+      installed_ops->take_back_move(side, moves[i]);
+      installed_ops->pop_position();
+      rank = score * 2 + (next == side ? 1 : 0);
+    }
+    const int key = i == known_best ? SEARCH_BEST_SCORE : rank * 2 + (i == killer ? 1 : 0);
     int j = i;
     for (; j > 0 && keys[j - 1] < key; --j) {
       keys[j] = keys[j - 1];
@@ -119,61 +137,93 @@ int search_node_window(int side, MoveRef move, int d, int alpha, int beta) {
     const bool same_side = next == side;
     int child_alpha = same_side ? alpha : -beta;
     const int child_beta = same_side ? beta : -alpha;
-    uint8_t sorted[ORDERED_LIST_MAX];
-    const uint8_t* order = count <= ORDERED_LIST_MAX
-                               ? order_moves(next, moves, count, d - 1, sorted)
-                               : nullptr;  // too long to reorder: searched as listed
-    // 3. The best child, stopping once one reaches the child's beta: this node is then proved
-    //    outside its window on the side that its caller does not care about.
+    // 3. A position met before with these plies below it may be proved outside the window
+    //    already; otherwise its best move so far goes first.
+    SearchKey key;
+    const SearchTableEntry* entry = nullptr;
+    const bool keeps_bounds = d >= TABLE_MIN_PLIES && installed_ops->read_position_key != nullptr;
+    if (keeps_bounds) {
+      installed_ops->read_position_key(key.words);
+      entry = find_search_entry(key, next, d);
+    }
     int best = SEARCH_WORST_SCORE;
-    for (int i = 0; i < count; ++i) {
-      const int slot = order != nullptr ? order[i] : i;
-      const int v = d == 1 ? leaf_value(next, moves[slot])
-                           : search_node_window(next, moves[slot], d - 1, child_alpha, child_beta);
-      if (v > best) {
-        best = v;
-        if (best >= child_beta) {
-          if (d - 1 < KILLER_DEPTHS) killer_slots[d - 1] = slot;
-          break;
+    if (entry != nullptr && entry->lower >= child_beta) {
+      best = entry->lower;
+    } else if (entry != nullptr && entry->upper <= child_alpha) {
+      best = entry->upper;
+    } else if (entry != nullptr && entry->lower == entry->upper) {
+      best = entry->lower;
+    } else {
+      const int first_alpha = child_alpha;
+      uint8_t sorted[ORDERED_LIST_MAX];
+      const int known_best = entry != nullptr ? entry->best_slot : -1;
+      const uint8_t* order = count <= ORDERED_LIST_MAX
+                                 ? order_moves(next, moves, count, d - 1, known_best, sorted)
+                                 : nullptr;  // too long to reorder: searched as listed
+      // 4. The best child, stopping once one reaches the child's beta: this node is then proved
+      //    outside its window on the side that its caller does not care about.
+      int best_slot = 0;
+      for (int i = 0; i < count; ++i) {
+        const int slot = order != nullptr ? order[i] : i;
+        const int v = d == 1
+                          ? leaf_value(next, moves[slot])
+                          : search_node_window(next, moves[slot], d - 1, child_alpha, child_beta);
+        if (v > best) {
+          best = v;
+          best_slot = slot;
+          if (best >= child_beta) {
+            if (d - 1 < KILLER_DEPTHS) killer_slots[d - 1] = slot;
+            break;
+          }
+          if (best > child_alpha) child_alpha = best;
         }
-        if (best > child_alpha) child_alpha = best;
+      }
+      // 5. What was proved: a lower bound on a cut, an upper one when nothing beat the window,
+      //    the value itself in between.
+      if (keeps_bounds) {
+        store_search_entry(key, next, d, best > first_alpha ? best : SEARCH_TABLE_NO_LOWER,
+                           best < child_beta ? best : SEARCH_TABLE_NO_UPPER, best_slot);
       }
     }
     value = same_side ? best : -best;
   } else {
-    // 4. A leaf, at the depth limit or with no move for `next`, scored for the side that moved.
+    // 6. A leaf, at the depth limit or with no move for `next`, scored for the side that moved.
     value = installed_ops->evaluate_position(side);
   }
-  // 5. Restore the position.
+  // 7. Restore the position.
   installed_ops->take_back_move(side, move);
   installed_ops->pop_position();
   return value;
 }
 
-// The exact value of a move known to be worth at least `bound`, climbing in narrow windows:
-// they cut far more than an open one, and the values of the game's moves lie close together.
+// The exact value of a move known to be worth at least `bound`, climbing by null windows: each
+// asks only whether the value beats the bound, which cuts the most, and the bounds that every
+// test proves stay in the table for the next.
 int search_upwards(int side, MoveRef move, int d, int bound) {
   for (;;) {
-    const int low = bound - 1;
-    const int v = search_node_window(side, move, d, low, bound + RAISE_STEP);
-    if (v < bound + RAISE_STEP) return v;  // inside the window: exact
+    const int v = search_node_window(side, move, d, bound, bound + 1);
+    if (v <= bound) return bound;  // at least and at most the bound
     bound = v;
   }
 }
 
-// The exact value of the first root move, searched first around the score right after it and
-// again on the side where the window proves too narrow.
+// The exact value of the first root move by null windows around a guess that moves towards the
+// value, starting from the score right after the move: each test halves nothing but proves a
+// bound, and the table keeps the work of the tests before.
 int search_first_root_move(int side, MoveRef move, int d) {
-  const int guess = leaf_value(side, move);
-  const int v =
-      search_node_window(side, move, d, guess - FIRST_GUESS_MARGIN, guess + FIRST_GUESS_MARGIN);
-  if (v >= guess + FIRST_GUESS_MARGIN) {
-    return search_node_window(side, move, d, v - 1, SEARCH_BEST_SCORE);
+  int lower = SEARCH_WORST_SCORE;
+  int upper = SEARCH_BEST_SCORE;
+  int guess = leaf_value(side, move);
+  while (lower < upper) {
+    const int beta = guess == lower ? guess + 1 : guess;
+    guess = search_node_window(side, move, d, beta - 1, beta);
+    if (guess < beta) {
+      upper = guess;
+    } else {
+      lower = guess;
+    }
   }
-  if (v <= guess - FIRST_GUESS_MARGIN) {
-    return search_node_window(side, move, d, SEARCH_WORST_SCORE, v + 1);
-  }
-  return v;
+  return guess;
 }
 
 // The root's loop, shared by both searches: the moves in list order, each valued by
@@ -197,6 +247,7 @@ MoveRef search_root(const SearchOps* ops, int side, ValueOf value_of) {
 
 void reset_search_state() {
   installed_ops = nullptr;
+  reset_search_table();
   for (int& slot : killer_slots) slot = -1;
 }
 
@@ -230,13 +281,14 @@ int search_node(int side, MoveRef move, int d) {
 
 MoveRef search_best_move_pruned(const SearchOps* ops, int side, int depth) {
   for (int& slot : killer_slots) slot = -1;
+  start_search_table();
   // Each root value is found exact when it can tie or beat the best so far, and otherwise only
   // proved lower, which is all the choice needs.
   return search_root(ops, side, [side, depth](int i, MoveRef move, int best_value) {
     if (i == 0) return search_first_root_move(side, move, depth - 1);
-    // Just around the best so far: below it the move is proved worse; equal to it the value is
-    // exact, a tie; above it, a lower bound to climb from.
-    const int v = search_node_window(side, move, depth - 1, best_value - 1, best_value + 1);
-    return v > best_value ? search_upwards(side, move, depth - 1, v) : v;
+    // A null window below the best so far: a move that fails it is proved worse; one that
+    // passes is worth at least the best, and is climbed to its exact value, a tie or better.
+    const int v = search_node_window(side, move, depth - 1, best_value - 1, best_value);
+    return v >= best_value ? search_upwards(side, move, depth - 1, v) : v;
   });
 }
