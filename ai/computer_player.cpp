@@ -16,9 +16,9 @@ namespace {
 constexpr int RULE_SETS = 2;
 const SearchOps RULE_SET_OPS[RULE_SETS] = {
     {push_position, pop_position, generate_moves, make_move_awari, take_back_move,
-     evaluate_position, rank_move_awari, read_position_key},
+     evaluate_position, rank_move_awari, read_position_key, nullptr},
     {push_position, pop_position, generate_moves, make_move_bantoro, take_back_move,
-     evaluate_position, rank_move_bantoro, read_position_key},
+     evaluate_position, rank_move_bantoro, read_position_key, nullptr},
 };
 
 // Any rule value other than Awari's plays Bantoro, as the sowing does.

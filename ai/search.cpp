@@ -26,6 +26,9 @@ constexpr int PROBE_MIN_PLIES = 4;
 // leaves a subtree costs less than looking it up.
 constexpr int TABLE_MIN_PLIES = 3;
 
+// The key of the table's best move: above every key a game's own ranking gives.
+constexpr int TABLE_MOVE_KEY = 1 << 28;
+
 // A table's own ranking costs no move, so it orders the lists from this many plies on.
 constexpr int RANK_MIN_PLIES = 3;
 
@@ -97,7 +100,7 @@ const uint8_t* order_moves(int side, const MoveRef* moves, int count, int plies,
       installed_ops->pop_position();
       rank = score * 2 + (next == side ? 1 : 0);
     }
-    const int key = i == known_best ? SEARCH_BEST_SCORE : rank * 2 + (i == killer ? 1 : 0);
+    const int key = i == known_best ? TABLE_MOVE_KEY : rank * 2 + (i == killer ? 1 : 0);
     int j = i;
     for (; j > 0 && keys[j - 1] < key; --j) {
       keys[j] = keys[j - 1];
@@ -177,6 +180,9 @@ int search_node_window(int side, MoveRef move, int d, int alpha, int beta) {
           }
           if (best > child_alpha) child_alpha = best;
         }
+      }
+      if (installed_ops->note_best_move != nullptr && order != nullptr && d - 1 >= RANK_MIN_PLIES) {
+        installed_ops->note_best_move(next, moves[best_slot]);
       }
       // 5. What was proved: a lower bound on a cut, an upper one when nothing beat the window,
       //    the value itself in between.

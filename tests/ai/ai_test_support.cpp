@@ -60,7 +60,7 @@ void counted_read_key(uint32_t key[4]) { inner_ops.read_position_key(key); }
 // Ranks through the inner table's ranking, or probes as the search does without one.
 SearchOps counting_table = {counted_push, counted_pop,       counted_generate,
                             counted_make, counted_take_back, counted_evaluate,
-                            counted_rank, counted_read_key};
+                            counted_rank, counted_read_key,  nullptr};
 
 }  // namespace
 
