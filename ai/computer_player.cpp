@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "ai/search_pruned.h"
 #include "game/game_state.h"
 
 SearchPosition search_stack[SEARCH_STACK_SIZE];
@@ -213,14 +214,106 @@ void sow(PitWords* pits, const PitWords& keep, const SowingStep& step) {
   pits->high = add_bytes(pits->high & keep.high, step.gains_high);
 }
 
-// Adds to one side's store, which wraps as the 8-bit count it is; written as the pair.
-void add_to_store(SearchPosition* position, int side, int seeds) {
+// The two stores as the pair they are stored as.
+uint16_t load_stores(const SearchPosition& position) {
   uint16_t stores;
-  std::memcpy(&stores, position->stores, sizeof stores);
+  std::memcpy(&stores, position.stores, sizeof stores);
+  return stores;
+}
+
+void store_stores(SearchPosition* position, uint16_t stores) {
+  std::memcpy(position->stores, &stores, sizeof stores);
+}
+
+// Adds to one side's store, which wraps as the 8-bit count it is.
+uint16_t add_to_stores(uint16_t stores, int side, int seeds) {
   const int shift = byte_shift(side, 2);
   const uint16_t count = static_cast<uint8_t>((stores >> shift) + seeds);
-  stores = static_cast<uint16_t>((stores & ~(0xff << shift)) | (count << shift));
-  std::memcpy(position->stores, &stores, sizeof stores);
+  return static_cast<uint16_t>((stores & ~(0xff << shift)) | (count << shift));
+}
+
+void add_to_store(SearchPosition* position, int side, int seeds) {
+  store_stores(position, add_to_stores(load_stores(*position), side, seeds));
+}
+
+// For each pit, the words with that pit's byte cleared and every other byte kept.
+struct PitClears {
+  PitWords clear[BOARD_PITS];
+};
+
+constexpr PitClears make_pit_clears() {
+  PitClears clears{};
+  for (int pit = 0; pit < BOARD_PITS; ++pit) {
+    clears.clear[pit] = pit < 8
+                            ? PitWords{~(uint64_t{0xff} << byte_shift(pit, 8)), ~uint32_t{0}}
+                            : PitWords{~uint64_t{0}, ~(uint32_t{0xff} << byte_shift(pit - 8, 4))};
+  }
+  return clears;
+}
+
+constexpr PitClears PIT_CLEARS = make_pit_clears();
+
+void clear_pit(PitWords* pits, int pit) {
+  pits->low &= PIT_CLEARS.clear[pit].low;
+  pits->high &= PIT_CLEARS.clear[pit].high;
+}
+
+// Bantoro: the seeds run down the rows, one drops into the mover's own store on the way from its
+// row to the opponent's, a last seed in that store keeps the turn, and a last seed in an empty
+// pit of the mover's row takes itself and the facing pit when that pit holds seeds. The origin
+// is not skipped: a thirteenth seed lands in it again. The move of `from`, written to `to`
+// (which may be the same record: everything is read before anything is written); returns the
+// side to move next.
+int sow_bantoro(const SearchPosition& from, SearchPosition* to, int side, int origin) {
+  PitWords pits = load_pits(from);
+  uint16_t stores = load_stores(from);
+  const int seeds = from.rows[side][origin];
+  int next = 1 - side;
+  // An empty pit is no move; more seeds than a game holds are none either, past the table.
+  if (static_cast<unsigned>(seeds - 1) < unsigned{MAX_SEEDS}) {
+    const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
+    sow(&pits, BANTORO_SOWINGS.keep[side][origin], step);
+    stores = add_to_stores(stores, side, step.store_gain);
+    const int last = step.last_pit;
+    if (last == IN_STORE) {
+      next = side;
+    } else if (last / ROW_PITS == side && byte_of(pits, last) == 1) {
+      const int facing_pit = ROW_PITS * (1 - side) + ROW_PITS - 1 - last % ROW_PITS;
+      const int facing = byte_of(pits, facing_pit);
+      if (facing != 0) {
+        stores = add_to_stores(stores, side, facing + 1);
+        clear_pit(&pits, facing_pit);
+        clear_pit(&pits, last);
+      }
+    }
+  }
+  store_pits(to, pits);
+  store_stores(to, stores);
+  return next;
+}
+
+// Awari: the emptied origin is skipped on every lap, and a last seed that makes 2 or 3 in the
+// opponent's row takes that pit and then each pit sown before it that also holds 2 or 3, never
+// leaving the opponent's row. The turn always passes. From and to as for sow_bantoro.
+int sow_awari(const SearchPosition& from, SearchPosition* to, int side, int origin) {
+  PitWords pits = load_pits(from);
+  uint16_t stores = load_stores(from);
+  const int seeds = from.rows[side][origin];
+  if (static_cast<unsigned>(seeds - 1) < unsigned{MAX_SEEDS}) {
+    const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
+    sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
+    if (step.last_pit / ROW_PITS != side) {
+      for (int pit = step.last_pit; pit < ROW_PITS * (1 - side) + ROW_PITS; ++pit) {
+        const int count = byte_of(pits, pit);
+        if (count != 2 && count != 3) break;
+        stores = add_to_stores(stores, side, count);
+        clear_pit(&pits, pit);
+      }
+    }
+  }
+  store_pits(to, pits);
+  store_stores(to, stores);
+  return 1 - side;
 }
 
 }  // namespace
@@ -270,56 +363,28 @@ const MoveRef* generate_moves(int side, int* count) {
   return list.count != 0 ? list.refs : nullptr;
 }
 
-// Bantoro: the seeds run down the rows, one drops into the mover's own store on the way from its
-// row to the opponent's, a last seed in that store keeps the turn, and a last seed in an empty
-// pit of the mover's row takes itself and the facing pit when that pit holds seeds. The origin
-// is not skipped: a thirteenth seed lands in it again.
+// The moves change the record on top of the stack.
 int make_move_bantoro(int side, MoveRef move) {
   SearchPosition& position = search_stack[search_top];
-  const int origin = *move;
-  const int seeds = position.rows[side][origin];
-  // An empty pit is no move; more seeds than a game holds are none either, past the table.
-  if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 1 - side;
-  const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
-  PitWords pits = load_pits(position);
-  sow(&pits, BANTORO_SOWINGS.keep[side][origin], step);
-  store_pits(&position, pits);
-  add_to_store(&position, side, step.store_gain);
-  const int last = step.last_pit;
-  if (last == IN_STORE) return side;
-  if (last / ROW_PITS == side && byte_of(pits, last) == 1) {
-    uint8_t& facing = position.rows[1 - side][ROW_PITS - 1 - last % ROW_PITS];
-    if (facing != 0) {
-      add_to_store(&position, side, facing + 1);
-      facing = 0;
-      position.rows[side][last % ROW_PITS] = 0;
-    }
-  }
-  return 1 - side;
+  return sow_bantoro(position, &position, side, *move);
 }
 
-// Awari: the emptied origin is skipped on every lap, and a last seed that makes 2 or 3 in the
-// opponent's row takes that pit and then each pit sown before it that also holds 2 or 3, never
-// leaving the opponent's row. The turn always passes.
 int make_move_awari(int side, MoveRef move) {
   SearchPosition& position = search_stack[search_top];
-  const int origin = *move;
-  const int seeds = position.rows[side][origin];
-  // An empty pit is no move; more seeds than a game holds are none either, past the table.
-  if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 1 - side;
-  const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
-  PitWords pits = load_pits(position);
-  sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
-  store_pits(&position, pits);
-  if (step.last_pit / ROW_PITS != side) {
-    uint8_t* opponent_row = position.rows[1 - side];
-    for (int index = step.last_pit % ROW_PITS;
-         index < ROW_PITS && (opponent_row[index] == 2 || opponent_row[index] == 3); ++index) {
-      add_to_store(&position, side, opponent_row[index]);
-      opponent_row[index] = 0;
-    }
-  }
-  return 1 - side;
+  return sow_awari(position, &position, side, *move);
+}
+
+// push_position and a move in one: the parent record is read once and the child written once.
+int push_and_make_move_bantoro(int side, MoveRef move) {
+  const SearchPosition& from = search_stack[search_top];
+  ++search_top;
+  return sow_bantoro(from, &search_stack[search_top], side, *move);
+}
+
+int push_and_make_move_awari(int side, MoveRef move) {
+  const SearchPosition& from = search_stack[search_top];
+  ++search_top;
+  return sow_awari(from, &search_stack[search_top], side, *move);
 }
 
 // The sowings of make_move_bantoro and make_move_awari, done on a copy of the pits in registers:
@@ -394,13 +459,44 @@ void read_position_key(uint32_t key[4]) {
 
 SearchOps search_ops_for_rules(int game_rules) { return *ops_for_rules(game_rules); }
 
+namespace {
+
+// The game's operations called directly, so that the pruned search compiles them inline: the
+// same search and the same choices as through the table, in fewer instructions.
+template <int (*MAKE_MOVE)(int, MoveRef), int (*PUSH_AND_MAKE_MOVE)(int, MoveRef),
+          int (*RANK_MOVE)(int, MoveRef)>
+struct GameOps {
+  static void push_position() { ::push_position(); }
+  static void pop_position() { ::pop_position(); }
+  static const MoveRef* generate_moves(int side, int* count) {
+    return ::generate_moves(side, count);
+  }
+  static int make_move(int side, MoveRef move) { return MAKE_MOVE(side, move); }
+  static int push_and_make_move(int side, MoveRef move) { return PUSH_AND_MAKE_MOVE(side, move); }
+  static void take_back_move(int side, MoveRef move) { ::take_back_move(side, move); }
+  static int evaluate_position(int side) { return ::evaluate_position(side); }
+  static constexpr bool ranks_moves() { return true; }
+  static int rank_move(int side, MoveRef move) { return RANK_MOVE(side, move); }
+  static constexpr bool keeps_positions() { return true; }
+  static void read_position_key(uint32_t key[4]) { ::read_position_key(key); }
+  static constexpr bool notes_best_moves() { return false; }
+  static void note_best_move(int, MoveRef) {}
+};
+
+using AwariOps = GameOps<make_move_awari, push_and_make_move_awari, rank_move_awari>;
+using BantoroOps = GameOps<make_move_bantoro, push_and_make_move_bantoro, rank_move_bantoro>;
+
+}  // namespace
+
 MoveRef run_search(int side, int level, int game_rules) {
   // The settings keep the level within 1..10; whatever arrives, the depth stays inside what the
   // stack holds (depth + 1 records) and never reaches 0, which the search cannot end on.
   int depth = level;
   if (depth < 1) depth = 1;
   if (depth > SEARCH_STACK_SIZE - 1) depth = SEARCH_STACK_SIZE - 1;
-  return search_best_move_pruned(ops_for_rules(game_rules), side, depth);
+  // The same search as search_best_move_pruned over this rule set's table, called directly.
+  return game_rules == RULES_AWARI ? search_pruned::search_best_move<AwariOps>(side, depth)
+                                   : search_pruned::search_best_move<BantoroOps>(side, depth);
 }
 
 int computer_choose_move(const GameState& game, int game_rules, int level) {

@@ -28,6 +28,9 @@ void pop_position();
 const MoveRef* generate_moves(int side, int* count);
 int make_move_awari(int side, MoveRef move);
 int make_move_bantoro(int side, MoveRef move);
+// push_position followed by the move, done as one; the same records and the same result.
+int push_and_make_move_awari(int side, MoveRef move);
+int push_and_make_move_bantoro(int side, MoveRef move);
 void take_back_move(int side, MoveRef move);
 // The seeds the move would win at once, doubled, plus one when it would keep the turn; the
 // position is only read.

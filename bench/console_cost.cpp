@@ -73,7 +73,7 @@ int measure_search(int rules, const BenchBoard& board, long repeats) {
   for (long i = 0; i < repeats; ++i) {
     init_search(game_state);
     std::srand(1);
-    MoveRef move = search_best_move_pruned(&ops, board.side, COST_LEVEL);
+    MoveRef move = run_search(board.side, COST_LEVEL, rules);
     checksum += move != nullptr ? *move : -1;
   }
   std::printf("search %s %s x%ld: nodes %ld, checksum %ld\n",

@@ -1,8 +1,8 @@
-// The computer's search, full and pruned, at every level from the opening and from midgame
-// boards under both rule sets: time per move, and the moves made as a node count, which is a
-// fingerprint of each search's behaviour. At level 10 the pruned search is also measured against
-// its floor: the same search with every ordered list led by the reply that a first search found
-// best there. After the runs a table of level 10 compares the three.
+// The computer's search, full and pruned (as the game runs it, run_search), at every level from the
+// opening and from midgame boards under both rule sets: time per move, and the moves made as a node
+// count, which is a fingerprint of each search's behaviour. At level 10 the pruned search is also
+// measured against its floor: the same search with every ordered list led by the reply that a first
+// search found best there. After the runs a table of level 10 compares the three.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -95,12 +95,16 @@ void run_bench(benchmark::State& state, Search search, const BenchBoard* board, 
   init_search(game_state);
   const SearchOps ops = search_ops_for_rules(rules);
   const long nodes = count_nodes(search, ops, board->side, level);
+  // The pruned search is timed as the game calls it, on its own operations directly; the nodes
+  // are counted through the table, where the same search makes the same moves.
+  const bool pruned = search == search_best_move_pruned;
   for (auto _ : state) {
     std::srand(1);
-    benchmark::DoNotOptimize(search(&ops, board->side, level));
+    benchmark::DoNotOptimize(pruned ? run_search(board->side, level, rules)
+                                    : search(&ops, board->side, level));
   }
   state.counters["nodes"] = static_cast<double>(nodes);
-  if (search == search_best_move_pruned && level == FLOOR_LEVEL) {
+  if (pruned && level == FLOOR_LEVEL) {
     const long floor = count_floor_nodes(ops, board->side, level);
     state.counters["floor_nodes"] = static_cast<double>(floor);
     state.counters["to_floor"] = static_cast<double>(nodes) / static_cast<double>(floor);

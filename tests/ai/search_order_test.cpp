@@ -2,6 +2,7 @@
 // making it, and the table of proved bounds.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 
 #include "ai/ai_test_support.h"
@@ -46,6 +47,36 @@ TEST_F(SearchOrderTest, RankIsWhatTheMoveWinsAndWhetherItKeepsTheTurn) {
     }
   }
   EXPECT_GT(checked, 3000);
+}
+
+// The move that pushes as it goes makes the same child record, and the parent stays as it was.
+TEST_F(SearchOrderTest, PushAndMakeIsPushThenMake) {
+  std::mt19937 gen(13);
+  GameState game{};
+  for (int i = 0; i < 3000; ++i) {
+    const ModelBoard board = random_board(gen, BoardShape{96, 6, 10});
+    const int side = static_cast<int>(gen() % 2);
+    const bool bantoro = gen() % 2 == 0;
+    load_board(board, side, &game);
+    int count = 0;
+    const MoveRef* moves = generate_moves(side, &count);
+    for (int m = 0; m < count; ++m) {
+      push_position();
+      const int next =
+          bantoro ? make_move_bantoro(side, moves[m]) : make_move_awari(side, moves[m]);
+      const SearchPosition made = search_stack[search_top];
+      pop_position();
+      const SearchPosition parent = search_stack[search_top];
+      const int fused_next = bantoro ? push_and_make_move_bantoro(side, moves[m])
+                                     : push_and_make_move_awari(side, moves[m]);
+      ASSERT_EQ(search_top, 1);
+      EXPECT_EQ(fused_next, next);
+      EXPECT_EQ(std::memcmp(&search_stack[1], &made, sizeof made), 0)
+          << describe_board(board) << " side " << side << " row index " << *moves[m];
+      pop_position();
+      EXPECT_EQ(std::memcmp(&search_stack[0], &parent, sizeof parent), 0);
+    }
+  }
 }
 
 SearchKey key_of(uint32_t first) { return SearchKey{{first, 2, 3, 4}}; }

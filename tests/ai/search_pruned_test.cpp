@@ -38,6 +38,18 @@ Outcome run(Search search, const SearchOps& ops, int side, int level, unsigned s
   return Outcome{move, rand_calls, restored};
 }
 
+// The game's own search, run_search: the pruned search on the rule set's operations called
+// directly, which must choose as it does through the table.
+Outcome run_game_search(int rules, int side, int level, unsigned seed) {
+  const SearchPosition before = search_stack[0];
+  std::srand(seed);
+  const MoveRef move = run_search(side, level, rules);
+  const int rand_calls = rand_calls_since(seed);
+  const bool restored =
+      search_top == 0 && std::memcmp(&before, &search_stack[0], sizeof before) == 0;
+  return Outcome{move, rand_calls, restored};
+}
+
 struct Sweep {
   int boards;
   int min_level;
@@ -72,15 +84,18 @@ int compare_searches(const Sweep& sweep) {
     const SearchOps ops = search_ops_for_rules(rules);
     const Outcome full = run(search_best_move, ops, side, level, seed);
     const Outcome pruned = run(search_best_move_pruned, ops, side, level, seed);
+    const Outcome game = run_game_search(rules, side, level, seed);
     if (full.move != pruned.move || full.rand_calls != pruned.rand_calls || !full.stack_restored ||
-        !pruned.stack_restored) {
+        !pruned.stack_restored || game.move != full.move || game.rand_calls != full.rand_calls ||
+        !game.stack_restored) {
       ++failures;
       ADD_FAILURE() << describe_board(board) << " side " << side << " level " << level
                     << (rules == RULES_AWARI ? " Awari" : " Bantoro") << ": full chose "
                     << (full.move ? *full.move : -1) << " with " << full.rand_calls
                     << " rand calls, pruned " << (pruned.move ? *pruned.move : -1) << " with "
-                    << pruned.rand_calls << "; stack restored " << full.stack_restored << "/"
-                    << pruned.stack_restored;
+                    << pruned.rand_calls << ", run_search " << (game.move ? *game.move : -1)
+                    << " with " << game.rand_calls << "; stack restored " << full.stack_restored
+                    << "/" << pruned.stack_restored << "/" << game.stack_restored;
     }
   }
   return failures;
