@@ -316,6 +316,26 @@ int sow_awari(const SearchPosition& from, SearchPosition* to, int side, int orig
   return 1 - side;
 }
 
+// The store difference for `side` in the record. A line that has reached a row without seeds
+// ends here: each row's seeds go to its owner's store before the score is taken.
+int score_position(SearchPosition* position, int side) {
+  // 1. Whether a row is empty, read from the two words the pits lie in.
+  const PitWords pits = load_pits(*position);
+  const uint64_t south_row = pits.low & ROW_MASK_LOW[SOUTH];
+  const uint64_t north_row = (pits.low & ROW_MASK_LOW[NORTH]) | pits.high;
+  // 2. Only then the seeds are counted and swept, which the game's end alone needs.
+  if (south_row == 0 || north_row == 0) {
+    int sums[2] = {0, 0};
+    for (int s = 0; s < 2; ++s) {
+      for (int k = 0; k < ROW_PITS; ++k) sums[s] += position->rows[s][k];
+    }
+    add_to_store(position, SOUTH, sums[SOUTH]);
+    add_to_store(position, NORTH, sums[NORTH]);
+    store_pits(position, PitWords{0, 0});
+  }
+  return int{position->stores[side]} - int{position->stores[1 - side]};
+}
+
 }  // namespace
 
 void reset_computer_player_state() {
@@ -433,23 +453,19 @@ void take_back_move(int, MoveRef) {}
 
 // The store difference for `side`. A line that has reached a row without seeds ends here: each
 // row's seeds go to its owner's store before the score is taken.
-int evaluate_position(int side) {
-  SearchPosition& position = search_stack[search_top];
-  // 1. Whether a row is empty, read from the two words the pits lie in.
-  const PitWords pits = load_pits(position);
-  const uint64_t south_row = pits.low & ROW_MASK_LOW[SOUTH];
-  const uint64_t north_row = (pits.low & ROW_MASK_LOW[NORTH]) | pits.high;
-  // 2. Only then the seeds are counted and swept, which the game's end alone needs.
-  if (south_row == 0 || north_row == 0) {
-    int sums[2] = {0, 0};
-    for (int s = 0; s < 2; ++s) {
-      for (int k = 0; k < ROW_PITS; ++k) sums[s] += position.rows[s][k];
-    }
-    add_to_store(&position, SOUTH, sums[SOUTH]);
-    add_to_store(&position, NORTH, sums[NORTH]);
-    store_pits(&position, PitWords{0, 0});
-  }
-  return int{position.stores[side]} - int{position.stores[1 - side]};
+int evaluate_position(int side) { return score_position(&search_stack[search_top], side); }
+
+// A leaf made in a record of its own on the side, never on the stack: nothing to push or pop.
+int score_move_bantoro(int side, MoveRef move) {
+  SearchPosition child;
+  sow_bantoro(search_stack[search_top], &child, side, *move);
+  return score_position(&child, side);
+}
+
+int score_move_awari(int side, MoveRef move) {
+  SearchPosition child;
+  sow_awari(search_stack[search_top], &child, side, *move);
+  return score_position(&child, side);
 }
 
 void read_position_key(uint32_t key[4]) {
@@ -464,7 +480,7 @@ namespace {
 // The game's operations called directly, so that the pruned search compiles them inline: the
 // same search and the same choices as through the table, in fewer instructions.
 template <int (*MAKE_MOVE)(int, MoveRef), int (*PUSH_AND_MAKE_MOVE)(int, MoveRef),
-          int (*RANK_MOVE)(int, MoveRef)>
+          int (*SCORE_MOVE)(int, MoveRef), int (*RANK_MOVE)(int, MoveRef)>
 struct GameOps {
   static void push_position() { ::push_position(); }
   static void pop_position() { ::pop_position(); }
@@ -473,6 +489,7 @@ struct GameOps {
   }
   static int make_move(int side, MoveRef move) { return MAKE_MOVE(side, move); }
   static int push_and_make_move(int side, MoveRef move) { return PUSH_AND_MAKE_MOVE(side, move); }
+  static int score_move(int side, MoveRef move) { return SCORE_MOVE(side, move); }
   static void take_back_move(int side, MoveRef move) { ::take_back_move(side, move); }
   static int evaluate_position(int side) { return ::evaluate_position(side); }
   static constexpr bool ranks_moves() { return true; }
@@ -483,8 +500,10 @@ struct GameOps {
   static void note_best_move(int, MoveRef) {}
 };
 
-using AwariOps = GameOps<make_move_awari, push_and_make_move_awari, rank_move_awari>;
-using BantoroOps = GameOps<make_move_bantoro, push_and_make_move_bantoro, rank_move_bantoro>;
+using AwariOps =
+    GameOps<make_move_awari, push_and_make_move_awari, score_move_awari, rank_move_awari>;
+using BantoroOps =
+    GameOps<make_move_bantoro, push_and_make_move_bantoro, score_move_bantoro, rank_move_bantoro>;
 
 }  // namespace
 

@@ -37,6 +37,9 @@ void take_back_move(int side, MoveRef move);
 int rank_move_awari(int side, MoveRef move);
 int rank_move_bantoro(int side, MoveRef move);
 int evaluate_position(int side);
+// What evaluate_position(side) would give after the move, with nothing pushed or written.
+int score_move_awari(int side, MoveRef move);
+int score_move_bantoro(int side, MoveRef move);
 // The record on top of the stack, its two unused bytes zero, as the search table's key.
 void read_position_key(uint32_t key[4]);
 // The operation table of rule set `game_rules` (any value but Awari's plays Bantoro).

@@ -27,6 +27,14 @@ struct TableOps {
     return installed_ops->make_move(side, move);
   }
   static void take_back_move(int side, MoveRef move) { installed_ops->take_back_move(side, move); }
+  static int score_move(int side, MoveRef move) {
+    installed_ops->push_position();
+    installed_ops->make_move(side, move);
+    const int value = installed_ops->evaluate_position(side);
+    installed_ops->take_back_move(side, move);
+    installed_ops->pop_position();
+    return value;
+  }
   static int evaluate_position(int side) { return installed_ops->evaluate_position(side); }
   static bool ranks_moves() { return installed_ops->rank_move != nullptr; }
   static int rank_move(int side, MoveRef move) { return installed_ops->rank_move(side, move); }

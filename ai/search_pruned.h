@@ -2,7 +2,8 @@
 // for a table of operations (search_best_move_pruned: any game, any wrapper that counts) and for
 // the game's own functions called directly (run_search), which choose and search alike. A policy
 // is a type with static functions: the six operations of SearchOps, push_and_make_move (the same
-// as push_position and make_move in turn), and rank_move,
+// as push_position and make_move in turn), score_move (push, move, evaluate, take back, pop), and
+// rank_move,
 // read_position_key and note_best_move, each of the last three with a test of whether it is there
 // (ranks_moves, keeps_positions, notes_best_moves).
 // For ai/ only: included by search.cpp and computer_player.cpp.
@@ -114,11 +115,7 @@ const uint8_t* order_moves(int side, const MoveRef* moves, int count, int plies,
 // exact whatever the window.
 template <typename Ops>
 int leaf_value(int side, MoveRef move) {
-  Ops::push_and_make_move(side, move);
-  const int value = Ops::evaluate_position(side);
-  Ops::take_back_move(side, move);
-  Ops::pop_position();
-  return value;
+  return Ops::score_move(side, move);
 }
 
 // The value, for `side`, of its move with d plies after it, searched inside the window

@@ -49,8 +49,9 @@ TEST_F(SearchOrderTest, RankIsWhatTheMoveWinsAndWhetherItKeepsTheTurn) {
   EXPECT_GT(checked, 3000);
 }
 
-// The move that pushes as it goes makes the same child record, and the parent stays as it was.
-TEST_F(SearchOrderTest, PushAndMakeIsPushThenMake) {
+// The move that pushes as it goes makes the same child record, and the parent stays as it was;
+// the leaf's score made on the side is the one evaluated on the stack.
+TEST_F(SearchOrderTest, PushAndMakeAndLeafScoreMatchTheMoveOnTheStack) {
   std::mt19937 gen(13);
   GameState game{};
   for (int i = 0; i < 3000; ++i) {
@@ -65,7 +66,11 @@ TEST_F(SearchOrderTest, PushAndMakeIsPushThenMake) {
       const int next =
           bantoro ? make_move_bantoro(side, moves[m]) : make_move_awari(side, moves[m]);
       const SearchPosition made = search_stack[search_top];
+      const int score = evaluate_position(side);
       pop_position();
+      EXPECT_EQ(bantoro ? score_move_bantoro(side, moves[m]) : score_move_awari(side, moves[m]),
+                score);
+      ASSERT_EQ(search_top, 0);
       const SearchPosition parent = search_stack[search_top];
       const int fused_next = bantoro ? push_and_make_move_bantoro(side, moves[m])
                                      : push_and_make_move_awari(side, moves[m]);
