@@ -27,8 +27,9 @@ constexpr int ORDERED_LIST_MAX = 16;
 // search; nearer the leaves the probes would cost more than the cuts they bring.
 constexpr int PROBE_MIN_PLIES = 4;
 // Positions with at least this many plies below them keep their bounds in the table; nearer the
-// leaves a subtree costs less than looking it up.
-constexpr int TABLE_MIN_PLIES = 3;
+// leaves a subtree costs less than looking it up (from 3 plies: 2 % more instructions, from 5:
+// 2 % more).
+constexpr int TABLE_MIN_PLIES = 4;
 
 // The key of the table's best move: above every key a game's own ranking gives.
 constexpr int TABLE_MOVE_KEY = 1 << 28;

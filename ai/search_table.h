@@ -21,9 +21,11 @@ struct SearchTableEntry {
   uint8_t generation;  // the root call that made the entry
 };
 
-// Entries in the table: a power of two. Only positions with several plies below them are kept,
-// a few thousand in the largest level-10 search, so 2 048 entries of 24 bytes (48 KB) hold most.
-constexpr int SEARCH_TABLE_SIZE = 2048;
+// Entries in the table: a power of two. Only positions with four or more plies below them are
+// kept, a few thousand in the largest level-10 search. 1 024 entries of 24 bytes (24 KB, beside
+// the console's 16 KB data cache: at most a miss or two per lookup, a few thousand lookups a
+// move) cost 0.6 % more instructions than 2 048 and 1 % more than 4 096; 512 cost 2.4 % more.
+constexpr int SEARCH_TABLE_SIZE = 1024;
 // Bounds outside every score; a stored bound that is not proved is one of these.
 constexpr int SEARCH_TABLE_NO_LOWER = -32767;
 constexpr int SEARCH_TABLE_NO_UPPER = 32767;
