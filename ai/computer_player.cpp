@@ -374,10 +374,22 @@ void push_position() {
 void pop_position() { --search_top; }
 
 const MoveRef* generate_moves(int side, int* count) {
-  const uint8_t* row = search_stack[search_top].rows[side];
   // The row's non-empty pits as a bit set pick a ready list: no branch per pit to mispredict.
+#if UINTPTR_MAX > 0xFFFFFFFFu && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // With 64-bit words the row is tested in the words the move has just written, all six pits at
+  // once, instead of read back byte by byte (a wait for each byte on x86). The console's 32-bit
+  // cores would pay more for the 64-bit arithmetic than for the six bytes.
+  const PitWords pits = load_pits(search_stack[search_top]);
+  const uint64_t row = side == SOUTH ? pits.low : (pits.low >> 48) | (uint64_t{pits.high} << 16);
+  constexpr uint64_t LOW_BITS = 0x7f7f7f7f7f7fULL;  // of each of the six bytes
+  const uint64_t nonzero = (((row & LOW_BITS) + LOW_BITS) | row) & 0x808080808080ULL;
+  // The six high bits gathered into bits 56..61 by one multiplication.
+  const int occupied = static_cast<int>((((nonzero >> 7) * 0x0102040810204080ULL) >> 56) & 63);
+#else
+  const uint8_t* row = search_stack[search_top].rows[side];
   int occupied = 0;
   for (int k = 0; k < ROW_PITS; ++k) occupied |= (row[k] != 0 ? 1 : 0) << k;
+#endif
   const MoveList& list = MOVE_LISTS.lists[occupied];
   *count = list.count;
   return list.count != 0 ? list.refs : nullptr;
@@ -472,7 +484,6 @@ void read_position_key(uint32_t key[4]) {
   static_assert(sizeof(SearchPosition) == 4 * sizeof(uint32_t), "the record is the key");
   std::memcpy(key, &search_stack[search_top], sizeof(SearchPosition));
 }
-
 SearchOps search_ops_for_rules(int game_rules) { return *ops_for_rules(game_rules); }
 
 namespace {
