@@ -12,14 +12,20 @@ int32_t search_top = 0;
 
 namespace {
 
+// The plies from which the search ranks each rule set's lists, measured in ARM instructions over
+// the level-10 bench boards: Awari 51.9 M from 3 plies, 53.2 M from 4; Bantoro 32.7 M from 3,
+// 32.3 M from 4 (its worst board, the opening with 8 a pit, 18.7 M and 18.0 M).
+constexpr int AWARI_RANK_MIN_PLIES = 3;
+constexpr int BANTORO_RANK_MIN_PLIES = 4;
+
 // One table per rule set, differing only in the move simulator. The tables stay installed in the
 // search after it returns, so they live for the whole run.
 constexpr int RULE_SETS = 2;
 const SearchOps RULE_SET_OPS[RULE_SETS] = {
     {push_position, pop_position, generate_moves, make_move_awari, take_back_move,
-     evaluate_position, rank_move_awari, read_position_key, nullptr},
+     evaluate_position, rank_move_awari, read_position_key, nullptr, AWARI_RANK_MIN_PLIES},
     {push_position, pop_position, generate_moves, make_move_bantoro, take_back_move,
-     evaluate_position, rank_move_bantoro, read_position_key, nullptr},
+     evaluate_position, rank_move_bantoro, read_position_key, nullptr, BANTORO_RANK_MIN_PLIES},
 };
 
 // Any rule value other than Awari's plays Bantoro, as the sowing does.
@@ -491,7 +497,7 @@ namespace {
 // The game's operations called directly, so that the pruned search compiles them inline: the
 // same search and the same choices as through the table, in fewer instructions.
 template <int (*MAKE_MOVE)(int, MoveRef), int (*PUSH_AND_MAKE_MOVE)(int, MoveRef),
-          int (*SCORE_MOVE)(int, MoveRef), int (*RANK_MOVE)(int, MoveRef)>
+          int (*SCORE_MOVE)(int, MoveRef), int (*RANK_MOVE)(int, MoveRef), int RANK_MIN_PLIES>
 struct GameOps {
   static void push_position() { ::push_position(); }
   static void pop_position() { ::pop_position(); }
@@ -504,6 +510,7 @@ struct GameOps {
   static void take_back_move(int side, MoveRef move) { ::take_back_move(side, move); }
   static int evaluate_position(int side) { return ::evaluate_position(side); }
   static constexpr bool ranks_moves() { return true; }
+  static constexpr int rank_min_plies() { return RANK_MIN_PLIES; }
   static int rank_move(int side, MoveRef move) { return RANK_MOVE(side, move); }
   static constexpr bool keeps_positions() { return true; }
   static void read_position_key(uint32_t key[4]) { ::read_position_key(key); }
@@ -511,10 +518,10 @@ struct GameOps {
   static void note_best_move(int, MoveRef) {}
 };
 
-using AwariOps =
-    GameOps<make_move_awari, push_and_make_move_awari, score_move_awari, rank_move_awari>;
-using BantoroOps =
-    GameOps<make_move_bantoro, push_and_make_move_bantoro, score_move_bantoro, rank_move_bantoro>;
+using AwariOps = GameOps<make_move_awari, push_and_make_move_awari, score_move_awari,
+                         rank_move_awari, AWARI_RANK_MIN_PLIES>;
+using BantoroOps = GameOps<make_move_bantoro, push_and_make_move_bantoro, score_move_bantoro,
+                           rank_move_bantoro, BANTORO_RANK_MIN_PLIES>;
 
 }  // namespace
 

@@ -37,6 +37,10 @@ struct TableOps {
   }
   static int evaluate_position(int side) { return installed_ops->evaluate_position(side); }
   static bool ranks_moves() { return installed_ops->rank_move != nullptr; }
+  static int rank_min_plies() {
+    return installed_ops->rank_min_plies > 0 ? installed_ops->rank_min_plies
+                                             : search_pruned::RANK_MIN_PLIES;
+  }
   static int rank_move(int side, MoveRef move) { return installed_ops->rank_move(side, move); }
   static bool keeps_positions() { return installed_ops->read_position_key != nullptr; }
   static void read_position_key(uint32_t key[4]) { installed_ops->read_position_key(key); }

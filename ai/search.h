@@ -25,6 +25,9 @@ struct SearchOps {
   // Optional: told, at each position whose moves the pruned search ordered and searched, the
   // move that came out best or cut; for a caller that studies the search. Null: nobody asks.
   void (*note_best_move)(int side, MoveRef move);
+  // With rank_move: the fewest plies below a list's moves at which the pruned search ranks the
+  // list (nearer the leaves only the killer goes first). 0: the search's own choice.
+  int rank_min_plies;
 };
 
 constexpr int SEARCH_WORST_SCORE = -2147483647;

@@ -5,7 +5,8 @@
 // as push_position and make_move in turn), score_move (push, move, evaluate, take back, pop), and
 // rank_move,
 // read_position_key and note_best_move, each of the last three with a test of whether it is there
-// (ranks_moves, keeps_positions, notes_best_moves).
+// (ranks_moves, keeps_positions, notes_best_moves), and rank_min_plies, the fewest plies below a
+// list's moves at which they are ranked.
 // For ai/ only: included by search.cpp and computer_player.cpp.
 #pragma once
 
@@ -34,7 +35,8 @@ constexpr int TABLE_MIN_PLIES = 4;
 // The key of the table's best move: above every key a game's own ranking gives.
 constexpr int TABLE_MOVE_KEY = 1 << 28;
 
-// A table's own ranking costs no move, so it orders the lists from this many plies on.
+// A table's own ranking costs no move, so it orders the lists from this many plies on, unless
+// the table names its own start (rank_min_plies).
 constexpr int RANK_MIN_PLIES = 3;
 
 // Per depth, the place in its list of the move that last cut a node of that depth. Sibling
@@ -85,7 +87,7 @@ const uint8_t* order_moves(int side, const MoveRef* moves, int count, int plies,
                      : plies < KILLER_DEPTHS ? killer_slots[plies]
                                              : -1;
   const bool ranks = Ops::ranks_moves();
-  if (count == 1 || (!ranks ? plies < PROBE_MIN_PLIES : plies < RANK_MIN_PLIES)) {
+  if (count == 1 || (!ranks ? plies < PROBE_MIN_PLIES : plies < Ops::rank_min_plies())) {
     return KILLER_ORDERS.orders[killer >= 0 && killer < count ? killer : 0];
   }
   int keys[ORDERED_LIST_MAX];
@@ -177,7 +179,7 @@ int search_node_window(int side, MoveRef move, int d, int alpha, int beta) {
           if (best > child_alpha) child_alpha = best;
         }
       }
-      if (Ops::notes_best_moves() && order != nullptr && d - 1 >= RANK_MIN_PLIES) {
+      if (Ops::notes_best_moves() && order != nullptr && d - 1 >= Ops::rank_min_plies()) {
         Ops::note_best_move(next, moves[best_slot]);
       }
       // 5. What was proved: a lower bound on a cut, an upper one when nothing beat the window,

@@ -58,9 +58,9 @@ int counted_rank(int side, MoveRef move) {
 void counted_read_key(uint32_t key[4]) { inner_ops.read_position_key(key); }
 
 // Ranks through the inner table's ranking, or probes as the search does without one.
-SearchOps counting_table = {counted_push, counted_pop,       counted_generate,
-                            counted_make, counted_take_back, counted_evaluate,
-                            counted_rank, counted_read_key,  nullptr};
+SearchOps counting_table = {
+    counted_push,     counted_pop,  counted_generate, counted_make, counted_take_back,
+    counted_evaluate, counted_rank, counted_read_key, nullptr,      0};
 
 }  // namespace
 
@@ -68,6 +68,7 @@ void install_counting_ops(const SearchOps& inner) {
   inner_ops = inner;
   counts = OpCounts{};
   counting_table.rank_move = inner.rank_move != nullptr ? counted_rank : nullptr;
+  counting_table.rank_min_plies = inner.rank_min_plies;
   counting_table.read_position_key =
       inner.read_position_key != nullptr ? counted_read_key : nullptr;
 }

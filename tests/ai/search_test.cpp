@@ -57,7 +57,7 @@ int fake_evaluate(int side) {
 }
 
 const SearchOps FAKE_OPS = {fake_push,     fake_pop, fake_generate, fake_make, fake_take_back,
-                            fake_evaluate, nullptr,  nullptr,       nullptr};
+                            fake_evaluate, nullptr,  nullptr,       nullptr,   0};
 
 using Search = MoveRef (*)(const SearchOps*, int, int);
 
