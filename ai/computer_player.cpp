@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "ai/search_pruned.h"
 #include "game/game_state.h"
 
 SearchPosition search_stack[SEARCH_STACK_SIZE];
@@ -11,24 +12,20 @@ int32_t search_top = 0;
 
 namespace {
 
-// One stack level's move list: the row indexes found by generate_moves and the references the
-// search receives, each pointing at its own entry, so a list stays valid while deeper levels
-// fill theirs.
-struct SearchMoveLevel {
-  int32_t entries[ROW_PITS];
-  MoveRef refs[ROW_PITS];
-};
-
-SearchMoveLevel search_moves[SEARCH_STACK_SIZE];
+// The plies from which the search ranks each rule set's lists, measured in ARM instructions over
+// the level-10 bench boards: Awari 51.9 M from 3 plies, 53.2 M from 4; Bantoro 32.7 M from 3,
+// 32.3 M from 4 (its worst board, the opening with 8 a pit, 18.7 M and 18.0 M).
+constexpr int AWARI_RANK_MIN_PLIES = 3;
+constexpr int BANTORO_RANK_MIN_PLIES = 4;
 
 // One table per rule set, differing only in the move simulator. The tables stay installed in the
 // search after it returns, so they live for the whole run.
 constexpr int RULE_SETS = 2;
 const SearchOps RULE_SET_OPS[RULE_SETS] = {
     {push_position, pop_position, generate_moves, make_move_awari, take_back_move,
-     evaluate_position},
+     evaluate_position, rank_move_awari, read_position_key, nullptr, AWARI_RANK_MIN_PLIES},
     {push_position, pop_position, generate_moves, make_move_bantoro, take_back_move,
-     evaluate_position},
+     evaluate_position, rank_move_bantoro, read_position_key, nullptr, BANTORO_RANK_MIN_PLIES},
 };
 
 // Any rule value other than Awari's plays Bantoro, as the sowing does.
@@ -36,9 +33,13 @@ const SearchOps* ops_for_rules(int game_rules) {
   return &RULE_SET_OPS[game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO];
 }
 
-// The moves of every set of non-empty pits (bit k for row index k), in ascending row index.
+// The row indexes that the move references point at.
+constexpr int32_t ROW_INDEXES[ROW_PITS] = {0, 1, 2, 3, 4, 5};
+
+// The moves of every set of non-empty pits (bit k for row index k), in ascending row index, as
+// references into ROW_INDEXES: constant lists that stay valid while deeper levels take theirs.
 struct MoveList {
-  int32_t entries[ROW_PITS];
+  MoveRef refs[ROW_PITS];
   int32_t count;
 };
 
@@ -51,7 +52,7 @@ constexpr MoveListTable make_move_lists() {
   for (int occupied = 0; occupied < (1 << ROW_PITS); ++occupied) {
     MoveList& list = table.lists[occupied];
     for (int k = 0; k < ROW_PITS; ++k) {
-      if (occupied & (1 << k)) list.entries[list.count++] = k;
+      if (occupied & (1 << k)) list.refs[list.count++] = &ROW_INDEXES[k];
     }
   }
   return table;
@@ -74,7 +75,9 @@ constexpr MoveListTable MOVE_LISTS = make_move_lists();
 
 constexpr int BANTORO_CYCLE = 13;
 constexpr int AWARI_CYCLE = 11;
-constexpr int PIT_COUNTS = 256;
+// At most 8 seeds start in each of the twelve pits, so no pit ever holds more than 96.
+constexpr int MAX_SEEDS = 8 * BOARD_PITS;
+constexpr int PIT_COUNTS = MAX_SEEDS + 1;
 constexpr uint8_t IN_STORE = BOARD_PITS;  // the mover's store, counted after the pits
 
 // The twelve pits as two words, bytes in memory order: rows[0][0..5] and rows[1][0..1] in the
@@ -84,7 +87,8 @@ struct PitWords {
   uint32_t high;
 };
 
-static_assert(sizeof(SearchPosition) == 14, "the record is twelve pits and two stores");
+static_assert(sizeof(SearchPosition) == 16,
+              "the record is twelve pits and two stores, word-aligned");
 
 // The bit position of byte i of a word of `width` bytes, as memcpy lays memory into it.
 constexpr int byte_shift(int i, int width) {
@@ -188,6 +192,16 @@ Word add_bytes(Word a, Word b) {
   return ((a & ~high_bits) + (b & ~high_bits)) ^ ((a ^ b) & high_bits);
 }
 
+// South's row as the first six bytes of the low word; North's the last two and the high word.
+constexpr uint64_t make_row_mask(int side) {
+  uint64_t mask = 0;
+  for (int pit = ROW_PITS * side; pit < ROW_PITS * side + ROW_PITS && pit < 8; ++pit) {
+    mask |= uint64_t{0xff} << byte_shift(pit, 8);
+  }
+  return mask;
+}
+constexpr uint64_t ROW_MASK_LOW[2] = {make_row_mask(SOUTH), make_row_mask(NORTH)};
+
 PitWords load_pits(const SearchPosition& position) {
   PitWords pits;
   std::memcpy(&pits.low, &position.rows[0][0], sizeof pits.low);
@@ -206,28 +220,136 @@ void sow(PitWords* pits, const PitWords& keep, const SowingStep& step) {
   pits->high = add_bytes(pits->high & keep.high, step.gains_high);
 }
 
-// Adds to one side's store, which wraps as the 8-bit count it is; written as the pair.
-void add_to_store(SearchPosition* position, int side, int seeds) {
+// The two stores as the pair they are stored as.
+uint16_t load_stores(const SearchPosition& position) {
   uint16_t stores;
-  std::memcpy(&stores, position->stores, sizeof stores);
+  std::memcpy(&stores, position.stores, sizeof stores);
+  return stores;
+}
+
+void store_stores(SearchPosition* position, uint16_t stores) {
+  std::memcpy(position->stores, &stores, sizeof stores);
+}
+
+// Adds to one side's store, which wraps as the 8-bit count it is.
+uint16_t add_to_stores(uint16_t stores, int side, int seeds) {
   const int shift = byte_shift(side, 2);
   const uint16_t count = static_cast<uint8_t>((stores >> shift) + seeds);
-  stores = static_cast<uint16_t>((stores & ~(0xff << shift)) | (count << shift));
-  std::memcpy(position->stores, &stores, sizeof stores);
+  return static_cast<uint16_t>((stores & ~(0xff << shift)) | (count << shift));
+}
+
+void add_to_store(SearchPosition* position, int side, int seeds) {
+  store_stores(position, add_to_stores(load_stores(*position), side, seeds));
+}
+
+// For each pit, the words with that pit's byte cleared and every other byte kept.
+struct PitClears {
+  PitWords clear[BOARD_PITS];
+};
+
+constexpr PitClears make_pit_clears() {
+  PitClears clears{};
+  for (int pit = 0; pit < BOARD_PITS; ++pit) {
+    clears.clear[pit] = pit < 8
+                            ? PitWords{~(uint64_t{0xff} << byte_shift(pit, 8)), ~uint32_t{0}}
+                            : PitWords{~uint64_t{0}, ~(uint32_t{0xff} << byte_shift(pit - 8, 4))};
+  }
+  return clears;
+}
+
+constexpr PitClears PIT_CLEARS = make_pit_clears();
+
+void clear_pit(PitWords* pits, int pit) {
+  pits->low &= PIT_CLEARS.clear[pit].low;
+  pits->high &= PIT_CLEARS.clear[pit].high;
+}
+
+// Bantoro: the seeds run down the rows, one drops into the mover's own store on the way from its
+// row to the opponent's, a last seed in that store keeps the turn, and a last seed in an empty
+// pit of the mover's row takes itself and the facing pit when that pit holds seeds. The origin
+// is not skipped: a thirteenth seed lands in it again. The move of `from`, written to `to`
+// (which may be the same record: everything is read before anything is written); returns the
+// side to move next.
+int sow_bantoro(const SearchPosition& from, SearchPosition* to, int side, int origin) {
+  PitWords pits = load_pits(from);
+  uint16_t stores = load_stores(from);
+  const int seeds = from.rows[side][origin];
+  int next = 1 - side;
+  // An empty pit is no move; more seeds than a game holds are none either, past the table.
+  if (static_cast<unsigned>(seeds - 1) < unsigned{MAX_SEEDS}) {
+    const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
+    sow(&pits, BANTORO_SOWINGS.keep[side][origin], step);
+    stores = add_to_stores(stores, side, step.store_gain);
+    const int last = step.last_pit;
+    if (last == IN_STORE) {
+      next = side;
+    } else if (last / ROW_PITS == side && byte_of(pits, last) == 1) {
+      const int facing_pit = ROW_PITS * (1 - side) + ROW_PITS - 1 - last % ROW_PITS;
+      const int facing = byte_of(pits, facing_pit);
+      if (facing != 0) {
+        stores = add_to_stores(stores, side, facing + 1);
+        clear_pit(&pits, facing_pit);
+        clear_pit(&pits, last);
+      }
+    }
+  }
+  store_pits(to, pits);
+  store_stores(to, stores);
+  return next;
+}
+
+// Awari: the emptied origin is skipped on every lap, and a last seed that makes 2 or 3 in the
+// opponent's row takes that pit and then each pit sown before it that also holds 2 or 3, never
+// leaving the opponent's row. The turn always passes. From and to as for sow_bantoro.
+int sow_awari(const SearchPosition& from, SearchPosition* to, int side, int origin) {
+  PitWords pits = load_pits(from);
+  uint16_t stores = load_stores(from);
+  const int seeds = from.rows[side][origin];
+  if (static_cast<unsigned>(seeds - 1) < unsigned{MAX_SEEDS}) {
+    const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
+    sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
+    if (step.last_pit / ROW_PITS != side) {
+      for (int pit = step.last_pit; pit < ROW_PITS * (1 - side) + ROW_PITS; ++pit) {
+        const int count = byte_of(pits, pit);
+        if (count != 2 && count != 3) break;
+        stores = add_to_stores(stores, side, count);
+        clear_pit(&pits, pit);
+      }
+    }
+  }
+  store_pits(to, pits);
+  store_stores(to, stores);
+  return 1 - side;
+}
+
+// The store difference for `side` in the record. A line that has reached a row without seeds
+// ends here: each row's seeds go to its owner's store before the score is taken.
+int score_position(SearchPosition* position, int side) {
+  // 1. Whether a row is empty, read from the two words the pits lie in.
+  const PitWords pits = load_pits(*position);
+  const uint64_t south_row = pits.low & ROW_MASK_LOW[SOUTH];
+  const uint64_t north_row = (pits.low & ROW_MASK_LOW[NORTH]) | pits.high;
+  // 2. Only then the seeds are counted and swept, which the game's end alone needs.
+  if (south_row == 0 || north_row == 0) {
+    int sums[2] = {0, 0};
+    for (int s = 0; s < 2; ++s) {
+      for (int k = 0; k < ROW_PITS; ++k) sums[s] += position->rows[s][k];
+    }
+    add_to_store(position, SOUTH, sums[SOUTH]);
+    add_to_store(position, NORTH, sums[NORTH]);
+    store_pits(position, PitWords{0, 0});
+  }
+  return int{position->stores[side]} - int{position->stores[1 - side]};
 }
 
 }  // namespace
 
 void reset_computer_player_state() {
   std::memset(search_stack, 0, sizeof search_stack);
-  std::memset(search_moves, 0, sizeof search_moves);
   search_top = 0;
 }
 
 void init_search(const GameState& game) {
-  for (SearchMoveLevel& level : search_moves) {
-    for (int i = 0; i < ROW_PITS; ++i) level.refs[i] = &level.entries[i];
-  }
   search_top = 0;
   // The search counts only what is won from here on, so its stores start empty.
   SearchPosition& root = search_stack[0];
@@ -258,65 +380,90 @@ void push_position() {
 void pop_position() { --search_top; }
 
 const MoveRef* generate_moves(int side, int* count) {
-  const SearchPosition& position = search_stack[search_top];
-  SearchMoveLevel& level = search_moves[search_top];
   // The row's non-empty pits as a bit set pick a ready list: no branch per pit to mispredict.
+#if UINTPTR_MAX > 0xFFFFFFFFu && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  // With 64-bit words the row is tested in the words the move has just written, all six pits at
+  // once, instead of read back byte by byte (a wait for each byte on x86). The console's 32-bit
+  // cores would pay more for the 64-bit arithmetic than for the six bytes.
+  const PitWords pits = load_pits(search_stack[search_top]);
+  const uint64_t row = side == SOUTH ? pits.low : (pits.low >> 48) | (uint64_t{pits.high} << 16);
+  constexpr uint64_t LOW_BITS = 0x7f7f7f7f7f7fULL;  // of each of the six bytes
+  const uint64_t nonzero = (((row & LOW_BITS) + LOW_BITS) | row) & 0x808080808080ULL;
+  // The six high bits gathered into bits 56..61 by one multiplication.
+  const int occupied = static_cast<int>((((nonzero >> 7) * 0x0102040810204080ULL) >> 56) & 63);
+#else
+  const uint8_t* row = search_stack[search_top].rows[side];
   int occupied = 0;
-  for (int k = 0; k < ROW_PITS; ++k) occupied |= (position.rows[side][k] != 0 ? 1 : 0) << k;
+  for (int k = 0; k < ROW_PITS; ++k) occupied |= (row[k] != 0 ? 1 : 0) << k;
+#endif
   const MoveList& list = MOVE_LISTS.lists[occupied];
-  std::memcpy(level.entries, list.entries, sizeof level.entries);
   *count = list.count;
-  return list.count != 0 ? level.refs : nullptr;
+  return list.count != 0 ? list.refs : nullptr;
 }
 
-// Bantoro: the seeds run down the rows, one drops into the mover's own store on the way from its
-// row to the opponent's, a last seed in that store keeps the turn, and a last seed in an empty
-// pit of the mover's row takes itself and the facing pit when that pit holds seeds. The origin
-// is not skipped: a thirteenth seed lands in it again.
+// The moves change the record on top of the stack.
 int make_move_bantoro(int side, MoveRef move) {
   SearchPosition& position = search_stack[search_top];
-  const int origin = *move;
-  const int seeds = position.rows[side][origin];
-  if (seeds == 0) return 1 - side;
-  const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
-  PitWords pits = load_pits(position);
-  sow(&pits, BANTORO_SOWINGS.keep[side][origin], step);
-  store_pits(&position, pits);
-  add_to_store(&position, side, step.store_gain);
-  const int last = step.last_pit;
-  if (last == IN_STORE) return side;
-  if (last / ROW_PITS == side && byte_of(pits, last) == 1) {
-    uint8_t& facing = position.rows[1 - side][ROW_PITS - 1 - last % ROW_PITS];
-    if (facing != 0) {
-      add_to_store(&position, side, facing + 1);
-      facing = 0;
-      position.rows[side][last % ROW_PITS] = 0;
-    }
-  }
-  return 1 - side;
+  return sow_bantoro(position, &position, side, *move);
 }
 
-// Awari: the emptied origin is skipped on every lap, and a last seed that makes 2 or 3 in the
-// opponent's row takes that pit and then each pit sown before it that also holds 2 or 3, never
-// leaving the opponent's row. The turn always passes.
 int make_move_awari(int side, MoveRef move) {
   SearchPosition& position = search_stack[search_top];
+  return sow_awari(position, &position, side, *move);
+}
+
+// push_position and a move in one: the parent record is read once and the child written once.
+int push_and_make_move_bantoro(int side, MoveRef move) {
+  const SearchPosition& from = search_stack[search_top];
+  ++search_top;
+  return sow_bantoro(from, &search_stack[search_top], side, *move);
+}
+
+int push_and_make_move_awari(int side, MoveRef move) {
+  const SearchPosition& from = search_stack[search_top];
+  ++search_top;
+  return sow_awari(from, &search_stack[search_top], side, *move);
+}
+
+// The sowings of make_move_bantoro and make_move_awari, done on a copy of the pits in registers:
+// what the store gains and what the last seed takes, nothing written.
+int rank_move_bantoro(int side, MoveRef move) {
+  const SearchPosition& position = search_stack[search_top];
   const int origin = *move;
   const int seeds = position.rows[side][origin];
-  if (seeds == 0) return 1 - side;
-  const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
-  PitWords pits = load_pits(position);
-  sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
-  store_pits(&position, pits);
-  if (step.last_pit / ROW_PITS != side) {
-    uint8_t* opponent_row = position.rows[1 - side];
-    for (int index = step.last_pit % ROW_PITS;
-         index < ROW_PITS && (opponent_row[index] == 2 || opponent_row[index] == 3); ++index) {
-      add_to_store(&position, side, opponent_row[index]);
-      opponent_row[index] = 0;
+  if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 0;
+  const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
+  const int last = step.last_pit;
+  if (last == IN_STORE) return 2 * step.store_gain + 1;
+  int gain = step.store_gain;
+  if (last / ROW_PITS == side) {
+    PitWords pits = load_pits(position);
+    sow(&pits, BANTORO_SOWINGS.keep[side][origin], step);
+    if (byte_of(pits, last) == 1) {
+      const int facing = byte_of(pits, ROW_PITS * (1 - side) + ROW_PITS - 1 - last % ROW_PITS);
+      if (facing != 0) gain += facing + 1;
     }
   }
-  return 1 - side;
+  return 2 * gain;
+}
+
+int rank_move_awari(int side, MoveRef move) {
+  const SearchPosition& position = search_stack[search_top];
+  const int origin = *move;
+  const int seeds = position.rows[side][origin];
+  if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 0;
+  const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
+  int gain = 0;
+  if (step.last_pit / ROW_PITS != side) {
+    PitWords pits = load_pits(position);
+    sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
+    for (int pit = step.last_pit; pit < ROW_PITS * (1 - side) + ROW_PITS; ++pit) {
+      const int count = byte_of(pits, pit);
+      if (count != 2 && count != 3) break;
+      gain += count;
+    }
+  }
+  return 2 * gain;
 }
 
 // Nothing to undo: the pop abandons the record the move changed.
@@ -324,21 +471,59 @@ void take_back_move(int, MoveRef) {}
 
 // The store difference for `side`. A line that has reached a row without seeds ends here: each
 // row's seeds go to its owner's store before the score is taken.
-int evaluate_position(int side) {
-  SearchPosition& position = search_stack[search_top];
-  int sums[2] = {0, 0};
-  for (int s = 0; s < 2; ++s) {
-    for (int k = 0; k < ROW_PITS; ++k) sums[s] += position.rows[s][k];
-  }
-  if (sums[SOUTH] == 0 || sums[NORTH] == 0) {
-    add_to_store(&position, SOUTH, sums[SOUTH]);
-    add_to_store(&position, NORTH, sums[NORTH]);
-    store_pits(&position, PitWords{0, 0});
-  }
-  return int{position.stores[side]} - int{position.stores[1 - side]};
+int evaluate_position(int side) { return score_position(&search_stack[search_top], side); }
+
+// A leaf made in a record of its own on the side, never on the stack: nothing to push or pop.
+int score_move_bantoro(int side, MoveRef move) {
+  SearchPosition child;
+  sow_bantoro(search_stack[search_top], &child, side, *move);
+  return score_position(&child, side);
 }
 
+int score_move_awari(int side, MoveRef move) {
+  SearchPosition child;
+  sow_awari(search_stack[search_top], &child, side, *move);
+  return score_position(&child, side);
+}
+
+void read_position_key(uint32_t key[4]) {
+  static_assert(sizeof(SearchPosition) == 4 * sizeof(uint32_t), "the record is the key");
+  std::memcpy(key, &search_stack[search_top], sizeof(SearchPosition));
+}
 SearchOps search_ops_for_rules(int game_rules) { return *ops_for_rules(game_rules); }
+
+namespace {
+
+// The game's operations called directly, so that the pruned search compiles them inline: the
+// same search and the same choices as through the table, in fewer instructions.
+template <int (*MAKE_MOVE)(int, MoveRef), int (*PUSH_AND_MAKE_MOVE)(int, MoveRef),
+          int (*SCORE_MOVE)(int, MoveRef), int (*RANK_MOVE)(int, MoveRef), int RANK_MIN_PLIES>
+struct GameOps {
+  static void push_position() { ::push_position(); }
+  static void pop_position() { ::pop_position(); }
+  static const MoveRef* generate_moves(int side, int* count) {
+    return ::generate_moves(side, count);
+  }
+  static int make_move(int side, MoveRef move) { return MAKE_MOVE(side, move); }
+  static int push_and_make_move(int side, MoveRef move) { return PUSH_AND_MAKE_MOVE(side, move); }
+  static int score_move(int side, MoveRef move) { return SCORE_MOVE(side, move); }
+  static void take_back_move(int side, MoveRef move) { ::take_back_move(side, move); }
+  static int evaluate_position(int side) { return ::evaluate_position(side); }
+  static constexpr bool ranks_moves() { return true; }
+  static constexpr int rank_min_plies() { return RANK_MIN_PLIES; }
+  static int rank_move(int side, MoveRef move) { return RANK_MOVE(side, move); }
+  static constexpr bool keeps_positions() { return true; }
+  static void read_position_key(uint32_t key[4]) { ::read_position_key(key); }
+  static constexpr bool notes_best_moves() { return false; }
+  static void note_best_move(int, MoveRef) {}
+};
+
+using AwariOps = GameOps<make_move_awari, push_and_make_move_awari, score_move_awari,
+                         rank_move_awari, AWARI_RANK_MIN_PLIES>;
+using BantoroOps = GameOps<make_move_bantoro, push_and_make_move_bantoro, score_move_bantoro,
+                           rank_move_bantoro, BANTORO_RANK_MIN_PLIES>;
+
+}  // namespace
 
 MoveRef run_search(int side, int level, int game_rules) {
   // The settings keep the level within 1..10; whatever arrives, the depth stays inside what the
@@ -346,7 +531,9 @@ MoveRef run_search(int side, int level, int game_rules) {
   int depth = level;
   if (depth < 1) depth = 1;
   if (depth > SEARCH_STACK_SIZE - 1) depth = SEARCH_STACK_SIZE - 1;
-  return search_best_move_pruned(ops_for_rules(game_rules), side, depth);
+  // The same search as search_best_move_pruned over this rule set's table, called directly.
+  return game_rules == RULES_AWARI ? search_pruned::search_best_move<AwariOps>(side, depth)
+                                   : search_pruned::search_best_move<BantoroOps>(side, depth);
 }
 
 int computer_choose_move(const GameState& game, int game_rules, int level) {

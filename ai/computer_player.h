@@ -8,7 +8,10 @@
 #include "ai/search.h"
 #include "game/game_state.h"
 
-struct SearchPosition {
+// Word-aligned, so that the moves read and write the pits as whole words even on the console's
+// ARM cores, which cannot load a word from an address that is not a multiple of four: there an
+// unaligned record costs a call to memcpy for every word.
+struct alignas(4) SearchPosition {
   uint8_t rows[2][6];  // rows[side][k]: row index 0 next to the owner's store, 5 farthest
   uint8_t stores[2];
 };
@@ -25,8 +28,20 @@ void pop_position();
 const MoveRef* generate_moves(int side, int* count);
 int make_move_awari(int side, MoveRef move);
 int make_move_bantoro(int side, MoveRef move);
+// push_position followed by the move, done as one; the same records and the same result.
+int push_and_make_move_awari(int side, MoveRef move);
+int push_and_make_move_bantoro(int side, MoveRef move);
 void take_back_move(int side, MoveRef move);
+// The seeds the move would win at once, doubled, plus one when it would keep the turn; the
+// position is only read.
+int rank_move_awari(int side, MoveRef move);
+int rank_move_bantoro(int side, MoveRef move);
 int evaluate_position(int side);
+// What evaluate_position(side) would give after the move, with nothing pushed or written.
+int score_move_awari(int side, MoveRef move);
+int score_move_bantoro(int side, MoveRef move);
+// The record on top of the stack, its two unused bytes zero, as the search table's key.
+void read_position_key(uint32_t key[4]);
 // The operation table of rule set `game_rules` (any value but Awari's plays Bantoro).
 SearchOps search_ops_for_rules(int game_rules);
 // The move the search chooses for `side` at `level` plies under rule set `game_rules`.

@@ -5,205 +5,61 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "ai/search_pruned.h"
+#include "ai/search_table.h"
+
 namespace {
 
 // The table of the latest root call; the recursion reads it from here. It stays installed after
 // the call returns.
 const SearchOps* installed_ops = nullptr;
 
-// The other end of the score range, so that a window negates without overflow.
-constexpr int SEARCH_BEST_SCORE = 2147483647;
-
-// Lists up to this long are reordered inside the pruned tree; longer ones are searched as given.
-constexpr int ORDERED_LIST_MAX = 16;
-
-// Nodes with at least this many plies below their children probe every child before the real
-// search; nearer the leaves the probes would cost more than the cuts they bring.
-constexpr int PROBE_MIN_PLIES = 4;
-
-// The root's narrow windows: the first move's around its score right after the move, and the
-// steps by which a move that beats the best so far is climbed to its exact value.
-constexpr int FIRST_GUESS_MARGIN = 3;
-constexpr int RAISE_STEP = 2;
-
-// Per depth, the place in its list of the move that last cut a node of that depth. Sibling
-// positions tend to fall to the same reply, so it is tried first. Depths beyond the table go
-// without.
-constexpr int KILLER_DEPTHS = 64;
-int killer_slots[KILLER_DEPTHS];
-
-// The root's choice among its moves, shared by both searches so that they draw rand() alike: a
-// better value takes over, an equal one takes over when one rand() call comes out odd.
-void consider_root_move(int value, MoveRef move, int* best_value, MoveRef* best_move) {
-  if (value > *best_value) {
-    *best_value = value;
-    *best_move = move;
-  } else if (value == *best_value) {
-    if (std::rand() & 1) *best_move = move;
+// The operations of the installed table, as a policy of the pruned search.
+struct TableOps {
+  static void push_position() { installed_ops->push_position(); }
+  static void pop_position() { installed_ops->pop_position(); }
+  static const MoveRef* generate_moves(int side, int* count) {
+    return installed_ops->generate_moves(side, count);
   }
-}
-
-// Search orders as places in a move list: the list's own order, and for each killer place k
-// that move first and the others in list order.
-struct KillerOrders {
-  uint8_t orders[ORDERED_LIST_MAX][ORDERED_LIST_MAX];
-};
-
-constexpr KillerOrders make_killer_orders() {
-  KillerOrders table{};
-  for (int killer = 0; killer < ORDERED_LIST_MAX; ++killer) {
-    table.orders[killer][0] = static_cast<uint8_t>(killer);
-    for (int i = 0; i < ORDERED_LIST_MAX - 1; ++i) {
-      table.orders[killer][i + 1] = static_cast<uint8_t>(i < killer ? i : i + 1);
-    }
-  }
-  return table;
-}
-
-constexpr KillerOrders KILLER_ORDERS = make_killer_orders();
-
-// The order in which the `count` moves of `side`, whose children have `plies` plies below them,
-// are searched, as places in their list; `sorted` holds it when it is made here. With plies to
-// spare every move is probed, one ply deep: a better score right after the move first, then a
-// move that keeps the turn, then the killer; equal keys keep the list order. Nearer the leaves
-// only the killer moves to the front.
-const uint8_t* order_moves(int side, const MoveRef* moves, int count, int plies, uint8_t* sorted) {
-  const int killer = plies < KILLER_DEPTHS ? killer_slots[plies] : -1;
-  if (plies < PROBE_MIN_PLIES || count == 1) {
-    return KILLER_ORDERS.orders[killer >= 0 && killer < count ? killer : 0];
-  }
-  int keys[ORDERED_LIST_MAX];
-  for (int i = 0; i < count; ++i) {
+  static int make_move(int side, MoveRef move) { return installed_ops->make_move(side, move); }
+  static int push_and_make_move(int side, MoveRef move) {
     installed_ops->push_position();
-    const int next = installed_ops->make_move(side, moves[i]);
-    const int score = installed_ops->evaluate_position(side);
-    installed_ops->take_back_move(side, moves[i]);
+    return installed_ops->make_move(side, move);
+  }
+  static void take_back_move(int side, MoveRef move) { installed_ops->take_back_move(side, move); }
+  static int score_move(int side, MoveRef move) {
+    installed_ops->push_position();
+    installed_ops->make_move(side, move);
+    const int value = installed_ops->evaluate_position(side);
+    installed_ops->take_back_move(side, move);
     installed_ops->pop_position();
-    const int key = (score * 2 + (next == side ? 1 : 0)) * 2 + (i == killer ? 1 : 0);
-    int j = i;
-    for (; j > 0 && keys[j - 1] < key; --j) {
-      keys[j] = keys[j - 1];
-      sorted[j] = sorted[j - 1];
-    }
-    keys[j] = key;
-    sorted[j] = static_cast<uint8_t>(i);
+    return value;
   }
-  return sorted;
-}
-
-// A node at the depth limit, made and scored without the window's bookkeeping: its value is
-// exact whatever the window.
-inline int leaf_value(int side, MoveRef move) {
-  installed_ops->push_position();
-  installed_ops->make_move(side, move);
-  const int value = installed_ops->evaluate_position(side);
-  installed_ops->take_back_move(side, move);
-  installed_ops->pop_position();
-  return value;
-}
-
-// The value, for `side`, of its move with d plies after it, searched inside the window
-// (alpha, beta) and failing soft: a result at or below alpha only bounds the value from above, one
-// at or above beta only from below; a result strictly inside the window is the exact value. The
-// order in which children are tried changes how much is searched, never the result.
-int search_node_window(int side, MoveRef move, int d, int alpha, int beta) {
-  // 1. Save the position and make the move.
-  installed_ops->push_position();
-  const int next = installed_ops->make_move(side, move);
-  int value;
-  int count = 0;
-  const MoveRef* moves = d != 0 ? installed_ops->generate_moves(next, &count) : nullptr;
-  if (count != 0) {
-    // 2. The children are searched for `next`. When the turn passes their values change sign,
-    //    and so does the window; when it stays they share this node's window.
-    const bool same_side = next == side;
-    int child_alpha = same_side ? alpha : -beta;
-    const int child_beta = same_side ? beta : -alpha;
-    uint8_t sorted[ORDERED_LIST_MAX];
-    const uint8_t* order = count <= ORDERED_LIST_MAX
-                               ? order_moves(next, moves, count, d - 1, sorted)
-                               : nullptr;  // too long to reorder: searched as listed
-    // 3. The best child, stopping once one reaches the child's beta: this node is then proved
-    //    outside its window on the side that its caller does not care about.
-    int best = SEARCH_WORST_SCORE;
-    for (int i = 0; i < count; ++i) {
-      const int slot = order != nullptr ? order[i] : i;
-      const int v = d == 1 ? leaf_value(next, moves[slot])
-                           : search_node_window(next, moves[slot], d - 1, child_alpha, child_beta);
-      if (v > best) {
-        best = v;
-        if (best >= child_beta) {
-          if (d - 1 < KILLER_DEPTHS) killer_slots[d - 1] = slot;
-          break;
-        }
-        if (best > child_alpha) child_alpha = best;
-      }
-    }
-    value = same_side ? best : -best;
-  } else {
-    // 4. A leaf, at the depth limit or with no move for `next`, scored for the side that moved.
-    value = installed_ops->evaluate_position(side);
+  static int evaluate_position(int side) { return installed_ops->evaluate_position(side); }
+  static bool ranks_moves() { return installed_ops->rank_move != nullptr; }
+  static int rank_min_plies() {
+    return installed_ops->rank_min_plies > 0 ? installed_ops->rank_min_plies
+                                             : search_pruned::RANK_MIN_PLIES;
   }
-  // 5. Restore the position.
-  installed_ops->take_back_move(side, move);
-  installed_ops->pop_position();
-  return value;
-}
-
-// The exact value of a move known to be worth at least `bound`, climbing in narrow windows:
-// they cut far more than an open one, and the values of the game's moves lie close together.
-int search_upwards(int side, MoveRef move, int d, int bound) {
-  for (;;) {
-    const int low = bound - 1;
-    const int v = search_node_window(side, move, d, low, bound + RAISE_STEP);
-    if (v < bound + RAISE_STEP) return v;  // inside the window: exact
-    bound = v;
-  }
-}
-
-// The exact value of the first root move, searched first around the score right after it and
-// again on the side where the window proves too narrow.
-int search_first_root_move(int side, MoveRef move, int d) {
-  const int guess = leaf_value(side, move);
-  const int v =
-      search_node_window(side, move, d, guess - FIRST_GUESS_MARGIN, guess + FIRST_GUESS_MARGIN);
-  if (v >= guess + FIRST_GUESS_MARGIN) {
-    return search_node_window(side, move, d, v - 1, SEARCH_BEST_SCORE);
-  }
-  if (v <= guess - FIRST_GUESS_MARGIN) {
-    return search_node_window(side, move, d, SEARCH_WORST_SCORE, v + 1);
-  }
-  return v;
-}
-
-// The root's loop, shared by both searches: the moves in list order, each valued by
-// value_of(index, move, best value so far) and weighed by consider_root_move, so that both make
-// the same choice with the same rand() calls. Null without a move.
-template <typename ValueOf>
-MoveRef search_root(const SearchOps* ops, int side, ValueOf value_of) {
-  installed_ops = ops;
-  int count = 0;
-  const MoveRef* moves = ops->generate_moves(side, &count);
-  if (count <= 0) return nullptr;
-  int best_value = SEARCH_WORST_SCORE;
-  MoveRef best_move = nullptr;
-  for (int i = 0; i < count; ++i) {
-    consider_root_move(value_of(i, moves[i], best_value), moves[i], &best_value, &best_move);
-  }
-  return best_move;
-}
+  static int rank_move(int side, MoveRef move) { return installed_ops->rank_move(side, move); }
+  static bool keeps_positions() { return installed_ops->read_position_key != nullptr; }
+  static void read_position_key(uint32_t key[4]) { installed_ops->read_position_key(key); }
+  static bool notes_best_moves() { return installed_ops->note_best_move != nullptr; }
+  static void note_best_move(int side, MoveRef move) { installed_ops->note_best_move(side, move); }
+};
 
 }  // namespace
 
 void reset_search_state() {
   installed_ops = nullptr;
-  for (int& slot : killer_slots) slot = -1;
+  reset_search_table();
+  for (int& slot : search_pruned::killer_slots) slot = -1;
 }
 
 MoveRef search_best_move(const SearchOps* ops, int side, int depth) {
-  return search_root(ops, side, [side, depth](int, MoveRef move, int) {
-    return search_node(side, move, depth - 1);
-  });
+  installed_ops = ops;
+  return search_pruned::search_root<TableOps>(
+      side, [side, depth](int, MoveRef move, int) { return search_node(side, move, depth - 1); });
 }
 
 int search_node(int side, MoveRef move, int d) {
@@ -229,14 +85,6 @@ int search_node(int side, MoveRef move, int d) {
 }
 
 MoveRef search_best_move_pruned(const SearchOps* ops, int side, int depth) {
-  for (int& slot : killer_slots) slot = -1;
-  // Each root value is found exact when it can tie or beat the best so far, and otherwise only
-  // proved lower, which is all the choice needs.
-  return search_root(ops, side, [side, depth](int i, MoveRef move, int best_value) {
-    if (i == 0) return search_first_root_move(side, move, depth - 1);
-    // Just around the best so far: below it the move is proved worse; equal to it the value is
-    // exact, a tie; above it, a lower bound to climb from.
-    const int v = search_node_window(side, move, depth - 1, best_value - 1, best_value + 1);
-    return v > best_value ? search_upwards(side, move, depth - 1, v) : v;
-  });
+  installed_ops = ops;
+  return search_pruned::search_best_move<TableOps>(side, depth);
 }

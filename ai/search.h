@@ -15,6 +15,19 @@ struct SearchOps {
   int (*make_move)(int side, MoveRef move);  // returns the side to move next
   void (*take_back_move)(int side, MoveRef move);
   int (*evaluate_position)(int side);
+  // Optional: how promising the move looks, worked out without making it (higher first; up to
+  // 2^27, and above that ahead of the best move the table remembers). Null: the pruned search
+  // makes each move one ply deep to order them.
+  int (*rank_move)(int side, MoveRef move);
+  // Optional: the whole position (stores included) as four words, so that the pruned search can
+  // keep the bounds it proves for a position it meets again. Null: no table.
+  void (*read_position_key)(uint32_t key[4]);
+  // Optional: told, at each position whose moves the pruned search ordered and searched, the
+  // move that came out best or cut; for a caller that studies the search. Null: nobody asks.
+  void (*note_best_move)(int side, MoveRef move);
+  // With rank_move: the fewest plies below a list's moves at which the pruned search ranks the
+  // list (nearer the leaves only the killer goes first). 0: the search's own choice.
+  int rank_min_plies;
 };
 
 constexpr int SEARCH_WORST_SCORE = -2147483647;

@@ -71,7 +71,8 @@ int measure_search(int rules, const BenchBoard& board, long repeats) {
   for (long i = 0; i < repeats; ++i) {
     init_search(game);
     std::srand(1);
-    MoveRef move = search_best_move_pruned(&ops, board.side, COST_LEVEL);
+    // The game's own path: the search calling the rule set's operations directly.
+    MoveRef move = run_search(board.side, COST_LEVEL, rules);
     checksum += move != nullptr ? *move : -1;
   }
   std::printf("search %s %s x%ld: nodes %ld, checksum %ld\n",

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Turns the search benchmark's JSON output into one Markdown table per rule set and board.
+"""Turns the search benchmark's JSON output into Markdown: the level-10 table of every board (the
+pruned search against the full one and against its floor), then one table per rule set and board.
 
 Usage: results_table.py RUN.json [RUN.json ...]
 With several runs, each time is the lowest of the runs (the least disturbed by other work on the
@@ -12,6 +13,7 @@ import sys
 def load(paths):
     times = {}
     nodes = {}
+    floors = {}
     for path in paths:
         with open(path) as f:
             for b in json.load(f)["benchmarks"]:
@@ -23,7 +25,9 @@ def load(paths):
                 t = b["real_time"] * unit
                 times[key] = min(times.get(key, t), t)
                 nodes[key] = int(b["nodes"])
-    return times, nodes
+                if "floor_nodes" in b:
+                    floors[key] = int(b["floor_nodes"])
+    return times, nodes, floors
 
 
 def fmt_time(us):
@@ -34,12 +38,33 @@ def fmt_time(us):
     return f"{us:.1f} µs"
 
 
+def grouped(n):
+    return f"{n:,}".replace(",", " ")
+
+
+def level_table(times, nodes, floors, boards, level=10):
+    print(f"### Level {level}, every board\n")
+    print("| board | pruned time | pruned nodes | full time | faster | floor nodes | nodes / floor |")
+    print("|---|---:|---:|---:|---:|---:|---:|")
+    for rules in ("awari", "bantoro"):
+        for board in boards:
+            p = ("pruned", rules, board, level)
+            f = ("full", rules, board, level)
+            if p not in times or f not in times or p not in floors:
+                continue
+            print(f"| {rules.capitalize()}, {board} | {fmt_time(times[p])} | {grouped(nodes[p])} "
+                  f"| {fmt_time(times[f])} | {times[f] / times[p]:.0f}x | {grouped(floors[p])} "
+                  f"| {nodes[p] / floors[p]:.2f}x |")
+    print()
+
+
 def main():
-    times, nodes = load(sys.argv[1:])
+    times, nodes, floors = load(sys.argv[1:])
     boards = []
     for (_, _, board, _) in times:
         if board not in boards:
             boards.append(board)
+    level_table(times, nodes, floors, boards)
     for rules in ("awari", "bantoro"):
         for board in boards:
             print(f"### {rules.capitalize()}, {board}\n")

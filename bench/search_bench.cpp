@@ -1,10 +1,17 @@
-// The computer's search, full and pruned, at every level from the opening and from midgame
-// boards under both rule sets: time per move, and the moves made as a node count, which is a
-// fingerprint of each search's behaviour.
+// The computer's search, full and pruned (as the game runs it, run_search), at every level from the
+// opening and from midgame boards under both rule sets: time per move, and the moves made as a node
+// count, which is a fingerprint of each search's behaviour. At level 10 the pruned search is also
+// measured against its floor: the same search with every ordered list led by the reply that a first
+// search found best there. After the runs a table of level 10 compares the three.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "ai/computer_player.h"
 #include "ai/search.h"
@@ -14,6 +21,8 @@
 namespace {
 
 using Search = MoveRef (*)(const SearchOps*, int, int);
+
+constexpr int FLOOR_LEVEL = 10;
 
 SearchOps inner_ops;
 long moves_made = 0;
@@ -34,6 +43,50 @@ long count_nodes(Search search, const SearchOps& ops, int side, int level) {
   return moves_made;
 }
 
+// --- The floor ------------------------------------------------------------------------------
+
+// The best reply of each position met, by the position, the side to move and the plies below.
+std::unordered_map<std::string, int> best_replies;
+int floor_depth = 0;
+
+std::string position_key(int side) {
+  std::string key(reinterpret_cast<const char*>(&search_stack[search_top]), sizeof(SearchPosition));
+  key += static_cast<char>(side);
+  key += static_cast<char>(floor_depth - search_top);  // the plies below the position
+  return key;
+}
+
+void note_best_reply(int side, MoveRef move) { best_replies[position_key(side)] = *move; }
+
+// The game's own ranking, with the reply found best first lifted above everything.
+int rank_best_reply_first(int side, MoveRef move) {
+  const auto found = best_replies.find(position_key(side));
+  const int rank = inner_ops.rank_move(side, move);
+  return found != best_replies.end() && found->second == *move ? rank + (1 << 27) + 1 : rank;
+}
+
+// 1. A first search records the reply that came out best or cut at every ordered position.
+// 2. The same search again, each ordered list led by that reply: its moves are the floor that
+//    a near-perfect order reaches with the same root and the same table.
+long count_floor_nodes(const SearchOps& ops, int side, int level) {
+  best_replies.clear();
+  floor_depth = level;
+  inner_ops = ops;
+  SearchOps recording = ops;
+  recording.note_best_move = note_best_reply;
+  std::srand(1);
+  search_best_move_pruned(&recording, side, level);
+  SearchOps ordered = ops;
+  ordered.rank_move = rank_best_reply_first;
+  ordered.make_move = counting_make;
+  moves_made = 0;
+  std::srand(1);
+  search_best_move_pruned(&ordered, side, level);
+  return moves_made;
+}
+
+// --- The runs -------------------------------------------------------------------------------
+
 void run_bench(benchmark::State& state, Search search, const BenchBoard* board, int rules,
                int level) {
   GameState game_state{};
@@ -42,27 +95,39 @@ void run_bench(benchmark::State& state, Search search, const BenchBoard* board, 
   init_search(game_state);
   const SearchOps ops = search_ops_for_rules(rules);
   const long nodes = count_nodes(search, ops, board->side, level);
+  // The pruned search is timed as the game calls it, on its own operations directly; the nodes
+  // are counted through the table, where the same search makes the same moves.
+  const bool pruned = search == search_best_move_pruned;
   for (auto _ : state) {
     std::srand(1);
-    benchmark::DoNotOptimize(search(&ops, board->side, level));
+    benchmark::DoNotOptimize(pruned ? run_search(board->side, level, rules)
+                                    : search(&ops, board->side, level));
   }
   state.counters["nodes"] = static_cast<double>(nodes);
+  if (pruned && level == FLOOR_LEVEL) {
+    const long floor = count_floor_nodes(ops, board->side, level);
+    state.counters["floor_nodes"] = static_cast<double>(floor);
+    state.counters["to_floor"] = static_cast<double>(nodes) / static_cast<double>(floor);
+  }
+}
+
+std::string case_name(bool pruned, int rules, const BenchBoard& board, int level) {
+  return std::string(pruned ? "pruned/" : "full/") +
+         (rules == RULES_AWARI ? "awari/" : "bantoro/") + board.name + "/" + std::to_string(level);
 }
 
 // Registers every case: pruned and full search, both rule sets, each board, levels 1 to 10.
 // Each case runs for a tenth of a second; the full search from level 7 on takes from tens of
 // milliseconds to seconds a move, so it runs once there.
-const bool REGISTERED = [] {
+void register_cases() {
   for (int kind = 0; kind < 2; ++kind) {
     const Search search = kind == 0 ? search_best_move_pruned : search_best_move;
     for (int rules : {RULES_AWARI, RULES_BANTORO}) {
       for (const BenchBoard& board : BENCH_BOARDS) {
         for (int level = 1; level <= 10; ++level) {
-          const std::string name = std::string(kind == 0 ? "pruned/" : "full/") +
-                                   (rules == RULES_AWARI ? "awari/" : "bantoro/") + board.name +
-                                   "/" + std::to_string(level);
           benchmark::internal::Benchmark* b =
-              benchmark::RegisterBenchmark(name.c_str(), run_bench, search, &board, rules, level);
+              benchmark::RegisterBenchmark(case_name(kind == 0, rules, board, level).c_str(),
+                                           run_bench, search, &board, rules, level);
           b->Unit(benchmark::kMicrosecond);
           if (kind == 1 && level >= 7) {
             b->Iterations(1);
@@ -73,7 +138,64 @@ const bool REGISTERED = [] {
       }
     }
   }
-  return true;
-}();
+}
+
+// The console report as usual, keeping each case's time per move and counters for the table.
+struct Measured {
+  double microseconds;
+  std::map<std::string, double> counters;
+};
+
+class KeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, Measured> measured;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      Measured m{run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit),
+                 {}};
+      for (const auto& [name, counter] : run.counters) m.counters[name] = counter.value;
+      measured[run.run_name.function_name] = m;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+// The level-10 table: for each board whose pruned and full cases both ran, the pruned time and
+// nodes, the full search's time in the same run, the ratio, and the nodes against the floor.
+void print_level_table(const std::map<std::string, Measured>& measured) {
+  bool header = false;
+  for (int rules : {RULES_AWARI, RULES_BANTORO}) {
+    for (const BenchBoard& board : BENCH_BOARDS) {
+      const auto pruned = measured.find(case_name(true, rules, board, FLOOR_LEVEL));
+      const auto full = measured.find(case_name(false, rules, board, FLOOR_LEVEL));
+      if (pruned == measured.end() || full == measured.end()) continue;
+      if (!header) {
+        std::printf("\nLevel %d: pruned search against the full one and against its floor\n",
+                    FLOOR_LEVEL);
+        std::printf("%-20s %12s %10s %12s %8s %11s %9s\n", "board", "pruned us", "nodes", "full ms",
+                    "faster", "floor nodes", "to floor");
+        header = true;
+      }
+      const Measured& p = pruned->second;
+      const std::string name =
+          std::string(rules == RULES_AWARI ? "awari " : "bantoro ") + board.name;
+      std::printf("%-20s %12.1f %10.0f %12.1f %7.0fx %11.0f %8.2fx\n", name.c_str(), p.microseconds,
+                  p.counters.at("nodes"), full->second.microseconds / 1000.0,
+                  full->second.microseconds / p.microseconds, p.counters.at("floor_nodes"),
+                  p.counters.at("to_floor"));
+    }
+  }
+}
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  register_cases();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  KeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  print_level_table(reporter.measured);
+  benchmark::Shutdown();
+  return 0;
+}

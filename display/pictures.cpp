@@ -35,8 +35,7 @@ char failure_reason[128] = "";
 
 // The board picture is blitted whole on every animation step, so it is kept in the screen's own
 // format: each later blit is then a plain copy instead of a conversion per pixel, with the same
-// pixels on the screen. The stone and arrow pictures stay as decoded: SDL blends a picture in the
-// screen's format with its own faster formula, which rounds some edge pixels one step apart.
+// pixels on the screen.
 SDL_Surface* load_in_screen_format(const char* path) {
   SDL_Surface* picture = load_picture(path);
   if (picture == nullptr || SDL_GetVideoSurface() == nullptr) return picture;
@@ -44,6 +43,23 @@ SDL_Surface* load_in_screen_format(const char* path) {
   SDL_Surface* converted = SDL_DisplayFormat(picture);
   if (converted == nullptr) return picture;  // the decoded picture blits all the same
   SDL_FreeSurface(picture);
+  return converted;
+}
+
+// The stones and arrows are blended onto the screen, 24 of them in every redraw of the board. As
+// decoded they go through SDL's generic blender, a conversion and a division per pixel. Kept
+// instead as SDL_DisplayFormatAlpha lays them out (alpha kept) and run-length encoded, each blit
+// skips the clear pixels, copies the solid ones as runs already in the screen's format and blends
+// only the soft edge: a redraw of the board is about twenty times cheaper. That blender keeps five
+// bits of alpha where the generic one keeps eight, and rounds a solid pixel the other way, so some
+// pixels come out one or two steps apart in the lowest bits of a colour: nothing a player sees.
+SDL_Surface* load_for_blending(const char* path) {
+  SDL_Surface* picture = load_picture(path);
+  if (picture == nullptr || SDL_GetVideoSurface() == nullptr) return picture;
+  SDL_Surface* converted = SDL_DisplayFormatAlpha(picture);
+  if (converted == nullptr) return picture;  // the decoded picture blends all the same
+  SDL_FreeSurface(picture);
+  SDL_SetAlpha(converted, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
   return converted;
 }
 
@@ -98,8 +114,8 @@ void show_background_image() {
 }
 
 int load_arrow_images() {
-  arrow_images[ARROW_DOWN] = load_picture("./images/down-12x12.png");
-  arrow_images[ARROW_UP] = load_picture("./images/up-12x12.png");
+  arrow_images[ARROW_DOWN] = load_for_blending("./images/down-12x12.png");
+  arrow_images[ARROW_UP] = load_for_blending("./images/up-12x12.png");
   if (arrow_images[ARROW_DOWN] == nullptr || arrow_images[ARROW_UP] == nullptr) {
     std::snprintf(failure_reason, sizeof failure_reason, "unable to load up/down arrows png\n");
     std::fputs(failure_reason, stderr);
@@ -112,7 +128,7 @@ int load_stone_images() {
   char path[64];
   for (int n = 0; n < STONE_PICTURES; ++n) {
     std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", n);
-    stone_images[n] = load_picture(path);
+    stone_images[n] = load_for_blending(path);
     if (stone_images[n] == nullptr) {
       std::snprintf(failure_reason, sizeof failure_reason, "unable to load %s\n", path);
       std::fputs(failure_reason, stderr);

@@ -50,16 +50,29 @@ int counted_evaluate(int side) {
   return inner_ops.evaluate_position(side);
 }
 
-const SearchOps COUNTING_OPS = {counted_push, counted_pop,       counted_generate,
-                                counted_make, counted_take_back, counted_evaluate};
+int counted_rank(int side, MoveRef move) {
+  ++counts.rankings;
+  return inner_ops.rank_move(side, move);
+}
+
+void counted_read_key(uint32_t key[4]) { inner_ops.read_position_key(key); }
+
+// Ranks through the inner table's ranking, or probes as the search does without one.
+SearchOps counting_table = {
+    counted_push,     counted_pop,  counted_generate, counted_make, counted_take_back,
+    counted_evaluate, counted_rank, counted_read_key, nullptr,      0};
 
 }  // namespace
 
 void install_counting_ops(const SearchOps& inner) {
   inner_ops = inner;
   counts = OpCounts{};
+  counting_table.rank_move = inner.rank_move != nullptr ? counted_rank : nullptr;
+  counting_table.rank_min_plies = inner.rank_min_plies;
+  counting_table.read_position_key =
+      inner.read_position_key != nullptr ? counted_read_key : nullptr;
 }
-const SearchOps* counting_ops() { return &COUNTING_OPS; }
+const SearchOps* counting_ops() { return &counting_table; }
 const OpCounts& op_counts() { return counts; }
 
 ModelBoard random_board(std::mt19937& gen, const BoardShape& shape) {

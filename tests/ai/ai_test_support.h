@@ -22,6 +22,7 @@ struct OpCounts {
   long moves_made;  // the node count
   long take_backs;
   long evaluations;
+  long rankings;    // moves ranked without being made
   int deepest_top;  // the highest search_top seen by make_move
 };
 void install_counting_ops(const SearchOps& inner);

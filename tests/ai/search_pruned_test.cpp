@@ -38,6 +38,18 @@ Outcome run(Search search, const SearchOps& ops, int side, int level, unsigned s
   return Outcome{move, rand_calls, restored};
 }
 
+// The game's own search, run_search: the pruned search on the rule set's operations called
+// directly, which must choose as it does through the table.
+Outcome run_game_search(int rules, int side, int level, unsigned seed) {
+  const SearchPosition before = search_stack[0];
+  std::srand(seed);
+  const MoveRef move = run_search(side, level, rules);
+  const int rand_calls = rand_calls_since(seed);
+  const bool restored =
+      search_top == 0 && std::memcmp(&before, &search_stack[0], sizeof before) == 0;
+  return Outcome{move, rand_calls, restored};
+}
+
 struct Sweep {
   int boards;
   int min_level;
@@ -72,15 +84,18 @@ int compare_searches(const Sweep& sweep) {
     const SearchOps ops = search_ops_for_rules(rules);
     const Outcome full = run(search_best_move, ops, side, level, seed);
     const Outcome pruned = run(search_best_move_pruned, ops, side, level, seed);
+    const Outcome game = run_game_search(rules, side, level, seed);
     if (full.move != pruned.move || full.rand_calls != pruned.rand_calls || !full.stack_restored ||
-        !pruned.stack_restored) {
+        !pruned.stack_restored || game.move != full.move || game.rand_calls != full.rand_calls ||
+        !game.stack_restored) {
       ++failures;
       ADD_FAILURE() << describe_board(board) << " side " << side << " level " << level
                     << (rules == RULES_AWARI ? " Awari" : " Bantoro") << ": full chose "
                     << (full.move ? *full.move : -1) << " with " << full.rand_calls
                     << " rand calls, pruned " << (pruned.move ? *pruned.move : -1) << " with "
-                    << pruned.rand_calls << "; stack restored " << full.stack_restored << "/"
-                    << pruned.stack_restored;
+                    << pruned.rand_calls << ", run_search " << (game.move ? *game.move : -1)
+                    << " with " << game.rand_calls << "; stack restored " << full.stack_restored
+                    << "/" << pruned.stack_restored << "/" << game.stack_restored;
     }
   }
   return failures;
@@ -144,13 +159,13 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, SearchFingerprint,
     ::testing::Values(
         FingerprintCase{"AwariOpeningLevel6", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0,
-                        RULES_AWARI, 6, 33797, 2326},
+                        RULES_AWARI, 6, 33797, 2197},
         FingerprintCase{"BantoroOpeningLevel6", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0,
-                        RULES_BANTORO, 6, 29091, 790},
+                        RULES_BANTORO, 6, 29091, 701},
         FingerprintCase{"AwariMidgameLevel8", {5, 0, 7, 2, 6, 1, 3, 8, 0, 4, 1, 2}, 0,
-                        RULES_AWARI, 8, 436570, 7635},
+                        RULES_AWARI, 8, 436570, 5216},
         FingerprintCase{"BantoroMidgameLevel8", {2, 4, 1, 0, 9, 3, 6, 0, 2, 5, 1, 3}, 1,
-                        RULES_BANTORO, 8, 244421, 7184}),
+                        RULES_BANTORO, 8, 244421, 4365}),
     [](const ::testing::TestParamInfo<FingerprintCase>& info) {
       return std::string(info.param.name);
     });

@@ -56,8 +56,8 @@ int fake_evaluate(int side) {
   return side == 0 ? tree[current()].score : -tree[current()].score;
 }
 
-const SearchOps FAKE_OPS = {fake_push, fake_pop,       fake_generate,
-                            fake_make, fake_take_back, fake_evaluate};
+const SearchOps FAKE_OPS = {fake_push,     fake_pop, fake_generate, fake_make, fake_take_back,
+                            fake_evaluate, nullptr,  nullptr,       nullptr,   0};
 
 using Search = MoveRef (*)(const SearchOps*, int, int);
 

@@ -45,11 +45,16 @@ void restore_screen(const Pixels& pixels) {
   std::copy(pixels.begin(), pixels.end(), pixel_address(0, 0));
 }
 
-// Blits a picture file as SDL_image decodes it, with no conversion of ours, so the game's own
-// drawing must come out the same.
+// Blits a picture file straight from SDL_image and SDL's own conversion, so the game's drawing
+// must come out the same.
 void blit_file(const std::string& path, int x, int y, int w, int h) {
-  SDL_Surface* picture = IMG_Load(path.c_str());
+  SDL_Surface* decoded = IMG_Load(path.c_str());
+  ASSERT_NE(decoded, nullptr) << path;
+  // Laid out as the game keeps its stones and arrows, so that SDL blends with the same rounding.
+  SDL_Surface* picture = SDL_DisplayFormatAlpha(decoded);
+  SDL_FreeSurface(decoded);
   ASSERT_NE(picture, nullptr) << path;
+  SDL_SetAlpha(picture, SDL_SRCALPHA | SDL_RLEACCEL, SDL_ALPHA_OPAQUE);
   SDL_Rect source = {0, 0, static_cast<Uint16>(w), static_cast<Uint16>(h)};
   SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
   SDL_BlitSurface(picture, &source, screen, &place);
