@@ -23,6 +23,9 @@ back_to_game
 log "South plays column 2; the computer answers"
 move_cursor south Right Right
 send_keys Return
+# North's turn first (the computer's pause holds it for 1.5 s), then South's again: keys sent
+# while a move is still shown would be dropped, as a player's are.
+wait_screen 30 board --side North
 wait_screen 30 board --side South --line2 none
 take_screenshot after-moves
 log "the help, and back"
