@@ -93,11 +93,13 @@ table=$(mktemp)
   done
   echo
   echo "The game's static tables of 1 KB or more (\`arm-linux-gnueabi-nm --size-sort -S\` on the"
-  echo "game's own code, \`libbantoro_core.a\`), beside the ARM920T's 16 KB data cache:"
+  echo "game's own code, \`libbantoro_rules.a\` and \`libbantoro_core.a\`), beside the ARM920T's 16 KB"
+  echo "data cache:"
   echo
   echo "| table | bytes | of a 16 KB data cache |"
   echo "|---|---:|---:|"
-  arm-linux-gnueabi-nm --size-sort -S -C "$build/libbantoro_core.a" 2>/dev/null |
+  arm-linux-gnueabi-nm --size-sort -S -C "$build/libbantoro_rules.a" "$build/libbantoro_core.a" \
+      2>/dev/null |
     awk 'NF >= 4 && $3 ~ /^[bBdDrR]$/' |
     while read -r _ size _ name; do
       bytes=$((16#$size))
