@@ -13,6 +13,7 @@
 #include "ai/computer_player.h"
 #include "ai/search.h"
 #include "bench/bench_boards.h"
+#include "bench/node_count.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "game/game_state.h"
@@ -42,31 +43,13 @@ GameState board_position(const BenchBoard& board) {
   return game;
 }
 
-SearchOps inner_ops;
-long moves_made = 0;
-
-int counting_make(int side, MoveRef move) {
-  ++moves_made;
-  return inner_ops.make_move(side, move);
-}
-
-// The moves one search makes, through a table that counts them; run in every invocation, so
-// that it cancels out of the difference between two.
-long count_nodes(const GameState& game, const SearchOps& ops, int side) {
-  inner_ops = ops;
-  SearchOps counting = ops;
-  counting.make_move = counting_make;
-  init_search(game);
-  std::srand(1);
-  search_best_move_pruned(&counting, side, COST_LEVEL);
-  return moves_made;
-}
-
 // The checksum printed at the end keeps the compiler from dropping the measured work.
 int measure_search(int rules, const BenchBoard& board, long repeats) {
   const GameState game = board_position(board);
   const SearchOps ops = search_ops_for_rules(rules);
-  const long nodes = count_nodes(game, ops, board.side);
+  // Counted in every invocation, so that it cancels out of the difference between two.
+  init_search(game);
+  const long nodes = node_count::count_nodes(search_best_move_pruned, ops, board.side, COST_LEVEL);
   long checksum = 0;
   for (long i = 0; i < repeats; ++i) {
     init_search(game);

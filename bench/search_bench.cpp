@@ -16,6 +16,7 @@
 #include "ai/computer_player.h"
 #include "ai/search.h"
 #include "bench/bench_boards.h"
+#include "bench/node_count.h"
 #include "game/game_state.h"
 
 namespace {
@@ -24,24 +25,10 @@ using Search = MoveRef (*)(const SearchOps*, int, int);
 
 constexpr int FLOOR_LEVEL = 10;
 
-SearchOps inner_ops;
-long moves_made = 0;
-
-int counting_make(int side, MoveRef move) {
-  ++moves_made;
-  return inner_ops.make_move(side, move);
-}
-
-// The moves one search makes, counted through a table that wraps the game's own.
-long count_nodes(Search search, const SearchOps& ops, int side, int level) {
-  inner_ops = ops;
-  SearchOps counting = ops;
-  counting.make_move = counting_make;
-  moves_made = 0;
-  std::srand(1);
-  search(&counting, side, level);
-  return moves_made;
-}
+using node_count::count_nodes;
+using node_count::counting_make;
+using node_count::inner_ops;
+using node_count::moves_made;
 
 // --- The floor ------------------------------------------------------------------------------
 
