@@ -50,6 +50,9 @@ fi
 for tool in "${prefix}g++" "${prefix}readelf"; do
   command -v "$tool" >/dev/null || { echo "console: $tool not found (Debian package: g++-arm-linux-gnueabi)" >&2; exit 1; }
 done
+for tool in zip readelf; do
+  command -v "$tool" >/dev/null || { echo "console: $tool not found (Debian package: ${tool/readelf/binutils})" >&2; exit 1; }
+done
 if [ "$mode" != package ]; then
   command -v qemu-arm >/dev/null || { echo "console: qemu-arm not found (Debian package: qemu-user)" >&2; exit 1; }
 fi
