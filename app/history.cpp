@@ -39,24 +39,24 @@ void record_move(MoveHistory* history, const GameState& before) {
   history->redo_count = 0;
 }
 
-int undo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
+bool undo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
   forget_other_games(history, *game);
   int target = history->undo_count - 1;
   while (target >= 0 && !is_human_to_move(history->undo[target], game_mode)) --target;
-  if (target < 0) return 0;
+  if (target < 0) return false;
   while (history->undo_count > target) {
     push(history->redo, &history->redo_count, *game);
     *game = history->undo[--history->undo_count];
   }
-  return 1;
+  return true;
 }
 
-int redo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
+bool redo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
   forget_other_games(history, *game);
-  if (history->redo_count == 0) return 0;
+  if (history->redo_count == 0) return false;
   do {
     push(history->undo, &history->undo_count, *game);
     *game = history->redo[--history->redo_count];
   } while (history->redo_count > 0 && !is_human_to_move(*game, game_mode));
-  return 1;
+  return true;
 }

@@ -20,9 +20,9 @@ struct MoveHistory {
 void clear_history(MoveHistory* history);
 // Keeps the position a move is about to be played from; a new move ends what could be redone.
 void record_move(MoveHistory* history, const GameState& before);
-// Takes back moves to the last position where a human was to move under `game_mode`; 1 when
-// done, 0 when there is none (nothing changes).
-int undo_moves(MoveHistory* history, GameState* game, int32_t game_mode);
-// Plays again the moves undone, up to the next position where a human is to move; 1 when done,
-// 0 when nothing was undone.
-int redo_moves(MoveHistory* history, GameState* game, int32_t game_mode);
+// Takes back moves to the last position where a human was to move under `game_mode`; true when
+// done, false when there is none (nothing changes).
+bool undo_moves(MoveHistory* history, GameState* game, int32_t game_mode);
+// Plays again the moves undone, up to the next position where a human is to move; true when
+// done, false when nothing was undone.
+bool redo_moves(MoveHistory* history, GameState* game, int32_t game_mode);

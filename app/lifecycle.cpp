@@ -4,12 +4,11 @@
 #include <cstdlib>
 
 #include "app/main_loop.h"
+#include "app/quit.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
-#include "input/input.h"
 #include "platform/platform.h"
-#include "platform/process.h"
 #include "settings/settings.h"
 
 namespace {
@@ -17,8 +16,8 @@ namespace {
 constexpr int SPLASH_ROUNDS = 50;
 constexpr uint32_t SPLASH_ROUND_MS = 100;
 constexpr uint32_t SPLASH_END_BUTTONS = BTN_X | BTN_SELECT;  // 0x240
-const char* const LOG_FILES[] = {"stdout.txt", "stderr.txt"};
-constexpr long FATAL_TEXT_MAX = 512;
+constexpr const char* SPLASH_PATH = "./splash.png";
+const char* const LOG_FILES[] = {STDOUT_LOG, STDERR_LOG};
 
 // A log that stayed empty is removed; one that cannot be opened, or holds something, stays.
 void remove_if_empty(const char* path) {
@@ -28,6 +27,8 @@ void remove_if_empty(const char* path) {
   std::fclose(file);
   if (first == EOF) std::remove(path);
 }
+
+void end_on_closed_window(void*) { quit(0); }
 
 }  // namespace
 
@@ -48,61 +49,43 @@ void exit_handler() {
   platform_hand_over_to_launcher();
 }
 
-void quit(int status) {
-  platform_shut_down();
-  if (status != 0) tell_terminal_of_fatal_error();
-  std::exit(status);
+void install_window_closed_action(Session* session) {
+  session->input.window_closed = WindowClosedAction{end_on_closed_window, session};
 }
 
-void tell_terminal_of_fatal_error() {
-  std::fflush(stderr);
-  FILE* log = std::fopen(LOG_FILES[1], "rb");
-  if (log == nullptr) return;
-  // The reason is the log's last line; a few hundred bytes hold it.
-  char text[FATAL_TEXT_MAX];
-  if (std::fseek(log, 0, SEEK_END) == 0) {
-    const long length = std::ftell(log);
-    std::fseek(log, length > FATAL_TEXT_MAX ? length - FATAL_TEXT_MAX : 0, SEEK_SET);
-  }
-  const size_t read = std::fread(text, 1, sizeof text, log);
-  std::fclose(log);
-  platform_tell_terminal(text, read);
-}
-
-void install_window_closed_action() {
-  set_window_closed_action([] { quit(0); });
-}
-
-void show_splash() {
+void show_splash(InputPoller* input) {
+  // Shown once per run: its memory goes back to the game once it is over.
+  FullScreenPicture splash;
   // Drawn and presented twice. The screen is a single software surface, so the second frame
   // shows nothing new; it stays so that a run presents the frames it always has.
-  draw_splash();
+  show_full_screen_picture(&splash, SPLASH_PATH);
   present_screen();
-  draw_splash();
+  show_full_screen_picture(&splash, SPLASH_PATH);
   present_screen();
   InputEvent event;
   for (int round = 0; round < SPLASH_ROUNDS; ++round) {
-    poll_input(&event);
+    poll_input(input, &event);
     if (event.buttons & SPLASH_END_BUTTONS) break;
     platform_delay_ms(SPLASH_ROUND_MS);
   }
-  // Shown once per run: its memory goes back to the game.
-  free_splash_image();
+  free_full_screen_picture(&splash);
 }
 
-int init_video() {
-  if (!open_screen()) return 0;
-  show_splash();
-  return 1;
+bool init_video(InputPoller* input) {
+  if (!open_screen()) return false;
+  show_splash(input);
+  return true;
 }
 
 void run() {
-  install_window_closed_action();
-  if (!init_video()) {
+  Session session;
+  install_window_closed_action(&session);
+  if (!init_video(&session.input)) {
     // Nothing can be shown without a screen: say why and leave.
     std::fprintf(stderr, "unable to start the video: %s\n", platform_error());
     quit(1);
   }
-  init_settings(&session.active_settings, &session.game_state);
-  main_loop();
+  init_settings(&session.active_settings);
+  start_new_game(session.active_settings, &session.game_state);
+  main_loop(session);
 }

@@ -1,7 +1,7 @@
 #include "app/main_loop.h"
 
 #include "app/game_end.h"
-#include "app/lifecycle.h"
+#include "app/quit.h"
 #include "app/player_aids.h"
 #include "app/session.h"
 #include "app/turns.h"
@@ -19,136 +19,124 @@ constexpr uint32_t REPEAT_US = 200000;
 constexpr uint32_t DRAIN_BUTTONS = BTN_Y | BTN_B | BTN_X | BTN_A;  // 0xF0
 constexpr uint32_t PLAY_BUTTONS = BTN_B | BTN_X;                   // 0x60
 
-struct LoopState {
-  uint32_t last_dispatched;
-  uint32_t repeat_buttons;
-  uint32_t repeat_time;
-  InputEvent event;
-};
-LoopState loop;
-
 // In CPU vs CPU the loop passes without waiting for input; only once the computers have stopped
 // (the game is over) does a pass rest, so the pace of their moves stays as it was.
-void rest_unless_computer_to_move() {
-  if (!is_computer_to_move()) rest_between_polls();
+void rest_unless_computer_to_move(const Session& session) {
+  if (!is_computer_to_move(session)) rest_between_polls(session.input);
 }
 
 // B and X play once per press: while a button of the last input that needs it is still held, the
 // loop waits until every button is released. One let go during the move was seen by then (the
 // move drops what came meanwhile but keeps the buttons up to date), so a key pressed after the
 // move is not swallowed by that wait.
-bool is_last_input_still_held() {
-  const uint32_t drained = loop.last_dispatched & DRAIN_BUTTONS;
-  return drained != 0 && (read_held_buttons() & drained) != 0;
+bool is_last_input_still_held(const Session& session) {
+  const uint32_t drained = session.turn_input.last_dispatched & DRAIN_BUTTONS;
+  return drained != 0 && (read_held_buttons(session.input) & drained) != 0;
 }
 
-// Takes the next input; false when the pass ends without one to dispatch (an empty poll in CPU
-// vs CPU, or a held mask the repeat rule ignores).
-bool take_input() {
+// Takes the next input into *ev; false when the pass ends without one to dispatch (an empty poll
+// in CPU vs CPU, or a held mask the repeat rule ignores).
+bool take_input(Session& session, InputEvent* ev) {
+  TurnInput& turn = session.turn_input;
   for (;;) {
-    poll_input(&loop.event);
-    if (loop.event.touch != 0 || loop.event.buttons != 0) break;
+    poll_input(&session.input, ev);
+    if (ev->touch != 0 || ev->buttons != 0) break;
     if (session.active_settings.game_mode == GAME_MODE_CPU_VS_CPU) {
-      loop.last_dispatched = 0;
-      rest_unless_computer_to_move();
+      turn.last_dispatched = 0;
+      rest_unless_computer_to_move(session);
       return false;
     }
-    rest_between_polls();
+    rest_between_polls(session.input);
   }
-  loop.last_dispatched = loop.event.buttons;
-  if (loop.event.buttons != 0) {
-    if (loop.event.buttons == loop.repeat_buttons &&
-        static_cast<uint32_t>(loop.event.time_us - loop.repeat_time) <= REPEAT_US) {
+  turn.last_dispatched = ev->buttons;
+  if (ev->buttons != 0) {
+    if (ev->buttons == turn.repeat_buttons &&
+        static_cast<uint32_t>(ev->time_us - turn.repeat_time) <= REPEAT_US) {
       // A held stick waits out its repeat time at rest.
-      rest_between_polls();
+      rest_between_polls(session.input);
       return false;
     }
-    loop.repeat_buttons = loop.event.buttons;
-    loop.repeat_time = loop.event.time_us;
+    turn.repeat_buttons = ev->buttons;
+    turn.repeat_time = ev->time_us;
   }
   return true;
 }
 
-void dispatch_input() {
-  const InputEvent& ev = loop.event;
+void dispatch_input(Session& session, const InputEvent& ev) {
+  TurnInput& turn = session.turn_input;
   // After the end, "press X to continue" means it: X, B or a tap anywhere start the next game.
-  if (is_game_end_shown() &&
+  if (is_game_end_shown(session) &&
       ((ev.touch & TOUCH_TAP) || (!(ev.buttons & BTN_START) && (ev.buttons & PLAY_BUTTONS)))) {
-    if (ev.touch & TOUCH_TAP) loop.last_dispatched = BTN_X;
-    start_next_game();
-  } else if ((ev.touch & TOUCH_TAP) && touch_select_pit(ev.touch_x, ev.touch_y)) {
-    loop.last_dispatched = BTN_X;
-    request_human_move();
+    if (ev.touch & TOUCH_TAP) turn.last_dispatched = BTN_X;
+    start_next_game(session);
+  } else if ((ev.touch & TOUCH_TAP) && touch_select_pit(session, ev.touch_x, ev.touch_y)) {
+    turn.last_dispatched = BTN_X;
+    request_human_move(session);
   } else if (ev.buttons & BTN_START) {
-    open_options_menu();
-    session.redraw_requested = 1;
+    open_options_menu(session);
+    session.redraw_requested = true;
   } else if (ev.buttons & PLAY_BUTTONS) {
-    request_human_move();
+    request_human_move(session);
   } else if (ev.buttons == BTN_LEFT) {
-    cursor_left();
+    cursor_left(session);
   } else if (ev.buttons == BTN_RIGHT) {
-    cursor_right();
+    cursor_right(session);
   } else if (ev.buttons == BTN_L) {
-    request_undo();
+    request_undo(session);
   } else if (ev.buttons == BTN_R) {
-    request_redo();
+    request_redo(session);
   } else if (ev.buttons == BTN_Y) {
-    request_hint();
+    request_hint(session);
   }
 }
 
 // The picture is taken of the board alone; the result shows over it for a second, then the board
 // comes back as it was.
-void save_screenshot_and_say() {
+void save_screenshot_and_say(Session& session) {
   const int result = save_screenshot();
   show_screenshot_result(result, screenshot_counter - 1);
-  show_game_screen();
+  show_game_screen(session);
 }
 
 }  // namespace
 
-void reset_main_loop_state() {
-  loop.last_dispatched = 0;
-  loop.repeat_buttons = 0;
-  loop.repeat_time = 0;
-}
-
-void open_options_menu() {
-  const int result = options_menu(&session.game_state, &session.active_settings);
+void open_options_menu(Session& session) {
+  const int result = options_menu(menu_context(session));
   if (result == MENU_RESULT_EXIT) quit(0);
-  if (result == MENU_RESULT_SCREENSHOT) session.screenshot_requested = 1;
+  if (result == MENU_RESULT_SCREENSHOT) session.screenshot_requested = true;
 }
 
-void main_loop_begin() {
-  open_options_menu();
-  reset_main_loop_state();
+void main_loop_begin(Session& session) {
+  open_options_menu(session);
+  session.turn_input = TurnInput{};
 }
 
-void main_loop_pass() {
+void main_loop_pass(Session& session) {
   // A screenshot shows the board, not the menu that asked for it. The board is drawn and
   // presented twice, as the game has always done before saving it.
   if (session.screenshot_requested) {
-    session.screenshot_requested = 0;
-    show_game_screen();
-    show_game_screen();
-    save_screenshot_and_say();
+    session.screenshot_requested = false;
+    show_game_screen(session);
+    show_game_screen(session);
+    save_screenshot_and_say(session);
   }
   if (session.redraw_requested) {
-    session.redraw_requested = 0;
-    show_game_screen();
+    session.redraw_requested = false;
+    show_game_screen(session);
   }
-  if (take_computer_turn()) return;
+  if (take_computer_turn(session)) return;
   if (is_game_over(session.game_state)) {
-    game_over_sequence();
-    if (start_next_game_when_due()) return;
+    game_over_sequence(session);
+    if (start_next_game_when_due(session)) return;
   }
   // A pass that changed the screen ends here, so the next one shows it before taking input.
   if (session.redraw_requested) return;
-  if (is_last_input_still_held()) drain_input();
-  if (take_input()) dispatch_input();
+  if (is_last_input_still_held(session)) drain_input(&session.input);
+  InputEvent ev;
+  if (take_input(session, &ev)) dispatch_input(session, ev);
 }
 
-void main_loop() {
-  main_loop_begin();
-  for (;;) main_loop_pass();
+void main_loop(Session& session) {
+  main_loop_begin(session);
+  for (;;) main_loop_pass(session);
 }

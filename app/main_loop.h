@@ -3,17 +3,17 @@
 // turns or to the options menu.
 #pragma once
 
-#include <cstdint>
+#include "input/input.h"
+
+struct Session;
 
 // The options menu first, then passes for ever.
-[[noreturn]] void main_loop();
+[[noreturn]] void main_loop(Session& session);
 // The menu that opens the game, and a fresh repeat state.
-void main_loop_begin();
+void main_loop_begin(Session& session);
 // One pass: from the pending screenshot to the dispatch of one input (or, in CPU vs CPU, an
 // empty poll).
-void main_loop_pass();
+void main_loop_pass(Session& session);
 // Runs the options menu on the live game and answers what it asks for: a screenshot, or the end
 // of the program.
-void open_options_menu();
-// Forgets the last input and the repeat state, as main_loop_begin does.
-void reset_main_loop_state();
+void open_options_menu(Session& session);

@@ -4,25 +4,25 @@
 #include "app/session.h"
 #include "app/turns.h"
 
-int request_undo() {
-  if (is_computer_to_move()) return 0;
+bool request_undo(Session& session) {
+  if (is_computer_to_move(session)) return false;
   if (!undo_moves(&session.history, &session.game_state, session.active_settings.game_mode))
-    return 0;
-  session.redraw_requested = 1;
-  return 1;
+    return false;
+  session.redraw_requested = true;
+  return true;
 }
 
-int request_redo() {
-  if (is_computer_to_move()) return 0;
+bool request_redo(Session& session) {
+  if (is_computer_to_move(session)) return false;
   if (!redo_moves(&session.history, &session.game_state, session.active_settings.game_mode))
-    return 0;
-  session.redraw_requested = 1;
-  return 1;
+    return false;
+  session.redraw_requested = true;
+  return true;
 }
 
-int request_hint() {
+bool request_hint(Session& session) {
   GameState& game = session.game_state;
-  if (is_computer_to_move() || is_game_over(game)) return 0;
+  if (is_computer_to_move(session) || is_game_over(game)) return false;
   const Settings& settings = session.active_settings;
   int column = computer_choose_move(game, settings.game_rules, settings.level);
   // The search does not know the feeding rule: the hint walks on, as the computer's own move
@@ -32,6 +32,6 @@ int request_hint() {
     column = (column + 1) % ROW_PITS;
   }
   game.cursor[game.side_to_move] = column;
-  session.redraw_requested = 1;
-  return 1;
+  session.redraw_requested = true;
+  return true;
 }

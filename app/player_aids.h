@@ -2,11 +2,13 @@
 // (Y). None of them does anything while it is the computer's turn.
 #pragma once
 
-// Takes back moves to the last position where a human was to move; 1 when done.
-int request_undo();
-// Plays again what undo took back, up to the next position where a human is to move; 1 when
+struct Session;
+
+// Takes back moves to the last position where a human was to move; true when done.
+bool request_undo(Session& session);
+// Plays again what undo took back, up to the next position where a human is to move; true when
 // done.
-int request_redo();
+bool request_redo(Session& session);
 // Moves the cursor to the pit the computer would play at the current level, without playing
-// it; 1 when done (not after the end of the game).
-int request_hint();
+// it; true when done (not after the end of the game).
+bool request_hint(Session& session);

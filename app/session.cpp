@@ -1,5 +1,12 @@
 #include "app/session.h"
 
-Session session = {GameState{}, DEFAULT_SETTINGS, 1, 0, MoveHistory{}, 0};
+Session::~Session() {
+  free_board_pictures(&board_pictures);
+  free_full_screen_picture(&menu.background);
+  free_help_pager(&help);
+}
 
-void reset_session() { session = Session{GameState{}, DEFAULT_SETTINGS, 1, 0, MoveHistory{}, 0}; }
+MenuContext menu_context(Session& session) {
+  return MenuContext{&session.menu, &session.help, &session.input, &session.game_state,
+                     &session.active_settings};
+}

@@ -1,29 +1,51 @@
-// The records the game plays on, owned by the app: the live game, the settings it plays by, and
-// the two requests the passes of the main loop answer. Every other module is handed what it
-// reads or changes.
+// The game's one record of state, made by run() and handed by reference to the main loop, the
+// turns, the player's aids, the end of a game and (in parts) the menu: the live game, the
+// settings it plays by, its history, the requests the passes answer, and what each screen keeps
+// between two showings.
 #pragma once
 
 #include <cstdint>
 
 #include "app/history.h"
+#include "display/pictures.h"
 #include "game/game_state.h"
+#include "input/input.h"
+#include "menu/help_viewer.h"
+#include "menu/options_menu.h"
 #include "settings/settings.h"
 
-struct Session {
-  GameState game_state;
-  Settings active_settings;
-  // The game screen is stale: the next pass redraws and presents it.
-  int redraw_requested;
-  // The options menu asked for a screenshot: the next pass redraws the board and saves it.
-  int screenshot_requested;
-  // The moves of this game, for undo and redo.
-  MoveHistory history;
-  // When the end of the game was shown, so that two computers start their next game after a
-  // pause.
-  uint32_t game_shown_at_ms;
+// What the main loop remembers of the input it dispatched: B and X play once per press, and a
+// held stick repeats at its own pace.
+struct TurnInput {
+  uint32_t last_dispatched = 0;
+  uint32_t repeat_buttons = 0;
+  uint32_t repeat_time = 0;
 };
 
-extern Session session;
+struct Session {
+  GameState game_state{};
+  Settings active_settings = DEFAULT_SETTINGS;
+  // The game screen is stale: the next pass redraws and presents it.
+  bool redraw_requested = true;
+  // The options menu asked for a screenshot: the next pass redraws the board and saves it.
+  bool screenshot_requested = false;
+  // The moves of this game, for undo and redo.
+  MoveHistory history{};
+  // When the end of the game was shown, so that two computers start their next game after a
+  // pause.
+  uint32_t game_shown_at_ms = 0;
+  InputPoller input{};
+  TurnInput turn_input;
+  BoardPictures board_pictures;
+  OptionsMenu menu;
+  HelpPager help;
 
-// Zero game, default settings, a redraw pending and no screenshot, as at program start.
-void reset_session();
+  Session() = default;
+  // The pictures and the help's lines go back when the session ends.
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+};
+
+// What the menu works on, from the session.
+MenuContext menu_context(Session& session);

@@ -1,7 +1,7 @@
 #include "app/turns.h"
 
 #include "ai/computer_player.h"
-#include "app/lifecycle.h"
+#include "app/quit.h"
 #include "app/session.h"
 #include "display/board_view.h"
 #include "display/draw.h"
@@ -25,44 +25,47 @@ void draw_game_over_text() {
 
 // A board drawn without its pictures cannot be played on. The reason is already on standard
 // error; on the console nobody reads that, so it stays on the screen for a few seconds first.
-void draw_board_or_quit(const GameState& game) {
-  if (draw_board_and_status(game, session.active_settings.game_mode)) return;
-  show_fatal_error(picture_failure_reason());
+void draw_board_or_quit(Session& session, const GameState& game) {
+  if (draw_board_and_status(&session.board_pictures, game, session.active_settings.game_mode)) {
+    return;
+  }
+  show_fatal_error(session.board_pictures.failure_reason);
   quit(1);
 }
 
 // Keys and taps made while a move is animated, or while the computer paused and thought before
 // it, are not played afterwards: the player saw nothing that asked for them. What comes after
 // the move's last frame is on the screen is kept, for the player has seen the board it acts on.
-void drop_input_of_the_move() { drop_pending_input(); }
+void drop_input_of_the_move(Session& session) { drop_pending_input(&session.input); }
 
 }  // namespace
 
-void animation_step(const GameState& game, void*) {
-  draw_board_or_quit(game);
-  drop_input_of_the_move();
+void animation_step(const GameState& game, void* context) {
+  Session& session = *static_cast<Session*>(context);
+  draw_board_or_quit(session, game);
+  drop_input_of_the_move(session);
   present_screen();
   platform_sleep_us(ANIMATION_STEP_US);
 }
 
-void draw_game_screen() {
-  draw_board_or_quit(session.game_state);
+void draw_game_screen(Session& session) {
+  draw_board_or_quit(session, session.game_state);
   if (session.game_state.end_state == END_STATE_SHOWN) draw_game_over_text();
 }
 
-void show_game_screen() {
-  draw_game_screen();
+void show_game_screen(Session& session) {
+  draw_game_screen(session);
   present_screen();
 }
 
-bool is_computer_to_move() {
+bool is_computer_to_move(const Session& session) {
   return is_cpu_turn(session.game_state, session.active_settings.game_mode);
 }
 
-int computer_move() {
+bool computer_move(Session& session) {
   GameState& game = session.game_state;
   const Settings& settings = session.active_settings;
-  if (is_game_over(game)) return 0;
+  if (is_game_over(game)) return false;
   platform_sleep_us(COMPUTER_PAUSE_US);
   const int side = game.side_to_move;
   int column = computer_choose_move(game, settings.game_rules, settings.level);
@@ -71,68 +74,70 @@ int computer_move() {
   const GameState before = game;
   for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
     game.cursor[side] = column;
-    if (play_move(&game, settings.game_rules, animation_step, nullptr)) {
+    if (play_move(&game, settings.game_rules, column_to_pit(game, column), animation_step,
+                  &session)) {
       record_move(&session.history, before);
-      return 1;
+      return true;
     }
     column = (column + 1) % ROW_PITS;
   }
-  return 0;
+  return false;
 }
 
-int take_computer_turn() {
-  if (!is_computer_to_move() || computer_move() != 1) return 0;
-  show_game_screen();
+bool take_computer_turn(Session& session) {
+  if (!is_computer_to_move(session) || !computer_move(session)) return false;
+  show_game_screen(session);
   GameState& game = session.game_state;
   const int32_t mode = session.active_settings.game_mode;
   if (mode == GAME_MODE_CPU_VS_CPU) game.cpu_side = game.cpu_side == SOUTH ? NORTH : SOUTH;
   // Against a human, a move that earned the computer another turn is followed at once: the
   // player has nothing to do until it is their turn.
-  return mode == GAME_MODE_HUMAN_VS_CPU && is_computer_to_move() && !is_game_over(game) ? 1 : 0;
+  return mode == GAME_MODE_HUMAN_VS_CPU && is_computer_to_move(session) && !is_game_over(game);
 }
 
-void cursor_left() {
+void cursor_left(Session& session) {
   GameState& game = session.game_state;
   int32_t& column = game.cursor[game.side_to_move];
   column = column - 1 < 0 ? ROW_PITS - 1 : column - 1;
-  session.redraw_requested = 1;
+  session.redraw_requested = true;
 }
 
-void cursor_right() {
+void cursor_right(Session& session) {
   GameState& game = session.game_state;
   int32_t& column = game.cursor[game.side_to_move];
   column = column + 1 > ROW_PITS - 1 ? 0 : column + 1;
-  session.redraw_requested = 1;
+  session.redraw_requested = true;
 }
 
-void request_human_move() {
+void request_human_move(Session& session) {
+  GameState& game = session.game_state;
   // Nothing for a finished game, and never a move for the computer's side.
-  if (session.game_state.end_state != END_STATE_PLAYING || is_computer_to_move()) return;
-  const GameState before = session.game_state;
-  if (play_human_move(&session.game_state, session.active_settings.game_rules, animation_step,
-                      nullptr)) {
+  if (game.end_state != END_STATE_PLAYING || is_computer_to_move(session)) return;
+  const GameState before = game;
+  const int pit = column_to_pit(game, game.cursor[game.side_to_move]);
+  if (play_human_move(&game, session.active_settings.game_rules, pit, animation_step, &session)) {
     record_move(&session.history, before);
   }
-  session.redraw_requested = 1;
+  session.redraw_requested = true;
 }
 
-int touch_select_pit(uint16_t x, uint16_t y) {
+bool touch_select_pit(Session& session, uint16_t x, uint16_t y) {
   const int board_right = BOARD_LEFT + ROW_PITS * PIT_SIZE - 1;  // 309
   const int board_bottom = NORTH_ROW_TOP + 2 * PIT_SIZE - 1;     // 155
-  if (x < BOARD_LEFT || x > board_right || y < NORTH_ROW_TOP || y > board_bottom) return 0;
+  if (x < BOARD_LEFT || x > board_right || y < NORTH_ROW_TOP || y > board_bottom) return false;
   const int column = (x - BOARD_LEFT) / PIT_SIZE;
   const int row = (y - NORTH_ROW_TOP) / PIT_SIZE;  // 0 North's row, 1 South's
   GameState& game = session.game_state;
   const int side = game.side_to_move;
   if ((side == NORTH && row == 0) || (side == SOUTH && row == 1)) {
     game.cursor[side] = column;
-    session.redraw_requested = 1;
-    return 1;
+    session.redraw_requested = true;
+    return true;
   }
-  return 0;
+  return false;
 }
 
-void game_over_sequence() {
+void game_over_sequence(Session& session) {
   GameState& game = session.game_state;
   // Once shown, the end stays in the frame buffer (every redraw of the game screen draws it), so
   // a waiting pass draws nothing again: a finished CPU vs CPU game would otherwise redraw the
@@ -143,7 +148,7 @@ void game_over_sequence() {
   // Counted and shown at once, so the very first frame of the end already says who won.
   game.end_state = END_STATE_SHOWN;
   session.game_shown_at_ms = platform_ticks_ms();
-  draw_game_screen();
+  draw_game_screen(session);
   present_screen();
-  session.redraw_requested = 1;
+  session.redraw_requested = true;
 }

@@ -7,31 +7,34 @@
 
 #include "game/game_state.h"
 
+struct Session;
+
 // The pause of one animation frame.
 constexpr uint32_t ANIMATION_STEP_US = 300000;
 // The computer's pause before each of its moves.
 constexpr uint32_t COMPUTER_PAUSE_US = 1500000;
 
-// One frame of a move, called back by the sowing: the board redrawn and presented, then the
-// pause.
-void animation_step(const GameState& game, void* context);
+// One frame of a move, called back by the sowing with the Session as context: the board redrawn
+// and presented, then the pause.
+void animation_step(const GameState& game, void* session);
 // The game screen as the loop shows it: board and status, and once the end has been shown, the
 // game-over line too, so that no redraw takes it away. Does not present.
-void draw_game_screen();
+void draw_game_screen(Session& session);
 // Draws the game screen and presents it.
-void show_game_screen();
+void show_game_screen(Session& session);
 // Whether the side to move is played by the computer.
-bool is_computer_to_move();
-// Pauses, lets the computer choose and plays its move with the animation; 0 when the game is
-// over.
-int computer_move();
+bool is_computer_to_move(const Session& session);
+// Pauses, lets the computer choose and plays its move with the animation; false when the game
+// is over.
+bool computer_move(Session& session);
 // The computer's turn of a pass, when it is the computer's: its move, the screen after it and,
-// in CPU vs CPU, the swap of sides. 1 when the pass ends here because the computer, against a
+// in CPU vs CPU, the swap of sides. True when the pass ends here because the computer, against a
 // human, keeps the turn.
-int take_computer_turn();
-void cursor_left();
-void cursor_right();
-void request_human_move();
-// 1 when the tap at (x, y) selected a column of the side to move.
-int touch_select_pit(uint16_t x, uint16_t y);
-void game_over_sequence();
+bool take_computer_turn(Session& session);
+void cursor_left(Session& session);
+void cursor_right(Session& session);
+// Plays the pit under the cursor of the side to move, when a human is to move.
+void request_human_move(Session& session);
+// True when the tap at (x, y) selected a column of the side to move.
+bool touch_select_pit(Session& session, uint16_t x, uint16_t y);
+void game_over_sequence(Session& session);

@@ -16,15 +16,15 @@ int draw_count_label(int x, int y, int count) {
   const int length = std::snprintf(digits, sizeof digits, "%d", count);
   const Color white = map_color(255, 255, 255);
   for (int i = 0; digits[i] != '\0'; ++i) {
-    draw_glyph(x + i * current_font.width, y, white, map_color(0, 0, 0),
+    draw_glyph(x + i * GAME_FONT.width, y, white, map_color(0, 0, 0),
                static_cast<unsigned char>(digits[i]), true, true);
   }
-  return length * current_font.width;
+  return length * GAME_FONT.width;
 }
 
 // A store's count ends just left of the side's name, whatever its number of digits.
 void draw_store_label(int y, int count) {
-  const int width = count > 9 ? 2 * current_font.width : current_font.width;
+  const int width = count > 9 ? 2 * GAME_FONT.width : GAME_FONT.width;
   draw_count_label(STORE_LABEL_RIGHT - width, y, count);
 }
 
@@ -66,43 +66,43 @@ void draw_last_move_marks(const GameState& game) {
 
 }  // namespace
 
-void draw_pit(int x, int y, int count) {
-  load_stone_images_once();
+void draw_pit(BoardPictures* pictures, int x, int y, int count) {
+  load_stone_images_once(pictures);
   SDL_Rect source = {0, 0, PIT_SIZE, PIT_SIZE};
   int k = 0;
   while (count > 10) {
     SDL_Rect place = {static_cast<Sint16>(x + k), static_cast<Sint16>(y + k), 0, 0};
-    SDL_BlitSurface(stone_images[10], &source, screen, &place);
+    SDL_BlitSurface(pictures->stones[10], &source, screen, &place);
     count -= 10;
     ++k;
   }
   SDL_Rect place = {static_cast<Sint16>(x + k), static_cast<Sint16>(y + k), 0, 0};
-  SDL_BlitSurface(stone_images[count], &source, screen, &place);
+  SDL_BlitSurface(pictures->stones[count], &source, screen, &place);
 }
 
-void draw_cursor_arrow(int x, int y, int kind) {
-  load_arrow_images_once();
+void draw_cursor_arrow(BoardPictures* pictures, int x, int y, int kind) {
+  load_arrow_images_once(pictures);
   // The down arrow ends on the row above y, the up arrow begins on row y.
   const int top = kind == ARROW_DOWN ? y - ARROW_SIZE : y;
   SDL_Rect source = {0, 0, ARROW_SIZE, ARROW_SIZE};
   SDL_Rect place = {static_cast<Sint16>(x - ARROW_SIZE / 2), static_cast<Sint16>(top), 0, 0};
-  SDL_BlitSurface(arrow_images[kind], &source, screen, &place);
+  SDL_BlitSurface(pictures->arrows[kind], &source, screen, &place);
 }
 
-void draw_board(const GameState& game) {
-  show_board_image();
+void draw_board(BoardPictures* pictures, const GameState& game) {
+  show_board_image(pictures);
   draw_rect(BOARD_LEFT, NORTH_ROW_TOP - 1, 300, 101, FRAME_COLOR);
   // Every pit shows the empty hollow first, so a stone picture with open corners sits in it.
   for (int col = 0; col < ROW_PITS; ++col) {
-    draw_pit(BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, 0);
-    draw_pit(BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, game.pits[LAST_PIT - col]);
+    draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, 0);
+    draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, game.pits[LAST_PIT - col]);
   }
   for (int col = 0; col < ROW_PITS; ++col) {
-    draw_pit(BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, 0);
-    draw_pit(BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, game.pits[col]);
+    draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, 0);
+    draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, game.pits[col]);
   }
-  draw_cursor_arrow(PIT_SIZE * game.cursor[NORTH] + ARROW_OFFSET, NORTH_ROW_TOP, ARROW_DOWN);
-  draw_cursor_arrow(PIT_SIZE * game.cursor[SOUTH] + ARROW_OFFSET, SOUTH_ROW_TOP + PIT_SIZE,
+  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[NORTH] + ARROW_OFFSET, NORTH_ROW_TOP, ARROW_DOWN);
+  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[SOUTH] + ARROW_OFFSET, SOUTH_ROW_TOP + PIT_SIZE,
                     ARROW_UP);
   // The pictures of column 0 cover the frame's left edge.
   draw_rect(BOARD_LEFT, NORTH_ROW_TOP, 0, 100, FRAME_COLOR);
@@ -150,8 +150,8 @@ void format_game_result(const GameState& game, char* text, size_t size) {
                 game.stores[winner], game.stores[1 - winner]);
 }
 
-int draw_board_and_status(const GameState& game, int32_t game_mode) {
-  draw_board(game);
+bool draw_board_and_status(BoardPictures* pictures, const GameState& game, int32_t game_mode) {
+  draw_board(pictures, game);
   draw_status(game, game_mode);
-  return are_pictures_loaded();
+  return are_pictures_loaded(*pictures);
 }

@@ -3,34 +3,18 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <vector>
 
 #include "display/font_6x10.h"
 #include "platform/platform.h"
 #include "platform/video.h"
 
 SDL_Surface* screen = nullptr;
-Font current_font{};
-SDL_Surface* current_image = nullptr;
+const Font GAME_FONT = {FONT_6X10, FONT_6X10_WIDTH, FONT_6X10_HEIGHT};
 
 namespace {
 
 // The screen's rows lie exactly this many pixels apart; the surface's pitch is not consulted.
 constexpr int SCREEN_STRIDE = 320;
-
-// A screen-sized RGB copy of a picture that text over image cannot read as it is. The game
-// keeps its pictures for the whole run; the pixels and size are part of the key only so that a
-// test's freed picture whose address comes back is not mistaken for the old one.
-struct ImageCopy {
-  SDL_Surface* source;
-  void* source_pixels;
-  int source_w;
-  int source_h;
-  SDL_Surface* copy;
-};
-
-// The help and background pictures come back again and again, so each is converted only once.
-std::vector<ImageCopy> image_copies;
 
 // The memory byte (0 first) that holds exactly `mask` in a pixel of `bytes` bytes, or -1.
 int channel_byte(uint32_t mask, int bytes) {
@@ -39,17 +23,6 @@ int channel_byte(uint32_t mask, int bytes) {
     if (mask == (0xFFu << shift)) return i;
   }
   return -1;
-}
-
-// True when the picture's pixels can be read as red, green, blue bytes over the whole screen.
-int is_readable_as_rgb(const SDL_Surface* picture) {
-  const SDL_PixelFormat* f = picture->format;
-  if (picture->pixels == nullptr || SDL_MUSTLOCK(picture)) return 0;
-  if (picture->w < SCREEN_WIDTH || picture->h < SCREEN_HEIGHT) return 0;
-  if (f->palette != nullptr || (f->BytesPerPixel != 3 && f->BytesPerPixel != 4)) return 0;
-  int bytes = f->BytesPerPixel;
-  return channel_byte(f->Rmask, bytes) == 0 && channel_byte(f->Gmask, bytes) == 1 &&
-         channel_byte(f->Bmask, bytes) == 2;
 }
 
 // The raw pixel value at (x, y) of a picture of any depth.
@@ -75,8 +48,41 @@ uint32_t read_pixel_value(const SDL_Surface* picture, int x, int y) {
   }
 }
 
-// A 24-bit screen-sized copy with red, green, blue in memory order; black where the picture
-// does not reach. Null when no memory is left.
+// The one layout walk of both text drawers; `over_image` selects folding and the cell writer.
+void lay_out_text(const SDL_Surface* backdrop, int x0, int y0, const char* text, Color colour,
+                  bool over_image) {
+  const int w = GAME_FONT.width;
+  const int h = GAME_FONT.height;
+  int x = x0;
+  int y = y0;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+  for (int ch = *p++; ch != 0; ch = *p++) {
+    if (over_image && (ch == 0xC2 || ch == 0xC3) && *p != 0) ch = fold_latin1(ch, *p++);
+    if (y > SCREEN_HEIGHT - h) return;  // the glyph would reach below the last row
+    if (over_image)
+      draw_glyph_over_image(backdrop, x, y, colour, ch);
+    else
+      draw_glyph(x, y, colour, 0, ch, true, false);
+    x += w;
+    if (x >= SCREEN_WIDTH - w) {
+      x = x0;
+      y += h;
+    }
+  }
+}
+
+}  // namespace
+
+bool is_readable_as_rgb(const SDL_Surface* picture) {
+  const SDL_PixelFormat* f = picture->format;
+  if (picture->pixels == nullptr || SDL_MUSTLOCK(picture)) return false;
+  if (picture->w < SCREEN_WIDTH || picture->h < SCREEN_HEIGHT) return false;
+  if (f->palette != nullptr || (f->BytesPerPixel != 3 && f->BytesPerPixel != 4)) return false;
+  int bytes = f->BytesPerPixel;
+  return channel_byte(f->Rmask, bytes) == 0 && channel_byte(f->Gmask, bytes) == 1 &&
+         channel_byte(f->Bmask, bytes) == 2;
+}
+
 SDL_Surface* make_rgb_copy(SDL_Surface* picture) {
   uint32_t rmask = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0x0000FF : 0xFF0000;
   uint32_t bmask = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xFF0000 : 0x0000FF;
@@ -100,57 +106,6 @@ SDL_Surface* make_rgb_copy(SDL_Surface* picture) {
   }
   if (locked) SDL_UnlockSurface(picture);
   return copy;
-}
-
-SDL_Surface* find_or_make_copy(SDL_Surface* picture) {
-  for (const ImageCopy& entry : image_copies) {
-    if (entry.source == picture && entry.source_pixels == picture->pixels &&
-        entry.source_w == picture->w && entry.source_h == picture->h)
-      return entry.copy;
-  }
-  SDL_Surface* copy = make_rgb_copy(picture);
-  if (copy != nullptr)
-    image_copies.push_back({picture, picture->pixels, picture->w, picture->h, copy});
-  return copy;
-}
-
-// The one layout walk of both text drawers; `over_image` selects folding and the cell writer.
-void lay_out_text(int x0, int y0, const char* text, Color colour, bool over_image) {
-  const int w = current_font.width;
-  const int h = current_font.height;
-  int x = x0;
-  int y = y0;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-  for (int ch = *p++; ch != 0; ch = *p++) {
-    if (over_image && (ch == 0xC2 || ch == 0xC3) && *p != 0) ch = fold_latin1(ch, *p++);
-    if (y > SCREEN_HEIGHT - h) return;  // the glyph would reach below the last row
-    if (over_image)
-      draw_glyph_over_image(x, y, colour, ch);
-    else
-      draw_glyph(x, y, colour, 0, ch, true, false);
-    x += w;
-    if (x >= SCREEN_WIDTH - w) {
-      x = x0;
-      y += h;
-    }
-  }
-}
-
-}  // namespace
-
-void set_current_image(SDL_Surface* picture) {
-  if (picture == nullptr || is_readable_as_rgb(picture)) {
-    current_image = picture;
-    return;
-  }
-  // Without memory for a copy there is no safe picture to read: cells fall back to black.
-  current_image = find_or_make_copy(picture);
-}
-
-void reset_draw_state() {
-  current_image = nullptr;
-  for (ImageCopy& entry : image_copies) SDL_FreeSurface(entry.copy);
-  image_copies.clear();
 }
 
 uint16_t* pixel_address(int x, int y) {
@@ -181,9 +136,9 @@ void draw_rect(int x, int y, int w, int h, Color colour) {
 }
 
 void draw_glyph(int x, int y, Color fg, Color bg, int code, bool draw_fg, bool draw_bg) {
-  const int w = current_font.width;
-  const int h = current_font.height;
-  const uint8_t* rows = current_font.glyphs + static_cast<uint8_t>(code) * h;
+  const int w = GAME_FONT.width;
+  const int h = GAME_FONT.height;
+  const uint8_t* rows = GAME_FONT.glyphs + static_cast<uint8_t>(code) * h;
   uint16_t fg_value = static_cast<uint16_t>(fg);
   uint16_t bg_value = static_cast<uint16_t>(bg);
   for (int r = 0; r < h; ++r) {
@@ -199,7 +154,7 @@ void draw_glyph(int x, int y, Color fg, Color bg, int code, bool draw_fg, bool d
 }
 
 void draw_text(int x, int y, const char* text, Color colour) {
-  lay_out_text(x, y, text, colour, false);
+  lay_out_text(nullptr, x, y, text, colour, false);
 }
 
 int fold_latin1(int lead, int next) {
@@ -210,32 +165,39 @@ int fold_latin1(int lead, int next) {
   return 0;
 }
 
-Color image_pixel_color(int x, int y) {
-  const uint8_t* p = static_cast<const uint8_t*>(current_image->pixels) +
-                     x * current_image->format->BytesPerPixel + y * current_image->pitch;
+Color image_pixel_color(const SDL_Surface* backdrop, int x, int y) {
+  const uint8_t* p = static_cast<const uint8_t*>(backdrop->pixels) +
+                     x * backdrop->format->BytesPerPixel + y * backdrop->pitch;
   return map_color(p[0], p[1], p[2]);
 }
 
-void draw_glyph_over_image(int x, int y, Color colour, int code) {
-  if (current_image == nullptr) {
+void draw_glyph_over_image(const SDL_Surface* backdrop, int x, int y, Color colour, int code) {
+  if (backdrop == nullptr) {
     draw_glyph(x, y, colour, 0, code, true, true);
     return;
   }
-  const int w = current_font.width;
-  const int h = current_font.height;
-  const uint8_t* rows = current_font.glyphs + static_cast<uint8_t>(code) * h;
+  const int w = GAME_FONT.width;
+  const int h = GAME_FONT.height;
+  const uint8_t* rows = GAME_FONT.glyphs + static_cast<uint8_t>(code) * h;
   uint16_t fg_value = static_cast<uint16_t>(colour);
   for (int r = 0; r < h; ++r) {
     uint16_t* out = pixel_address(x, y + r);
     for (int k = 0; k < w; ++k) {
       bool lit = rows[r] & (1u << (w - 1 - k));
-      out[k] = lit ? fg_value : static_cast<uint16_t>(image_pixel_color(x + k, y + r));
+      out[k] = lit ? fg_value : static_cast<uint16_t>(image_pixel_color(backdrop, x + k, y + r));
     }
   }
 }
 
-void draw_text_over_image(int x, int y, const char* text, Color colour) {
-  lay_out_text(x, y, text, colour, true);
+void draw_text_over_image(const SDL_Surface* backdrop, int x, int y, const char* text,
+                          Color colour) {
+  lay_out_text(backdrop, x, y, text, colour, true);
+}
+
+void pad_with_spaces(char* text, int width) {
+  int length = static_cast<int>(std::strlen(text));
+  while (length < width) text[length++] = ' ';
+  text[width] = '\0';
 }
 
 Color map_color(int r, int g, int b) {
@@ -245,11 +207,7 @@ Color map_color(int r, int g, int b) {
 
 void present_screen() { platform_present_screen(); }
 
-int open_screen() {
+bool open_screen() {
   screen = platform_open_video(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH);
-  if (screen == nullptr) return 0;
-  select_font_6x10();
-  return 1;
+  return screen != nullptr;
 }
-
-void select_font_6x10() { current_font = {FONT_6X10, FONT_6X10_WIDTH, FONT_6X10_HEIGHT}; }

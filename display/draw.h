@@ -14,7 +14,8 @@ constexpr int SCREEN_DEPTH = 16;
 // A pixel value in the screen's format, as map_color returns it; its low 16 bits are stored.
 using Color = uint32_t;
 
-// The screen surface that all drawing targets; set by open_screen, never freed.
+// The screen surface that all drawing targets; set by open_screen, never freed. SDL 1.2 gives a
+// process one video surface, and the game draws into the one surface that goes with it.
 extern SDL_Surface* screen;
 
 struct Font {
@@ -22,19 +23,15 @@ struct Font {
   int width;
   int height;
 };
-extern Font current_font;
+// The game's one font, the 6 x 10 table.
+extern const Font GAME_FONT;
 
-// The full-screen picture last shown by the help or background screen, readable as three bytes
-// red, green, blue per pixel over the whole screen; null when that picture is missing.
-extern SDL_Surface* current_image;
-
-// Makes a picture the one that text over image takes its backgrounds from. A picture that is
-// smaller than the screen or not stored as 24/32-bit red, green, blue is replaced by a
-// screen-sized RGB copy (made once per picture), so text over image never reads outside it.
-// A null picture leaves no current_image. The picture itself is never freed here.
-void set_current_image(SDL_Surface* picture);
-// For tests: no current_image and no cached copies, as at program start; the font is kept.
-void reset_draw_state();
+// Whether text over image can read the picture as it is: red, green, blue bytes (24 or 32 bits)
+// over at least the whole screen.
+bool is_readable_as_rgb(const SDL_Surface* picture);
+// A screen-sized 24-bit red, green, blue copy of the picture for text over image to read, black
+// where the picture does not reach; null when no memory is left. The caller frees it.
+SDL_Surface* make_rgb_copy(SDL_Surface* picture);
 
 uint16_t* pixel_address(int x, int y);
 void fill_screen(Color colour);
@@ -45,13 +42,18 @@ void draw_glyph(int x, int y, Color fg, Color bg, int code, bool draw_fg, bool d
 void draw_text(int x, int y, const char* text, Color colour);
 // The Latin-1 code of a two-byte UTF-8 sequence led by 0xC2 or 0xC3; 0 for any other lead.
 int fold_latin1(int lead, int next);
-Color image_pixel_color(int x, int y);
-void draw_glyph_over_image(int x, int y, Color colour, int code);
-// Glyphs whose cells are restored from current_image, with two-byte UTF-8 folded to Latin-1.
-void draw_text_over_image(int x, int y, const char* text, Color colour);
+// Text over image reads its cells from `backdrop`, a picture readable as red, green, blue bytes
+// over the whole screen (is_readable_as_rgb); with none the cells are black.
+Color image_pixel_color(const SDL_Surface* backdrop, int x, int y);
+void draw_glyph_over_image(const SDL_Surface* backdrop, int x, int y, Color colour, int code);
+// Glyphs whose cells are restored from the backdrop, with two-byte UTF-8 folded to Latin-1.
+void draw_text_over_image(const SDL_Surface* backdrop, int x, int y, const char* text,
+                          Color colour);
+// Makes text exactly `width` characters, as a row of fixed-width cells: spaces appended, or cut.
+// Holds width + 1 bytes.
+void pad_with_spaces(char* text, int width);
 Color map_color(int r, int g, int b);
 void present_screen();
-// The machine's video and the 320 x 240 x 16 software screen, with the 6 x 10 font; 0 when the
-// video cannot start (platform_error says why).
-int open_screen();
-void select_font_6x10();
+// The machine's video and the 320 x 240 x 16 software screen; false when the video cannot start
+// (platform_error says why).
+bool open_screen();

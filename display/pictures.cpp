@@ -8,30 +8,7 @@
 #include "display/draw.h"
 #include "display/picture_header.h"
 
-SDL_Surface* board_image = nullptr;
-SDL_Surface* help_image = nullptr;
-SDL_Surface* background_image = nullptr;
-SDL_Surface* arrow_images[2] = {nullptr, nullptr};
-SDL_Surface* stone_images[STONE_PICTURES] = {};
-SDL_Surface* splash_image = nullptr;
-
 namespace {
-
-// Each slot is tried once per run: a missing full-screen picture stays black until restart.
-struct LoadPending {
-  bool board = true;
-  bool help = true;
-  bool background = true;
-  bool arrows = true;
-  bool stones = true;
-  bool splash = true;
-  // A picture the game screen cannot do without was missing.
-  bool board_pictures_failed = false;
-};
-LoadPending load_pending;
-
-// The line written to standard error when a picture of the board was missing, for the screen.
-char failure_reason[128] = "";
 
 // The board picture is blitted whole on every animation step, so it is kept in the screen's own
 // format: each later blit is then a plain copy instead of a conversion per pixel, with the same
@@ -63,14 +40,6 @@ SDL_Surface* load_for_blending(const char* path) {
   return converted;
 }
 
-// The first showing of a full-screen picture makes its one load attempt, whatever the outcome.
-void load_once(SDL_Surface*& slot, bool& pending, const char* path, bool convert) {
-  if (pending) {
-    if (slot == nullptr) slot = convert ? load_in_screen_format(path) : load_picture(path);
-    pending = false;
-  }
-}
-
 void blit_or_black(SDL_Surface* picture) {
   if (picture != nullptr)
     SDL_BlitSurface(picture, nullptr, screen, nullptr);
@@ -78,9 +47,8 @@ void blit_or_black(SDL_Surface* picture) {
     fill_screen(map_color(0, 0, 0));
 }
 
-void free_slot(SDL_Surface*& slot) {
+void free_surface(SDL_Surface*& slot) {
   if (slot == nullptr) return;
-  if (current_image == slot) set_current_image(nullptr);
   SDL_FreeSurface(slot);
   slot = nullptr;
 }
@@ -92,82 +60,101 @@ bool is_readable(const char* path) {
   return true;
 }
 
+void say_missing(BoardPictures* pictures, const char* what) {
+  std::snprintf(pictures->failure_reason, sizeof pictures->failure_reason, "unable to load %s\n",
+                what);
+  std::fputs(pictures->failure_reason, stderr);
+}
+
 }  // namespace
 
-void show_board_image() {
-  load_once(board_image, load_pending.board, "./board.png", true);
-  blit_or_black(board_image);
-}
-
-// Text over image reads the help and background pictures byte by byte as red, green, blue, so
-// they are kept exactly as decoded.
-void show_help_image() {
-  load_once(help_image, load_pending.help, "./help.png", false);
-  set_current_image(help_image);
-  blit_or_black(help_image);
-}
-
-void show_background_image() {
-  load_once(background_image, load_pending.background, "./background.png", false);
-  set_current_image(background_image);
-  blit_or_black(background_image);
-}
-
-int load_arrow_images() {
-  arrow_images[ARROW_DOWN] = load_for_blending("./images/down-12x12.png");
-  arrow_images[ARROW_UP] = load_for_blending("./images/up-12x12.png");
-  if (arrow_images[ARROW_DOWN] == nullptr || arrow_images[ARROW_UP] == nullptr) {
-    std::snprintf(failure_reason, sizeof failure_reason, "unable to load up/down arrows png\n");
-    std::fputs(failure_reason, stderr);
-    return 0;
+void show_board_image(BoardPictures* pictures) {
+  if (!pictures->board_tried) {
+    if (pictures->board == nullptr) pictures->board = load_in_screen_format("./board.png");
+    pictures->board_tried = true;
   }
-  return 1;
+  blit_or_black(pictures->board);
 }
 
-int load_stone_images() {
+bool load_arrow_images(BoardPictures* pictures) {
+  pictures->arrows[ARROW_DOWN] = load_for_blending("./images/down-12x12.png");
+  pictures->arrows[ARROW_UP] = load_for_blending("./images/up-12x12.png");
+  if (pictures->arrows[ARROW_DOWN] == nullptr || pictures->arrows[ARROW_UP] == nullptr) {
+    say_missing(pictures, "up/down arrows png");
+    return false;
+  }
+  return true;
+}
+
+bool load_stone_images(BoardPictures* pictures) {
   char path[64];
   for (int n = 0; n < STONE_PICTURES; ++n) {
     std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", n);
-    stone_images[n] = load_for_blending(path);
-    if (stone_images[n] == nullptr) {
-      std::snprintf(failure_reason, sizeof failure_reason, "unable to load %s\n", path);
-      std::fputs(failure_reason, stderr);
-      return 0;
+    pictures->stones[n] = load_for_blending(path);
+    if (pictures->stones[n] == nullptr) {
+      say_missing(pictures, path);
+      return false;
     }
   }
-  return 1;
+  return true;
 }
 
 // Once a picture is found missing the game ends before it draws again, so nothing more is tried
 // and the reason stays the one line on standard error.
-void load_arrow_images_once() {
-  if (load_pending.board_pictures_failed) return;
-  if (load_pending.arrows && arrow_images[ARROW_DOWN] == nullptr && !load_arrow_images()) {
-    load_pending.board_pictures_failed = true;
+void load_arrow_images_once(BoardPictures* pictures) {
+  if (pictures->failed) return;
+  if (!pictures->arrows_tried && pictures->arrows[ARROW_DOWN] == nullptr &&
+      !load_arrow_images(pictures)) {
+    pictures->failed = true;
   }
-  load_pending.arrows = false;
+  pictures->arrows_tried = true;
 }
 
-void load_stone_images_once() {
-  if (load_pending.board_pictures_failed) return;
-  if (load_pending.stones && stone_images[0] == nullptr && !load_stone_images()) {
-    load_pending.board_pictures_failed = true;
+void load_stone_images_once(BoardPictures* pictures) {
+  if (pictures->failed) return;
+  if (!pictures->stones_tried && pictures->stones[0] == nullptr && !load_stone_images(pictures)) {
+    pictures->failed = true;
   }
-  load_pending.stones = false;
+  pictures->stones_tried = true;
 }
 
-int are_pictures_loaded() { return load_pending.board_pictures_failed ? 0 : 1; }
+bool are_pictures_loaded(const BoardPictures& pictures) { return !pictures.failed; }
 
-const char* picture_failure_reason() { return failure_reason; }
-
-void draw_splash() {
-  load_once(splash_image, load_pending.splash, "./splash.png", false);
-  blit_or_black(splash_image);
+void free_board_pictures(BoardPictures* pictures) {
+  free_surface(pictures->board);
+  for (SDL_Surface*& slot : pictures->arrows) free_surface(slot);
+  for (SDL_Surface*& slot : pictures->stones) free_surface(slot);
+  *pictures = BoardPictures{};
 }
 
-int count_missing_pictures(const char** first_missing) {
-  static char first[64];
-  *first_missing = nullptr;
+// Text over image reads the help and background pictures byte by byte as red, green, blue, so
+// they are kept exactly as decoded.
+void show_full_screen_picture(FullScreenPicture* picture, const char* path) {
+  if (!picture->tried) {
+    if (picture->picture == nullptr) picture->picture = load_picture(path);
+    picture->tried = true;
+  }
+  blit_or_black(picture->picture);
+}
+
+const SDL_Surface* text_backdrop(FullScreenPicture* picture) {
+  if (picture->backdrop == nullptr && picture->picture != nullptr) {
+    // Without memory for a copy there is no safe picture to read: cells fall back to black.
+    picture->backdrop = is_readable_as_rgb(picture->picture) ? picture->picture
+                                                             : make_rgb_copy(picture->picture);
+  }
+  return picture->backdrop;
+}
+
+void free_full_screen_picture(FullScreenPicture* picture) {
+  if (picture->backdrop != picture->picture) free_surface(picture->backdrop);
+  picture->backdrop = nullptr;
+  free_surface(picture->picture);
+  picture->tried = false;
+}
+
+int count_missing_pictures(char* first_missing, size_t size) {
+  if (size > 0) first_missing[0] = '\0';
   int missing = 0;
   char path[64];
   for (int i = 0; i < BOARD_PICTURES; ++i) {
@@ -178,22 +165,7 @@ int count_missing_pictures(const char** first_missing) {
       std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", i - 3);
     }
     if (is_readable(path)) continue;
-    if (missing++ == 0) {
-      std::snprintf(first, sizeof first, "%s", path);
-      *first_missing = first;
-    }
+    if (missing++ == 0) std::snprintf(first_missing, size, "%s", path);
   }
   return missing;
-}
-void free_splash_image() { free_slot(splash_image); }
-
-void reset_pictures_state() {
-  free_slot(board_image);
-  free_slot(help_image);
-  free_slot(background_image);
-  for (SDL_Surface*& slot : arrow_images) free_slot(slot);
-  for (SDL_Surface*& slot : stone_images) free_slot(slot);
-  free_slot(splash_image);
-  load_pending = LoadPending();
-  failure_reason[0] = '\0';
 }

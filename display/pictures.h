@@ -1,6 +1,9 @@
-// The picture files of the game screen, loaded from the working folder at first use and kept
-// for the whole run, and the three full-screen pictures shown whole or as a black screen.
+// The pictures of the game's screens: the board's own (the board, the two cursor arrows and the
+// stones), loaded at their first use and kept while the game runs, and the full-screen pictures
+// of the splash, the menu and the help, each kept by the screen that shows it.
 #pragma once
+
+#include <cstddef>
 
 struct SDL_Surface;
 
@@ -8,35 +11,53 @@ constexpr int ARROW_DOWN = 0;
 constexpr int ARROW_UP = 1;
 constexpr int STONE_PICTURES = 11;  // stone00 (the empty pit) to stone10
 
-extern SDL_Surface* board_image;
-extern SDL_Surface* help_image;
-extern SDL_Surface* background_image;
-extern SDL_Surface* arrow_images[2];
-extern SDL_Surface* stone_images[STONE_PICTURES];
+// The pictures the game screen is drawn from. Each kind is tried once: once one is missing the
+// game screen cannot be drawn, and the game ends.
+struct BoardPictures {
+  SDL_Surface* board = nullptr;
+  SDL_Surface* arrows[2] = {nullptr, nullptr};
+  SDL_Surface* stones[STONE_PICTURES] = {};
+  bool board_tried = false;
+  bool arrows_tried = false;
+  bool stones_tried = false;
+  // A picture the game screen cannot do without was missing.
+  bool failed = false;
+  // The one line written to standard error for the missing picture; empty while none is missing.
+  char failure_reason[128] = "";
+};
 
-void show_board_image();
-// These two also make their picture (or none) the current_image.
-void show_help_image();
-void show_background_image();
-// Fill the slots; 0 after a line on standard error when a picture is missing.
-int load_arrow_images();
-int load_stone_images();
+// A full-screen picture, loaded at its first showing (one attempt: a missing one stays black),
+// and what text over it reads: the picture itself when it is readable as red, green, blue, else
+// a screen-sized copy made once.
+struct FullScreenPicture {
+  SDL_Surface* picture = nullptr;
+  SDL_Surface* backdrop = nullptr;
+  bool tried = false;
+};
+
+// The board picture, or a black screen when it is missing.
+void show_board_image(BoardPictures* pictures);
+// Fill the slots; false after a line on standard error when a picture is missing.
+bool load_arrow_images(BoardPictures* pictures);
+bool load_stone_images(BoardPictures* pictures);
 // The first drawing of an arrow or a pit loads its pictures; later calls do nothing.
-void load_arrow_images_once();
-void load_stone_images_once();
-// 0 once a load of the arrows or the stones has failed: the game screen cannot be drawn.
-int are_pictures_loaded();
-// The one line written to standard error for the missing picture; empty while none is missing.
-const char* picture_failure_reason();
-// The splash picture, "./splash.png", loaded at its first showing; black when it is missing.
-void draw_splash();
+void load_arrow_images_once(BoardPictures* pictures);
+void load_stone_images_once(BoardPictures* pictures);
+// False once a load of the arrows or the stones has failed: the game screen cannot be drawn.
+bool are_pictures_loaded(const BoardPictures& pictures);
+// Every picture freed and every one tried again at its next use.
+void free_board_pictures(BoardPictures* pictures);
+
+// The picture at `path` over the whole screen (loaded at the first call), or a black screen.
+void show_full_screen_picture(FullScreenPicture* picture, const char* path);
+// What text drawn over the picture takes its cells from (made at the first call); null when the
+// picture is missing or no memory was left for a copy.
+const SDL_Surface* text_backdrop(FullScreenPicture* picture);
+// Gives the picture's memory back; it is tried again at its next showing.
+void free_full_screen_picture(FullScreenPicture* picture);
+
 // The pictures the board cannot be drawn without: "./board.png", the two arrows, the stones.
 constexpr int BOARD_PICTURES = 3 + STONE_PICTURES;
-// How many of those cannot be opened from the working folder, and in *first_missing the path of
-// the first of them (null when none is missing).
-int count_missing_pictures(const char** first_missing);
-// Once the splash is over its picture is not needed again: its memory goes back.
-void free_splash_image();
-// For tests: every slot empty (its picture freed) and every picture tried again at its next
-// use, as at program start.
-void reset_pictures_state();
+// How many of those cannot be opened from the working folder; the path of the first of them in
+// `first_missing` (empty when none is missing).
+int count_missing_pictures(char* first_missing, size_t size);

@@ -76,10 +76,15 @@ int sow_bantoro(const Sowing& move, int side, int origin, int32_t seeds) {
 
 }  // namespace
 
-int play_move(GameState* game, int32_t game_rules, MoveStepCallback on_step, void* context) {
+bool play_move(GameState* game, int32_t game_rules, int pit, MoveStepCallback on_step,
+               void* context) {
   const int side = game->side_to_move;
-  const int origin = column_to_pit(*game, game->cursor[side]);
-  if (!is_pit_playable(*game, origin)) return 0;
+  const int origin = pit;
+  // A move names its pit, so it may name one of the other row or none at all.
+  if (origin < 0 || origin >= BOARD_PITS || is_opponent_pit(side, origin) ||
+      !is_pit_playable(*game, origin)) {
+    return false;
+  }
   const int32_t seeds = game->pits[origin];
   game->pits[origin] = 0;
   // The marks of the move before go at once, so the animation shows only this move's.
@@ -90,10 +95,11 @@ int play_move(GameState* game, int32_t game_rules, MoveStepCallback on_step, voi
   game->has_last_move = 1;
   game->last_move_pit = origin;
   game->last_seed_place = last_seed_place;
-  return 1;
+  return true;
 }
 
-int play_human_move(GameState* game, int32_t game_rules, MoveStepCallback on_step, void* context) {
-  if (is_game_over(*game)) return 0;
-  return play_move(game, game_rules, on_step, context);
+bool play_human_move(GameState* game, int32_t game_rules, int pit, MoveStepCallback on_step,
+                     void* context) {
+  if (is_game_over(*game)) return false;
+  return play_move(game, game_rules, pit, on_step, context);
 }

@@ -10,8 +10,11 @@
 // Called after each step of a move with the board as it stands; `context` is the caller's own.
 using MoveStepCallback = void (*)(const GameState& game, void* context);
 
-// Plays the pit under the cursor of the side to move by rule set `game_rules`; 1 when played, 0
-// when refused (nothing changes and no step is reported). `on_step` may be null.
-int play_move(GameState* game, int32_t game_rules, MoveStepCallback on_step, void* context);
+// Plays `pit` (0..11) for the side to move by rule set `game_rules`; true when played, false when
+// refused: not a pit of the side to move that the rules let it sow (nothing changes and no step
+// is reported). `on_step` may be null.
+bool play_move(GameState* game, int32_t game_rules, int pit, MoveStepCallback on_step,
+               void* context);
 // As play_move, refused also when the game is over.
-int play_human_move(GameState* game, int32_t game_rules, MoveStepCallback on_step, void* context);
+bool play_human_move(GameState* game, int32_t game_rules, int pit, MoveStepCallback on_step,
+                     void* context);

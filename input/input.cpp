@@ -52,60 +52,43 @@ constexpr uint32_t SWIPE_MAX_US = 799999;
 // console reports as that button); the wheel and the other buttons touch nothing.
 constexpr uint8_t TOUCH_BUTTON_MASK = 0x1;
 
-struct Poller {
-  uint32_t held_buttons;
-  uint32_t reported_buttons;
-  uint16_t touch_state;
-  uint16_t touch_start_x;
-  uint16_t touch_start_y;
-  uint32_t touch_start_time;
-  uint16_t touch_last_x;
-  uint16_t touch_last_y;
-  // The last poll took an event off the queue.
-  bool took_event;
-  // A finger that was already down when the pending input was dropped: not a touch until lifted.
-  bool touch_ignored;
-};
-
-Poller poller{};
-
-void (*window_closed_action)() = nullptr;
-
-void set_button(int index, bool held) {
+void set_button(InputPoller* poller, int index, bool held) {
   if (index < 0 || index >= BUTTON_COUNT) return;
   if (held) {
-    poller.held_buttons |= BUTTON_BITS[index];
+    poller->held_buttons |= BUTTON_BITS[index];
   } else {
-    poller.held_buttons &= ~BUTTON_BITS[index];
+    poller->held_buttons &= ~BUTTON_BITS[index];
   }
 }
 
-void take_event(const PlatformEvent& event) {
+void take_event(InputPoller* poller, const PlatformEvent& event) {
   switch (event.type) {
     case PLATFORM_EVENT_BUTTON_DOWN:
-      set_button(event.button, true);
+      set_button(poller, event.button, true);
       break;
     case PLATFORM_EVENT_BUTTON_UP:
-      set_button(event.button, false);
+      set_button(poller, event.button, false);
       break;
     // The desktop window was closed: the game ends as its confirmed exit does, by the action
-    // the app installed.
+    // the app gave the poller.
     case PLATFORM_EVENT_WINDOW_CLOSED:
-      if (window_closed_action != nullptr) window_closed_action();
+      if (poller->window_closed.action != nullptr) {
+        poller->window_closed.action(poller->window_closed.context);
+      }
       break;
     default:
       break;
   }
-  uint32_t reported = poller.held_buttons & REPORTED_MASK;
-  if (poller.held_buttons & HELD_UP_LEFT) reported |= BTN_UP | BTN_LEFT;
-  if (poller.held_buttons & HELD_UP_RIGHT) reported |= BTN_UP | BTN_RIGHT;
-  if (poller.held_buttons & HELD_DOWN_LEFT) reported |= BTN_DOWN | BTN_LEFT;
-  if (poller.held_buttons & HELD_DOWN_RIGHT) reported |= BTN_DOWN | BTN_RIGHT;
-  poller.reported_buttons = reported;
+  uint32_t reported = poller->held_buttons & REPORTED_MASK;
+  if (poller->held_buttons & HELD_UP_LEFT) reported |= BTN_UP | BTN_LEFT;
+  if (poller->held_buttons & HELD_UP_RIGHT) reported |= BTN_UP | BTN_RIGHT;
+  if (poller->held_buttons & HELD_DOWN_LEFT) reported |= BTN_DOWN | BTN_LEFT;
+  if (poller->held_buttons & HELD_DOWN_RIGHT) reported |= BTN_DOWN | BTN_RIGHT;
+  poller->reported_buttons = reported;
 }
 
 // The release value of the touch that has just ended.
-uint16_t classify_release(uint32_t now) {
+uint16_t classify_release(const InputPoller& poller, uint32_t now) {
   const int dx = static_cast<int>(poller.touch_last_x) - static_cast<int>(poller.touch_start_x);
   const int dy = static_cast<int>(poller.touch_last_y) - static_cast<int>(poller.touch_start_y);
   const uint32_t elapsed = now - poller.touch_start_time;
@@ -126,75 +109,74 @@ uint16_t classify_release(uint32_t now) {
 
 bool is_touched(int* x, int* y) { return (platform_touch_state(x, y) & TOUCH_BUTTON_MASK) != 0; }
 
-void track_touch(uint32_t now) {
+void track_touch(InputPoller* poller, uint32_t now) {
   int x = 0;
   int y = 0;
   const bool touched = is_touched(&x, &y);
-  if (poller.touch_ignored) {
+  if (poller->touch_ignored) {
     if (touched) return;
-    poller.touch_ignored = false;
+    poller->touch_ignored = false;
   }
   if (touched) {
     // A touch that comes on the poll right after a release is a new gesture too, with its own
     // start point and time, not the continuation of the one just reported.
-    if (poller.touch_state != TOUCH_HELD) {
-      poller.touch_start_x = static_cast<uint16_t>(x);
-      poller.touch_start_y = static_cast<uint16_t>(y);
-      poller.touch_start_time = now;
+    if (poller->touch_state != TOUCH_HELD) {
+      poller->touch_start_x = static_cast<uint16_t>(x);
+      poller->touch_start_y = static_cast<uint16_t>(y);
+      poller->touch_start_time = now;
     }
-    poller.touch_state = TOUCH_HELD;
-    poller.touch_last_x = static_cast<uint16_t>(x);
-    poller.touch_last_y = static_cast<uint16_t>(y);
+    poller->touch_state = TOUCH_HELD;
+    poller->touch_last_x = static_cast<uint16_t>(x);
+    poller->touch_last_y = static_cast<uint16_t>(y);
     return;
   }
-  if (poller.touch_state == TOUCH_HELD) {
-    poller.touch_state = classify_release(now);
+  if (poller->touch_state == TOUCH_HELD) {
+    poller->touch_state = classify_release(*poller, now);
   } else {
-    poller.touch_state = 0;
-    poller.touch_last_x = 0;
-    poller.touch_last_y = 0;
+    poller->touch_state = 0;
+    poller->touch_last_x = 0;
+    poller->touch_last_y = 0;
   }
-  poller.touch_start_x = 0;
-  poller.touch_start_y = 0;
-  poller.touch_start_time = now;
+  poller->touch_start_x = 0;
+  poller->touch_start_y = 0;
+  poller->touch_start_time = now;
 }
 
 }  // namespace
 
-int poll_input(InputEvent* ev) {
+bool poll_input(InputPoller* poller, InputEvent* ev) {
   const uint32_t now = platform_ticks_ms() * 1000u;
   PlatformEvent event;
-  poller.took_event = platform_poll_event(&event) != 0;
-  if (poller.took_event) take_event(event);
-  ev->buttons = poller.reported_buttons;
+  poller->took_event = platform_poll_event(&event) != 0;
+  if (poller->took_event) take_event(poller, event);
+  ev->buttons = poller->reported_buttons;
   ev->time_us = now;
-  track_touch(now);
-  ev->touch = poller.touch_state;
-  ev->touch_x = poller.touch_last_x;
-  ev->touch_y = poller.touch_last_y;
-  return ev->buttons != 0 ? 1 : 0;
+  track_touch(poller, now);
+  ev->touch = poller->touch_state;
+  ev->touch_x = poller->touch_last_x;
+  ev->touch_y = poller->touch_last_y;
+  return ev->buttons != 0;
 }
 
-int wait_input(InputEvent* ev) {
-  while (poll_input(ev) == 0) rest_between_polls();
-  return 1;
+void wait_input(InputPoller* poller, InputEvent* ev) {
+  while (!poll_input(poller, ev)) rest_between_polls(*poller);
 }
 
-void rest_between_polls() {
+void rest_between_polls(const InputPoller& poller) {
   if (!poller.took_event) platform_sleep_us(IDLE_POLL_SLEEP_US);
 }
 
-void drop_pending_input() {
+void drop_pending_input(InputPoller* poller) {
   PlatformEvent event;
-  while (platform_poll_event(&event)) take_event(event);
-  poller.took_event = false;
+  while (platform_poll_event(&event)) take_event(poller, event);
+  poller->took_event = false;
   int x = 0;
   int y = 0;
-  poller.touch_ignored = is_touched(&x, &y);
+  poller->touch_ignored = is_touched(&x, &y);
   // Whatever gesture was under way has been dropped with the rest.
-  poller.touch_state = 0;
-  poller.touch_last_x = 0;
-  poller.touch_last_y = 0;
+  poller->touch_state = 0;
+  poller->touch_last_x = 0;
+  poller->touch_last_y = 0;
 }
 
 namespace {
@@ -224,24 +206,18 @@ bool is_paced_input_due(const InputEvent& ev, InputPacing* pacing, uint32_t repe
 
 }  // namespace
 
-void take_paced_input(InputEvent* ev, InputPacing* pacing, uint32_t repeat_us) {
+void take_paced_input(InputPoller* poller, InputEvent* ev, InputPacing* pacing,
+                      uint32_t repeat_us) {
   for (;;) {
-    poll_input(ev);
+    poll_input(poller, ev);
     if (is_paced_input_due(*ev, pacing, repeat_us)) return;
-    rest_between_polls();
+    rest_between_polls(*poller);
   }
 }
 
-void drain_input() {
+void drain_input(InputPoller* poller) {
   InputEvent ev;
-  while (poll_input(&ev) != 0) rest_between_polls();
+  while (poll_input(poller, &ev)) rest_between_polls(*poller);
 }
 
-uint32_t read_held_buttons() { return poller.reported_buttons; }
-
-void set_window_closed_action(void (*action)()) { window_closed_action = action; }
-
-void reset_input_state() {
-  poller = Poller{};
-  window_closed_action = nullptr;
-}
+uint32_t read_held_buttons(const InputPoller& poller) { return poller.reported_buttons; }

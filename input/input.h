@@ -39,11 +39,35 @@ struct InputEvent {
   uint16_t touch_y;
 };
 
-// Fills *ev from at most one queued event and the touch state, never waiting; 1 when a button
-// is held. Closing the desktop window runs the action set by set_window_closed_action.
-int poll_input(InputEvent* ev);
+// What closing the desktop window does: the app ends the game there. None by default.
+struct WindowClosedAction {
+  void (*action)(void* context);
+  void* context;
+};
+
+// What the poll knows between two polls: the buttons held (the queue's events add up to them),
+// the touch under way and what closing the window does.
+struct InputPoller {
+  uint32_t held_buttons;
+  uint32_t reported_buttons;
+  uint16_t touch_state;
+  uint16_t touch_start_x;
+  uint16_t touch_start_y;
+  uint32_t touch_start_time;
+  uint16_t touch_last_x;
+  uint16_t touch_last_y;
+  // The last poll took an event off the queue.
+  bool took_event;
+  // A finger that was already down when the pending input was dropped: not a touch until lifted.
+  bool touch_ignored;
+  WindowClosedAction window_closed;
+};
+
+// Fills *ev from at most one queued event and the touch state, never waiting; true when a button
+// is held. Closing the desktop window runs the poller's window_closed action.
+bool poll_input(InputPoller* poller, InputEvent* ev);
 // Polls until a button is held; a touch does not end the wait.
-int wait_input(InputEvent* ev);
+void wait_input(InputPoller* poller, InputEvent* ev);
 // The rest between two polls of a screen that waits for the player: short enough to add no more
 // than a hundredth of a second to the answer to a key or a tap, long enough that a waiting game
 // leaves the processor idle (on the console, the battery).
@@ -51,16 +75,16 @@ constexpr uint32_t IDLE_POLL_SLEEP_US = 10000;
 // Called by every loop that waits for the player, after a poll that gave it nothing to act on:
 // sleeps IDLE_POLL_SLEEP_US, unless that poll took an event off the queue (more may be waiting
 // behind it, and they are taken at once).
-void rest_between_polls();
+void rest_between_polls(const InputPoller& poller);
 // Called when a move has been animated or the computer has thought: what the player did
 // meanwhile is dropped, not replayed. The queued events only bring the held buttons up to date
 // (a button still held counts as held), and a finger that is on the screen now counts for
 // nothing until it is lifted. A closed window still ends the game.
-void drop_pending_input();
+void drop_pending_input(InputPoller* poller);
 // Polls until every button is released.
-void drain_input();
+void drain_input(InputPoller* poller);
 // The buttons held as of the last poll (or the last drop of pending input), without polling.
-uint32_t read_held_buttons();
+uint32_t read_held_buttons(const InputPoller& poller);
 // The pacing of the menu and the help pages: the mask and time of the last input they took.
 struct InputPacing {
   uint32_t last_buttons;
@@ -74,8 +98,5 @@ struct InputPacing {
 // the screen, a change of buttons, or the same held buttons or finger once more than `repeat_us`
 // has passed since the last one taken, so a held direction or finger repeats at one pace. An idle
 // screen has nothing new to show, so nothing held means nothing taken: it rests between polls.
-void take_paced_input(InputEvent* ev, InputPacing* pacing, uint32_t repeat_us);
-// What closing the desktop window does; the app ends the game there. None by default.
-void set_window_closed_action(void (*action)());
-// Forgets every held button and touch and the window's action, as at program start.
-void reset_input_state();
+void take_paced_input(InputPoller* poller, InputEvent* ev, InputPacing* pacing,
+                      uint32_t repeat_us);

@@ -11,11 +11,11 @@
 #include "display/pictures.h"
 #include "input/input.h"
 #include "menu/help_text.h"
-#include "menu/options_menu.h"
 
 namespace {
 
 constexpr const char* HELP_PATH = "./help.txt";
+constexpr const char* HELP_PICTURE_PATH = "./help.png";
 constexpr const char* MISSING_TEXT = "no help file found !";
 constexpr int ROW_HEIGHT = 10;
 // Touch bands: a finger held on the top or bottom band scrolls by lines; swipes count only
@@ -25,19 +25,12 @@ constexpr int BOTTOM_BAND_FIRST_Y = 221;
 // A held direction repeats, and the idle page redraws, once this much time has passed.
 constexpr uint32_t REPEAT_US = 150000;
 
-const char* help_lines[HELP_MAX_LINES];
-// -1 until the file is first read; 0 for an empty file, which is read again at every opening.
-int line_count = -1;
-int top_line = 0;
-
-InputPacing pacing{};
-
-void forget_lines() {
-  for (int i = 0; i < line_count; ++i) {
-    free_help_line(help_lines[i]);
-    help_lines[i] = nullptr;
+void forget_lines(HelpPager* help) {
+  for (int i = 0; i < help->line_count; ++i) {
+    free_help_line(help->lines[i]);
+    help->lines[i] = nullptr;
   }
-  line_count = 0;
+  help->line_count = 0;
 }
 
 // The help file, when it is one: a folder of that name opens too, and would show a blank page
@@ -53,107 +46,106 @@ FILE* open_help_file() {
   return file;
 }
 
-void load_help_file() {
-  top_line = 0;
+void load_help_file(HelpPager* help) {
+  help->top_line = 0;
   FILE* file = open_help_file();
   if (file == nullptr) {
-    help_lines[0] = copy_help_line(MISSING_TEXT);
-    line_count = 1;
+    help->lines[0] = copy_help_line(MISSING_TEXT);
+    help->line_count = 1;
     return;
   }
-  line_count = 0;
+  help->line_count = 0;
   char buffer[HELP_READ_BUFFER];
-  while (line_count < HELP_MAX_LINES && std::fgets(buffer, sizeof buffer, file) != nullptr) {
+  while (help->line_count < HELP_MAX_LINES && std::fgets(buffer, sizeof buffer, file) != nullptr) {
     cut_help_line_end(buffer);
-    help_lines[line_count++] = copy_help_line(buffer);
+    help->lines[help->line_count++] = copy_help_line(buffer);
   }
   std::fclose(file);
 }
 
-void draw_page() {
-  show_help_image();
+void draw_page(HelpPager* help) {
+  show_full_screen_picture(&help->picture, HELP_PICTURE_PATH);
   const Color cyan = map_color(0, 255, 255);
   for (int r = 0; r < HELP_ROWS; ++r) {
-    const int line = top_line + r;
-    const char* text = line < line_count ? help_lines[line] : EMPTY_HELP_LINE;
+    const int line = help->top_line + r;
+    const char* text = line < help->line_count ? help->lines[line] : EMPTY_HELP_LINE;
     char row[HELP_COLUMNS + 1];
     std::strncpy(row, text, HELP_COLUMNS);
     row[HELP_COLUMNS] = '\0';
     pad_with_spaces(row, HELP_COLUMNS);
-    draw_text_over_image(0, r * ROW_HEIGHT, row, cyan);
+    draw_text_over_image(text_backdrop(&help->picture), 0, r * ROW_HEIGHT, row, cyan);
   }
   present_screen();
 }
 
-void line_up() {
-  if (top_line > 0) --top_line;
+void line_up(HelpPager* help) {
+  if (help->top_line > 0) --help->top_line;
 }
 
 // The last line may scroll up to the top row.
-void line_down() {
-  if (top_line + 1 < line_count) ++top_line;
+void line_down(HelpPager* help) {
+  if (help->top_line + 1 < help->line_count) ++help->top_line;
 }
 
-void page_back() { top_line = top_line > HELP_ROWS ? top_line - HELP_ROWS : 0; }
+void page_back(HelpPager* help) {
+  help->top_line = help->top_line > HELP_ROWS ? help->top_line - HELP_ROWS : 0;
+}
 
-void page_forward() {
-  if (top_line + HELP_ROWS + 1 < line_count) top_line += HELP_ROWS;
+void page_forward(HelpPager* help) {
+  if (help->top_line + HELP_ROWS + 1 < help->line_count) help->top_line += HELP_ROWS;
 }
 
 bool is_between_bands(int y) { return y > TOP_BAND_LAST_Y && y < BOTTOM_BAND_FIRST_Y; }
 
-// Acts on one taken input by the first rule that matches; 1 when it was START.
-int act_on(const InputEvent& ev) {
+// Acts on one taken input by the first rule that matches; true when it was START.
+bool act_on(HelpPager* help, const InputEvent& ev) {
   const bool held = (ev.touch & TOUCH_HELD) != 0;
   if (held && ev.touch_y >= BOTTOM_BAND_FIRST_Y) {
-    line_down();
+    line_down(help);
   } else if (held && ev.touch_y <= TOP_BAND_LAST_Y) {
-    line_up();
+    line_up(help);
   } else if (is_between_bands(ev.touch_y) && (ev.touch & (TOUCH_SWIPE_UP | TOUCH_SWIPE_LEFT))) {
-    page_back();
+    page_back(help);
   } else if (is_between_bands(ev.touch_y) && (ev.touch & (TOUCH_SWIPE_DOWN | TOUCH_SWIPE_RIGHT))) {
-    page_forward();
+    page_forward(help);
   } else if (ev.buttons & BTN_START) {
-    return 1;
+    return true;
   } else if (ev.buttons & BTN_UP) {
-    line_up();
+    line_up(help);
   } else if (ev.buttons & BTN_DOWN) {
-    line_down();
+    line_down(help);
   } else if (ev.buttons & BTN_LEFT) {
-    page_back();
+    page_back(help);
   } else if (ev.buttons & BTN_RIGHT) {
-    page_forward();
+    page_forward(help);
   }
-  return 0;
+  return false;
 }
 
 }  // namespace
 
-void show_help() {
-  drain_input();
-  if (line_count <= 0) load_help_file();
-  pacing = InputPacing{};
+void show_help(HelpPager* help, InputPoller* input) {
+  drain_input(input);
+  if (help->line_count <= 0) load_help_file(help);
+  help->pacing = InputPacing{};
   for (;;) {
-    draw_page();
+    draw_page(help);
     InputEvent ev;
-    take_paced_input(&ev, &pacing, REPEAT_US);
-    if (act_on(ev)) break;
+    take_paced_input(input, &ev, &help->pacing, REPEAT_US);
+    if (act_on(help, ev)) break;
   }
-  drain_input();
+  drain_input(input);
 }
 
-int help_line_count() { return line_count; }
-
-int help_top_line() { return top_line; }
-
-const char* help_line(int index) {
-  if (index < 0 || index >= line_count) return nullptr;
-  return help_lines[index];
+const char* help_line(const HelpPager& help, int index) {
+  if (index < 0 || index >= help.line_count) return nullptr;
+  return help.lines[index];
 }
 
-void reset_help_viewer_state() {
-  forget_lines();
-  line_count = -1;
-  top_line = 0;
-  pacing = InputPacing{};
+void free_help_pager(HelpPager* help) {
+  forget_lines(help);
+  free_full_screen_picture(&help->picture);
+  help->line_count = -1;
+  help->top_line = 0;
+  help->pacing = InputPacing{};
 }

@@ -2,17 +2,27 @@
 // a time in cyan over the help picture, paged by the stick and by touch.
 #pragma once
 
+#include "display/pictures.h"
+#include "input/input.h"
+
 constexpr int HELP_MAX_LINES = 4096;
 constexpr int HELP_ROWS = 24;
 constexpr int HELP_COLUMNS = 53;
 
-// Runs the pager until START; reopens on the page where it was left.
-void show_help();
+// What the pager keeps between two openings: the cached lines, the line on the top row, the
+// pacing of its input and its picture.
+struct HelpPager {
+  const char* lines[HELP_MAX_LINES] = {};
+  // -1 until the file is first read; 0 for an empty file, which is read again at every opening.
+  int line_count = -1;
+  int top_line = 0;
+  InputPacing pacing{};
+  FullScreenPicture picture;
+};
 
-// What the pager holds, for tests: the cached line count (-1 before the first reading), the line
-// on the top row, and cached line `index` (null outside the cache).
-int help_line_count();
-int help_top_line();
-const char* help_line(int index);
-// Forgets the cache and the page, as at program start.
-void reset_help_viewer_state();
+// Runs the pager until START; reopens on the page where it was left.
+void show_help(HelpPager* help, InputPoller* input);
+// Cached line `index`, null outside the cache.
+const char* help_line(const HelpPager& help, int index);
+// Frees the cached lines and the picture; the pager then starts as at program start.
+void free_help_pager(HelpPager* help);

@@ -13,21 +13,11 @@
 #include "platform/platform.h"
 #include "settings/settings.h"
 
-MenuItem menu_items[MENU_ITEM_COUNT] = {
-    {"Game mode       : ", 0, 0, 0, 0},
-    {"Game rules      : ", 0, 0, 0, 0},
-    {"Initial stones  : ", 0, 0, 0, 0},
-    {"Level           : ", 0, 0, 0, 0},
-    {"Save Screenshot : ", 0, 0, 0, 0},
-    {"Help", 0, 0, 0, 0},
-    {"New game", 0, 0, 0, 0},
-    {"Resign game", 0, 0, 0, 0},
-    {"Back to game", 0, 0, 0, 0},
-    {"Save config", 0, 0, 0, 0},
-    {"Exit", 0, 0, 0, 0},
+const char* const MENU_LABELS[MENU_ITEM_COUNT] = {
+    "Game mode       : ", "Game rules      : ", "Initial stones  : ", "Level           : ",
+    "Save Screenshot : ", "Help",               "New game",           "Resign game",
+    "Back to game",       "Save config",        "Exit",
 };
-int32_t menu_selected = MENU_ITEM_BACK;
-Settings menu_settings = DEFAULT_SETTINGS;
 
 namespace {
 
@@ -50,39 +40,37 @@ constexpr int MESSAGE_Y = 100;
 // A held button repeats, and the idle menu redraws, once this much time has passed.
 constexpr uint32_t REPEAT_US = 150000;
 
-// The mask and time of the last input taken, set afresh at every opening.
-InputPacing pacing{};
-
-// What an opening of the menu acts on: the live game and the settings it plays by.
-GameState* menu_game = nullptr;
-Settings* menu_active = nullptr;
+constexpr const char* BACKGROUND_PATH = "./background.png";
 
 // STAY keeps the menu open; the others leave it, with the result options_menu returns.
 enum class After { STAY, LEAVE, LEAVE_FOR_SCREENSHOT, EXIT };
 
-void apply_edits() { apply_menu_settings(menu_settings, menu_active, menu_game); }
+void apply_edits(const MenuContext& c) {
+  apply_menu_settings(c.menu->edited, c.active, c.game);
+}
 
-Color item_colour(int item) {
-  if (item == menu_selected) return map_color(0, 255, 255);
+Color item_colour(const OptionsMenu& menu, int item) {
+  if (item == menu.selected) return map_color(0, 255, 255);
   if (item == MENU_ITEM_EXIT) return map_color(255, 0, 0);
   if (item == MENU_ITEM_HELP) return map_color(0, 255, 0);
   return map_color(192, 192, 192);
 }
 
-void format_value(int item, char* text) {
+void format_value(const OptionsMenu& menu, int item, char* text) {
+  const Settings& edited = menu.edited;
   switch (item) {
     case MENU_ITEM_GAME_MODE:
-      std::snprintf(text, VALUE_BUFFER, "%s", game_mode_label(menu_settings.game_mode));
+      std::snprintf(text, VALUE_BUFFER, "%s", game_mode_label(edited.game_mode));
       break;
     case MENU_ITEM_GAME_RULES:
       std::snprintf(text, VALUE_BUFFER, "%s",
-                    menu_settings.game_rules == RULES_AWARI ? "Awari" : "Bantoro");
+                    edited.game_rules == RULES_AWARI ? "Awari" : "Bantoro");
       break;
     case MENU_ITEM_INIT_STONES:
-      std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(menu_settings.init_stones));
+      std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.init_stones));
       break;
     case MENU_ITEM_LEVEL:
-      std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(menu_settings.level));
+      std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.level));
       break;
     default:
       std::snprintf(text, VALUE_BUFFER, "%d", next_screenshot_number());
@@ -92,77 +80,79 @@ void format_value(int item, char* text) {
 }
 
 // Runs item `item` with direction `direction` (above 0 up, else down; action items ignore it).
-After activate_item(int item, int direction) {
+After activate_item(const MenuContext& c, int item, int direction) {
+  Settings* edited = &c.menu->edited;
   switch (item) {
     case MENU_ITEM_GAME_MODE:
-      step_game_mode(&menu_settings, direction);
+      step_game_mode(edited, direction);
       return After::STAY;
     case MENU_ITEM_GAME_RULES:
-      toggle_game_rules(&menu_settings);
+      toggle_game_rules(edited);
       return After::STAY;
     case MENU_ITEM_INIT_STONES:
-      step_init_stones(&menu_settings, direction);
+      step_init_stones(edited, direction);
       return After::STAY;
     case MENU_ITEM_LEVEL:
-      step_level(&menu_settings, direction);
+      step_level(edited, direction);
       return After::STAY;
     case MENU_ITEM_SCREENSHOT:
       // The main loop takes the picture once the board is back on the screen.
-      apply_edits();
+      apply_edits(c);
       return After::LEAVE_FOR_SCREENSHOT;
     case MENU_ITEM_HELP:
-      show_help();
+      show_help(c.help, c.input);
       // The buttons that opened the help were released inside it.
-      pacing.last_buttons = 0;
+      c.menu->pacing.last_buttons = 0;
       return After::STAY;
     case MENU_ITEM_NEW_GAME:
-      menu_new_game(menu_settings, menu_active, menu_game);
-      apply_edits();
+      apply_edits(c);
+      start_new_game(*c.active, c.game);
       return After::LEAVE;
     case MENU_ITEM_RESIGN:
-      resign_game(menu_game);
-      apply_edits();
+      resign_game(c.game);
+      apply_edits(c);
       return After::LEAVE;
     case MENU_ITEM_BACK:
-      apply_edits();
+      apply_edits(c);
       return After::LEAVE;
     case MENU_ITEM_SAVE_CONFIG:
-      apply_edits();
-      show_save_result(save_settings(*menu_active));
+      apply_edits(c);
+      show_save_result(c.menu, save_settings(*c.active) == 0);
       return After::STAY;
     case MENU_ITEM_EXIT:
-      return confirm_exit() ? After::EXIT : After::STAY;
+      return confirm_exit(c.menu, c.input) ? After::EXIT : After::STAY;
     default:
       return After::STAY;
   }
 }
 
 // A touch on an item selects it; a tap also runs it, with the half of the label as direction.
-// Returns 1 when the touch was a tap that ran an item, and sets *after.
-int handle_touch(const InputEvent& ev, After* after) {
+// Returns true when the touch was a tap that ran an item, and sets *after.
+bool handle_touch(const MenuContext& c, const InputEvent& ev, After* after) {
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
-    const int side = item_hit_test(&menu_items[i], &ev);
+    const int side = item_hit_test(&c.menu->items[i], &ev);
     if (side == 0) continue;
-    menu_selected = i;
-    if ((ev.touch & TOUCH_TAP) == 0) return 0;
-    *after = activate_item(i, side);
-    return 1;
+    c.menu->selected = i;
+    if ((ev.touch & TOUCH_TAP) == 0) return false;
+    *after = activate_item(c, i, side);
+    return true;
   }
-  return 0;
+  return false;
 }
 
-After handle_buttons(uint32_t buttons) {
-  if (buttons == BTN_RIGHT) return activate_item(menu_selected, 1);
-  if (buttons == BTN_LEFT) return activate_item(menu_selected, -1);
-  if (buttons == BTN_B || buttons == BTN_X) return activate_item(menu_selected, 0);
+After handle_buttons(const MenuContext& c, uint32_t buttons) {
+  int32_t& selected = c.menu->selected;
+  if (buttons == BTN_RIGHT) return activate_item(c, selected, 1);
+  if (buttons == BTN_LEFT) return activate_item(c, selected, -1);
+  if (buttons == BTN_B || buttons == BTN_X) return activate_item(c, selected, 0);
   if (buttons & BTN_UP) {
-    menu_selected = menu_selected <= 0 ? MENU_ITEM_COUNT - 1 : menu_selected - 1;
+    selected = selected <= 0 ? MENU_ITEM_COUNT - 1 : selected - 1;
   } else if (buttons & BTN_DOWN) {
-    menu_selected = menu_selected >= MENU_ITEM_COUNT - 1 ? 0 : menu_selected + 1;
+    selected = selected >= MENU_ITEM_COUNT - 1 ? 0 : selected + 1;
   } else if (buttons & BTN_A) {
     return After::LEAVE;
   } else if (buttons & BTN_START) {
-    apply_edits();
+    apply_edits(c);
     return After::LEAVE;
   }
   return After::STAY;
@@ -170,8 +160,8 @@ After handle_buttons(uint32_t buttons) {
 
 // Two black frames. The screen is a single software surface, so the second one shows nothing
 // new; it stays so that leaving the menu presents the frames it always has.
-void leave_menu() {
-  drain_input();
+void leave_menu(InputPoller* input) {
+  drain_input(input);
   fill_screen(map_color(0, 0, 0));
   present_screen();
   fill_screen(map_color(0, 0, 0));
@@ -180,46 +170,48 @@ void leave_menu() {
 
 }  // namespace
 
-int options_menu(GameState* game, Settings* active) {
-  menu_game = game;
-  menu_active = active;
+int options_menu(const MenuContext& c) {
+  OptionsMenu* menu = c.menu;
   // The START that opened the menu must not act in it.
-  drain_input();
-  menu_settings = *active;
-  pacing = InputPacing{};
+  drain_input(c.input);
+  menu->edited = *c.active;
+  menu->pacing = InputPacing{};
   After after = After::STAY;
   while (after == After::STAY) {
-    draw_options_menu();
+    draw_options_menu(menu);
     present_screen();
     InputEvent ev;
-    take_paced_input(&ev, &pacing, REPEAT_US);
+    take_paced_input(c.input, &ev, &menu->pacing, REPEAT_US);
     if (ev.touch != 0) {
       After touched = After::STAY;
-      if (handle_touch(ev, &touched)) {
+      if (handle_touch(c, ev, &touched)) {
         after = touched;
         continue;
       }
     }
-    after = handle_buttons(ev.buttons);
+    after = handle_buttons(c, ev.buttons);
   }
   // A confirmed exit ends the program at once, with the prompt still on the screen.
   if (after == After::EXIT) return MENU_RESULT_EXIT;
-  leave_menu();
+  leave_menu(c.input);
   return after == After::LEAVE_FOR_SCREENSHOT ? MENU_RESULT_SCREENSHOT : MENU_RESULT_BACK;
 }
 
-void draw_options_menu() {
-  show_background_image();
+void draw_options_menu(OptionsMenu* menu) {
+  show_full_screen_picture(&menu->background, BACKGROUND_PATH);
+  const SDL_Surface* backdrop = text_backdrop(&menu->background);
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     const int y = ITEM_ROW_Y[i];
-    const Color colour = item_colour(i);
-    draw_text_over_image(ITEM_X, y, menu_items[i].label, colour);
-    if (i == menu_selected) draw_text_over_image(SELECTED_MARK_X, y, SELECTED_MARK, colour);
-    set_item_hit_box(&menu_items[i], ITEM_X, y, ITEM_HEIGHT);
+    const Color colour = item_colour(*menu, i);
+    draw_text_over_image(backdrop, ITEM_X, y, menu->items[i].label, colour);
+    if (i == menu->selected) {
+      draw_text_over_image(backdrop, SELECTED_MARK_X, y, SELECTED_MARK, colour);
+    }
+    set_item_hit_box(&menu->items[i], ITEM_X, y, ITEM_HEIGHT);
     if (i < VALUE_ITEMS) {
       char value[VALUE_BUFFER];
-      format_value(i, value);
-      draw_text_over_image(VALUE_X, y, value, colour);
+      format_value(*menu, i, value);
+      draw_text_over_image(backdrop, VALUE_X, y, value, colour);
     }
   }
 }
@@ -238,39 +230,27 @@ int item_hit_test(const MenuItem* item, const InputEvent* ev) {
   return x <= (item->hit_x1 + item->hit_x2) / 2 ? -1 : 1;
 }
 
-void pad_with_spaces(char* text, int width) {
-  int length = static_cast<int>(std::strlen(text));
-  while (length < width) text[length++] = ' ';
-  text[width] = '\0';
-}
-
-void show_save_result(int result) {
-  draw_options_menu();
-  if (result == 0) {
-    draw_text_over_image(MESSAGE_X, MESSAGE_Y, "File saved !", map_color(255, 255, 0));
+void show_save_result(OptionsMenu* menu, bool saved) {
+  draw_options_menu(menu);
+  const SDL_Surface* backdrop = text_backdrop(&menu->background);
+  if (saved) {
+    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "File saved !", map_color(255, 255, 0));
   } else {
-    draw_text_over_image(MESSAGE_X, MESSAGE_Y, "Can't save file !", map_color(255, 0, 0));
+    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "Can't save file !", map_color(255, 0, 0));
   }
   present_screen();
   platform_sleep_s(1);
 }
 
-int confirm_exit() {
-  draw_options_menu();
-  draw_text_over_image(MESSAGE_X, MESSAGE_Y, "press X to confirm !", map_color(255, 0, 0));
+bool confirm_exit(OptionsMenu* menu, InputPoller* input) {
+  draw_options_menu(menu);
+  draw_text_over_image(text_backdrop(&menu->background), MESSAGE_X, MESSAGE_Y, "press X to confirm !",
+                       map_color(255, 0, 0));
   present_screen();
-  drain_input();
+  drain_input(input);
   InputEvent ev;
-  wait_input(&ev);
-  if (ev.buttons & BTN_X) return 1;
-  drain_input();
-  return 0;
-}
-
-void reset_options_menu_state() {
-  menu_selected = MENU_ITEM_BACK;
-  menu_settings = DEFAULT_SETTINGS;
-  menu_game = nullptr;
-  menu_active = nullptr;
-  pacing = InputPacing{};
+  wait_input(input, &ev);
+  if (ev.buttons & BTN_X) return true;
+  drain_input(input);
+  return false;
 }

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 
+#include "display/pictures.h"
 #include "game/game_state.h"
 #include "input/input.h"
+#include "menu/help_viewer.h"
 #include "settings/settings.h"
 
 struct MenuItem {
@@ -30,31 +32,50 @@ constexpr int MENU_ITEM_BACK = 8;
 constexpr int MENU_ITEM_SAVE_CONFIG = 9;
 constexpr int MENU_ITEM_EXIT = 10;
 
-extern MenuItem menu_items[MENU_ITEM_COUNT];
-// The selected item; kept between openings, "Back to game" at program start.
-extern int32_t menu_selected;
-// The copy of the settings that the menu edits while it is open.
-extern Settings menu_settings;
+// The labels of the items, in the menu's order.
+extern const char* const MENU_LABELS[MENU_ITEM_COUNT];
+
+// What the menu keeps between two openings: the items with their touch areas (set at each
+// drawing), the selected item, the copy of the settings it edits while it is open, the pacing of
+// its input and its background picture.
+struct OptionsMenu {
+  MenuItem items[MENU_ITEM_COUNT] = {
+      {MENU_LABELS[0], 0, 0, 0, 0}, {MENU_LABELS[1], 0, 0, 0, 0}, {MENU_LABELS[2], 0, 0, 0, 0},
+      {MENU_LABELS[3], 0, 0, 0, 0}, {MENU_LABELS[4], 0, 0, 0, 0}, {MENU_LABELS[5], 0, 0, 0, 0},
+      {MENU_LABELS[6], 0, 0, 0, 0}, {MENU_LABELS[7], 0, 0, 0, 0}, {MENU_LABELS[8], 0, 0, 0, 0},
+      {MENU_LABELS[9], 0, 0, 0, 0}, {MENU_LABELS[10], 0, 0, 0, 0}};
+  // "Back to game" at program start.
+  int32_t selected = MENU_ITEM_BACK;
+  Settings edited = DEFAULT_SETTINGS;
+  InputPacing pacing{};
+  FullScreenPicture background;
+};
+
+// What an opening of the menu acts on, handed in by the app: the screens it opens and the poll
+// it reads, the live game and the settings it plays by.
+struct MenuContext {
+  OptionsMenu* menu;
+  HelpPager* help;
+  InputPoller* input;
+  GameState* game;
+  Settings* active;
+};
 
 // What options_menu asks of its caller once it is left.
 constexpr int MENU_RESULT_EXIT = 0;        // "Exit" confirmed: end the program with status 0
 constexpr int MENU_RESULT_BACK = 1;        // back to the game
 constexpr int MENU_RESULT_SCREENSHOT = 2;  // back to the game, and save a screenshot of it
 
-// Runs the menu on `game` and the settings it plays by until it is left; MENU_RESULT_*.
-int options_menu(GameState* game, Settings* active);
+// Runs the menu on the context's game and the settings it plays by until it is left;
+// MENU_RESULT_*.
+int options_menu(const MenuContext& context);
 // Background, labels and values; recomputes the touch areas. Does not present.
-void draw_options_menu();
+void draw_options_menu(OptionsMenu* menu);
 void set_item_hit_box(MenuItem* item, int x, int y, int height);
 // 0 outside the item's area; inside it -1 on its left half, +1 on its right half.
 int item_hit_test(const MenuItem* item, const InputEvent* ev);
-// Makes text exactly `width` characters: spaces appended, or cut. Holds width + 1 bytes.
-void pad_with_spaces(char* text, int width);
-// The menu with "File saved !" (result 0) or "Can't save file !" over it, shown for one second;
-// the screen keeps the message when it returns.
-void show_save_result(int result);
-// "press X to confirm !": 1 when X confirms the exit, 0 for any other button.
-int confirm_exit();
-// The selection back on "Back to game" and the edited copy on the defaults, as at program
-// start.
-void reset_options_menu_state();
+// The menu with "File saved !" or "Can't save file !" over it, shown for one second; the screen
+// keeps the message when it returns.
+void show_save_result(OptionsMenu* menu, bool saved);
+// "press X to confirm !": true when X confirms the exit, false for any other button.
+bool confirm_exit(OptionsMenu* menu, InputPoller* input);

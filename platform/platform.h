@@ -59,10 +59,11 @@ void platform_delay_ms(uint32_t milliseconds);
 // Called by the options menu after "Save config": sleeps like sleep.
 void platform_sleep_s(uint32_t seconds);
 
-// Called by present_screen: shows the finished frame of the video surface.
+// Called by the display's present_screen: shows the finished frame, enlarged on the desktop
+// (implemented beside the video, in video_sdl.cpp).
 void platform_present_screen();
 
-// Called by quit: stops SDL (implemented beside the video, in video_sdl.cpp).
+// Called by quit: stops SDL (video_sdl.cpp).
 void platform_shut_down();
 
 // Called when the video cannot start: the machine's reason (video_sdl.cpp).

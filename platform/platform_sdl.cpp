@@ -18,7 +18,7 @@ int platform_poll_event(PlatformEvent* event) {
   if (sdl_event.type == SDL_KEYDOWN && sdl_event.key.keysym.sym == SDLK_F11) {
     toggle_fullscreen();
   } else if (sdl_event.type == SDL_VIDEOEXPOSE) {
-    present_video();
+    platform_present_screen();
   }
   return 1;
 }
@@ -39,8 +39,6 @@ void platform_sleep_us(uint32_t microseconds) {
   while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
   }
 }
-
-void platform_present_screen() { present_video(); }
 
 void platform_delay_ms(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 

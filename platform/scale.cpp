@@ -21,3 +21,12 @@ void scale_pixels_16(const uint8_t* source, int source_pitch, int width, int hei
       std::memcpy(first_row + k * target_pitch, first_row, row_bytes);
   }
 }
+
+int32_t choose_fitting_scale(int display_width, int display_height, int width, int height,
+                             int32_t largest) {
+  if (display_width <= 0 || display_height <= 0 || width <= 0 || height <= 0) return 1;
+  int32_t scale = display_width / width < display_height / height ? display_width / width
+                                                                  : display_height / height;
+  if (scale > largest) scale = largest;
+  return scale < 1 ? 1 : scale;
+}

@@ -9,3 +9,7 @@
 // width x factor by height x factor pixels.
 void scale_pixels_16(const uint8_t* source, int source_pitch, int width, int height,
                      uint8_t* target, int target_pitch, int factor);
+// The factor for a desktop of display_width x display_height when none was asked for: the
+// largest whole one at which the picture fits, from 1 to `largest`.
+int32_t choose_fitting_scale(int display_width, int display_height, int width, int height,
+                             int32_t largest);

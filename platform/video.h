@@ -1,6 +1,7 @@
 // The machine's video, for the display only: SDL started, the console's joystick opened and the
-// screen surface made. Implemented with SDL in video_sdl.cpp, which the tests use too (on SDL's
-// dummy driver), together with platform_shut_down and platform_error of platform.h.
+// screen surface made. Implemented with SDL in video_sdl.cpp for the game, which implements
+// platform_present_screen, platform_shut_down and platform_error of platform.h too; the tests'
+// scripted machine opens a screen of its own on SDL's dummy driver.
 //
 // On the console the game draws straight into the 320 x 240 video surface. On the desktop it
 // draws into a 320 x 240 surface of its own, and presenting copies it into the window enlarged
@@ -27,13 +28,7 @@ void set_video_options(const VideoOptions& options);
 // the pointer visible on the desktop only and the window named, and the surface the game draws
 // into, of the given size; null at the first failure.
 SDL_Surface* platform_open_video(int width, int height, int depth);
-// Called by the platform's present: shows the game's surface, enlarged on the desktop.
-void present_video();
 // Called on F11: between the window and the whole screen (desktop only).
 void toggle_fullscreen();
 // A pointer position in the window turned into the game's pixels.
 void map_pointer_to_game(int* x, int* y);
-// The factor for a desktop of display_width x display_height when none was asked for: the
-// largest whole one at which the picture fits, from 1 to `largest`.
-int32_t choose_fitting_scale(int display_width, int display_height, int width, int height,
-                             int32_t largest);

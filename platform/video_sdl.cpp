@@ -54,15 +54,6 @@ SDL_Surface* open_window() {
 
 }  // namespace
 
-int32_t choose_fitting_scale(int display_width, int display_height, int width, int height,
-                             int32_t largest) {
-  if (display_width <= 0 || display_height <= 0 || width <= 0 || height <= 0) return 1;
-  int32_t scale = display_width / width < display_height / height ? display_width / width
-                                                                  : display_height / height;
-  if (scale > largest) scale = largest;
-  return scale < 1 ? 1 : scale;
-}
-
 void set_video_options(const VideoOptions& options) { video.options = options; }
 
 #ifdef BANTORO_CONSOLE
@@ -79,7 +70,7 @@ SDL_Surface* platform_open_video(int width, int height, int depth) {
   return video.game;
 }
 
-void present_video() { SDL_Flip(video.window); }
+void platform_present_screen() { SDL_Flip(video.window); }
 
 void toggle_fullscreen() {}
 
@@ -110,7 +101,7 @@ SDL_Surface* platform_open_video(int width, int height, int depth) {
   return video.game;
 }
 
-void present_video() {
+void platform_present_screen() {
   if (video.window == nullptr || video.game == nullptr) return;
   if (SDL_MUSTLOCK(video.window) && SDL_LockSurface(video.window) < 0) return;
   const int bytes = video.window->format->BytesPerPixel;
@@ -134,7 +125,7 @@ void toggle_fullscreen() {
   }
   video.window = window;
   if (video.window != nullptr) SDL_FillRect(video.window, nullptr, 0);
-  present_video();
+  platform_present_screen();
 }
 
 void map_pointer_to_game(int* x, int* y) {

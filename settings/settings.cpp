@@ -54,13 +54,12 @@ void step_in_range(int32_t& value, int direction, int32_t low, int32_t high) {
 
 }  // namespace
 
-void init_settings(Settings* active, GameState* game) {
+void init_settings(Settings* active) {
   *active = DEFAULT_SETTINGS;
   // A save cut short by a kill or a power cut left its temporary file; the settings file itself
   // is whole, the old one or the new.
   remove_interrupted_saves(SETTINGS_PATH);
   load_settings(active);
-  new_game(game, active->init_stones);
 }
 
 void load_settings(Settings* settings) {
@@ -114,14 +113,13 @@ void step_init_stones(Settings* settings, int direction) {
   step_in_range(settings->init_stones, direction, INIT_STONES_MIN, INIT_STONES_MAX);
 }
 
+void start_new_game(const Settings& settings, GameState* game) {
+  new_game(game, settings.init_stones);
+}
+
 void apply_menu_settings(const Settings& menu, Settings* active, GameState* game) {
   const bool board_changed =
       active->game_rules != menu.game_rules || active->init_stones != menu.init_stones;
   *active = menu;
-  if (board_changed) new_game(game, active->init_stones);
-}
-
-void menu_new_game(const Settings& menu, Settings* active, GameState* game) {
-  apply_menu_settings(menu, active, game);
-  new_game(game, active->init_stones);
+  if (board_changed) start_new_game(*active, game);
 }

@@ -23,8 +23,8 @@ constexpr int32_t INIT_STONES_MAX = 8;
 constexpr Settings DEFAULT_SETTINGS = {GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, LEVEL_MIN,
                                        INIT_STONES_MIN};
 
-// Start-up: defaults, then the file, then a new game.
-void init_settings(Settings* active, GameState* game);
+// Start-up: defaults, then the file.
+void init_settings(Settings* active);
 // Reads "./bantoro.cfg" into *settings; a missing file changes nothing.
 void load_settings(Settings* settings);
 // Reads the file's text as load_settings does, from `length` bytes in memory.
@@ -35,7 +35,9 @@ void step_game_mode(Settings* settings, int direction);
 void toggle_game_rules(Settings* settings);
 void step_level(Settings* settings, int direction);
 void step_init_stones(Settings* settings, int direction);
+// The one way a new game starts, wherever it is asked for (the start of the program, the menu's
+// "New game", a change of rules or seeds, the next game after the end): every pit filled with
+// the settings' seeds, South to move.
+void start_new_game(const Settings& settings, GameState* game);
 // Copies the menu's edits into *active; a change of rules or seeds starts a new game.
 void apply_menu_settings(const Settings& menu, Settings* active, GameState* game);
-// Applies the edits and starts a new game whatever they were.
-void menu_new_game(const Settings& menu, Settings* active, GameState* game);

@@ -43,6 +43,8 @@ static bool operator==(const Settings& a, const Settings& b) {
 
 namespace {
 
+Session& session = test_session();
+
 const char* const CFG = "bantoro.cfg";
 const Settings DEFAULTS = {0, 0, 1, 4};
 const Settings SAVED = {2, 1, 9, 7};
@@ -109,7 +111,8 @@ struct SettingsCase {
 Settings start_up() {
   Settings active;
   GameState game;
-  init_settings(&active, &game);
+  init_settings(&active);
+  start_new_game(active, &game);
   return active;
 }
 
@@ -373,10 +376,10 @@ TEST_P(HelpFileRow, ShowsWhatTheFileHolds) {
   c.prepare();
   const std::string before = fs::is_regular_file("help.txt") ? read_text_file("help.txt") : "";
   script::tap_button(script::now_ms() + 10, BUTTON_INDEX_START, 50);
-  show_help();
-  EXPECT_EQ(help_line_count(), c.lines);
+  show_help(&session.help, &session.input);
+  EXPECT_EQ(session.help.line_count, c.lines);
   for (size_t i = 0; i < c.first_rows.size(); ++i) {
-    const char* line = help_line(static_cast<int>(i));
+    const char* line = help_line(session.help, static_cast<int>(i));
     EXPECT_EQ(std::string(line != nullptr ? line : "(none)"), c.first_rows[i]) << i;
   }
   if (fs::is_regular_file("help.txt")) {
@@ -455,31 +458,34 @@ TEST_P(PictureRow, ShowsItOrTreatsItAsMissing) {
   fill_screen(map_color(0, 0, 255));
   switch (r.role) {
     case Role::BOARD:
-      show_board_image();
-      EXPECT_EQ(board_image != nullptr, k.usable);
+      show_board_image(&session.board_pictures);
+      EXPECT_EQ(session.board_pictures.board != nullptr, k.usable);
       break;
     case Role::HELP:
-      show_help_image();
-      EXPECT_EQ(help_image != nullptr, k.usable);
+      show_full_screen_picture(&session.help.picture, "./help.png");
+      EXPECT_EQ(session.help.picture.picture != nullptr, k.usable);
       break;
     case Role::BACKGROUND:
-      show_background_image();
-      EXPECT_EQ(background_image != nullptr, k.usable);
+      show_full_screen_picture(&session.menu.background, "./background.png");
+      EXPECT_EQ(session.menu.background.picture != nullptr, k.usable);
       break;
-    case Role::SPLASH:
-      draw_splash();
+    case Role::SPLASH: {
+      FullScreenPicture splash;
+      show_full_screen_picture(&splash, "./splash.png");
+      free_full_screen_picture(&splash);
       break;
+    }
     case Role::STONE:
     case Role::ARROW: {
       GameState game;
       new_game(&game, 4);
       // A board without this picture cannot be played: the game ends with this line, on the
       // screen and on standard error.
-      EXPECT_EQ(draw_board_and_status(game, 0), k.usable ? 1 : 0);
+      EXPECT_EQ(draw_board_and_status(&session.board_pictures, game, 0), k.usable ? 1 : 0);
       const std::string reason = r.role == Role::STONE
                                      ? std::string("unable to load ") + r.path + "\n"
                                      : "unable to load up/down arrows png\n";
-      EXPECT_EQ(picture_failure_reason(), k.usable ? "" : reason);
+      EXPECT_EQ(session.board_pictures.failure_reason, k.usable ? "" : reason);
       break;
     }
   }
@@ -527,7 +533,7 @@ class ScreenshotRow : public BadInput, public ::testing::WithParamInterface<Scre
 // The frame the player saw for a second after the screenshot: the board with the result under
 // the score line.
 uint64_t notice_frame(bool saved, int number) {
-  draw_board_and_status(session.game_state, session.active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, session.game_state, session.active_settings.game_mode);
   char text[64];
   std::snprintf(text, sizeof text, "Screenshot %d saved !", number);
   if (saved)
@@ -557,7 +563,7 @@ TEST_P(ScreenshotRow, SaysTheResultAndWritesOverNothing) {
       session.screenshot_requested = 1;
       session.redraw_requested = 0;
       script::touch(script::now_ms(), 0, 0);
-      main_loop_pass();
+      main_loop_pass(session);
       const std::vector<uint64_t>& frames = script::presented_frames();
       ASSERT_GE(frames.size(), 2u);
       const uint64_t shown = frames[frames.size() - 2];

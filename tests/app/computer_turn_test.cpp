@@ -20,6 +20,7 @@
 
 namespace {
 
+Session& session = test_session();
 GameState& game_state = session.game_state;
 Settings& active_settings = session.active_settings;
 
@@ -41,11 +42,11 @@ TEST_F(ComputerMoveTest, GameOverReturnsAtOnceWithoutPauseOrCursorChange) {
   // North to move with an empty row; and a resigned game with seeds on both sides.
   const ModelBoard empty_north = {{3, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0}, {0, 0}};
   load(empty_north, 1, false, 3);
-  EXPECT_EQ(computer_move(), 0);
+  EXPECT_EQ(computer_move(session), 0);
   const ModelBoard both = {{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {0, 0}};
   load(both, 0, true, 3);
   game_state.end_state = 2;
-  EXPECT_EQ(computer_move(), 0);
+  EXPECT_EQ(computer_move(session), 0);
   EXPECT_TRUE(script::sleeps_us().empty());
   EXPECT_EQ(game_state.cursor[0], 2);
   EXPECT_EQ(game_state.cursor[1], 3);
@@ -60,7 +61,7 @@ TEST_F(ComputerMoveTest, RefusedChoiceWrapsToTheNextPlayableColumn) {
   load(board, 1, false, 1);
   ASSERT_EQ(computer_choose_move(game_state, active_settings.game_rules, active_settings.level), 5);
   load(board, 1, false, 1);
-  EXPECT_EQ(computer_move(), 1);
+  EXPECT_EQ(computer_move(session), 1);
   EXPECT_EQ(game_state.cursor[1], 0);
   EXPECT_EQ(game_state.pits[11], 0);
   EXPECT_EQ(game_state.pits[0], 1);
@@ -93,7 +94,7 @@ TEST_F(ComputerMoveTest, PlaysAsTheModelOnRandomBoards) {
     script::reset();
     load(board, side, bantoro, level);
     std::srand(seed);
-    const int result = computer_move();
+    const int result = computer_move(session);
     const int rand_calls = rand_calls_since(seed);
     if (model.played < 0) {
       EXPECT_EQ(result, 0) << describe_board(board) << " side " << side;

@@ -20,6 +20,7 @@
 
 namespace {
 
+Session& session = test_session();
 GameState& game_state = session.game_state;
 
 class GameEndTest : public GameScreenSuite {
@@ -37,7 +38,7 @@ class GameEndTest : public GameScreenSuite {
   }
   static void run_until(uint32_t end_ms) {
     script::tap_button(end_ms, BUTTON_INDEX_SELECT);
-    while (script::now_ms() < end_ms) main_loop_pass();
+    while (script::now_ms() < end_ms) main_loop_pass(session);
   }
   static bool is_fresh_game(int32_t seeds) {
     for (int32_t pit : game_state.pits) {
@@ -87,7 +88,7 @@ class GoOn : public GameEndTest, public ::testing::WithParamInterface<GoOnCase> 
 // "press X to continue": X, B or a tap anywhere start a game with the settings played by.
 TEST_P(GoOn, StartsTheNextGameWithTheCurrentSettings) {
   const GoOnCase& c = GetParam();
-  main_loop_pass();
+  main_loop_pass(session);
   ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
   if (c.button >= 0)
     script::tap_button(100, c.button);
@@ -113,7 +114,7 @@ TEST_F(GameEndTest, StartStillOpensTheMenu) {
   script::tap_button(400, BUTTON_INDEX_A);  // leave the menu without applying
   run_until(800);
   EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
-  EXPECT_EQ(menu_selected, MENU_ITEM_BACK);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_BACK);
 }
 
 TEST_F(GameEndTest, OtherButtonsLeaveTheEndOnTheScreen) {
@@ -129,14 +130,14 @@ TEST_F(GameEndTest, OtherButtonsLeaveTheEndOnTheScreen) {
 TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
   session.active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
   const int32_t game_number = game_state.game_number;
-  main_loop_pass();
+  main_loop_pass(session);
   ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
   const uint32_t shown_at = session.game_shown_at_ms;
-  while (script::now_ms() < shown_at + NEXT_GAME_PAUSE_MS - 100) main_loop_pass();
+  while (script::now_ms() < shown_at + NEXT_GAME_PAUSE_MS - 100) main_loop_pass(session);
   EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
   EXPECT_EQ(game_state.game_number, game_number);
   while (game_state.game_number == game_number && script::now_ms() < shown_at + 6000)
-    main_loop_pass();
+    main_loop_pass(session);
   EXPECT_EQ(game_state.game_number, game_number + 1);
   EXPECT_GE(script::now_ms(), shown_at + NEXT_GAME_PAUSE_MS);
   EXPECT_TRUE(is_fresh_game(5));

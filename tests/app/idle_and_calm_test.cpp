@@ -18,6 +18,8 @@
 
 namespace {
 
+Session& session = test_session();
+
 // The most a rest between polls may add to the answer to a key or a tap.
 constexpr uint32_t MAX_ADDED_LATENCY_MS = 20;
 
@@ -34,7 +36,7 @@ class IdleAndCalmTest : public GameScreenSuite {
   // has something to take and returns.
   static void run_until(uint32_t end_ms) {
     script::touch(end_ms, 0, 0);
-    while (script::now_ms() < end_ms) main_loop_pass();
+    while (script::now_ms() < end_ms) main_loop_pass(session);
   }
   // The clock at the first present at or after at_ms.
   static uint32_t first_present_after(uint32_t at_ms) {
@@ -63,14 +65,14 @@ TEST_F(IdleAndCalmTest, IdleMenuDrawsOnceAndSleeps) {
   const uint32_t key_ms = 5007;
   script::tap_button(key_ms, BUTTON_INDEX_DOWN);
   script::tap_button(6000, BUTTON_INDEX_A);
-  options_menu(&session.game_state, &session.active_settings);
+  options_menu(menu_context(session));
   EXPECT_GE(script::total_sleep_us(), 5000u * 1000u * 85 / 100);
   const std::vector<uint32_t>& presents = script::present_times_ms();
   ASSERT_GE(presents.size(), 2u);
   EXPECT_LT(presents[0], 100u);
   EXPECT_GE(presents[1], key_ms);
   EXPECT_LE(presents[1] - key_ms, MAX_ADDED_LATENCY_MS);
-  EXPECT_EQ(menu_selected, MENU_ITEM_SAVE_CONFIG);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_SAVE_CONFIG);
 }
 
 // A finished CPU vs CPU game has nobody left to move: the loop rests between its passes, and
@@ -78,12 +80,12 @@ TEST_F(IdleAndCalmTest, IdleMenuDrawsOnceAndSleeps) {
 TEST_F(IdleAndCalmTest, FinishedCpuGameRests) {
   session.active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
   for (int pit = 0; pit < ROW_PITS; ++pit) session.game_state.pits[pit] = 0;
-  main_loop_pass();
-  main_loop_pass();  // the final position, presented
+  main_loop_pass(session);
+  main_loop_pass(session);  // the final position, presented
   const uint64_t final_screen = script::screen_digest();
   const size_t presents = script::presented_frames().size();
   *pixel_address(0, 0) ^= 0xFFFF;  // a redraw would put this pixel back
-  for (int pass = 0; pass < 100; ++pass) main_loop_pass();
+  for (int pass = 0; pass < 100; ++pass) main_loop_pass(session);
   EXPECT_GE(script::sleeps_us().size(), 99u);
   EXPECT_EQ(script::presented_frames().size(), presents);
   EXPECT_NE(script::screen_digest(), final_screen);

@@ -1,5 +1,8 @@
 // Start and end of the process: the splash and its ways out, the logs and the exit handler.
 #include "app/lifecycle.h"
+#include "app/quit.h"
+#include "app/session.h"
+#include "display/pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +43,7 @@ TEST_P(SplashEnding, EndsOnlyOnXOrSelect) {
   const SplashCase& c = GetParam();
   if (c.button_index >= 0) script::press_button(250, c.button_index);
   if (c.touch) script::tap_screen(250, 100, 100);
-  show_splash();
+  show_splash(&test_session().input);
   ASSERT_EQ(script::sleeps_us().size(), c.expected_delays);
   for (uint64_t sleep : script::sleeps_us()) EXPECT_EQ(sleep, SPLASH_ROUND_US);
 }
@@ -60,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SplashEnding,
 TEST_F(SplashTest, MissingPictureShowsBlackWithoutMessage) {
   fill_screen(map_color(255, 255, 255));
   testing::internal::CaptureStderr();
-  draw_splash();
+  FullScreenPicture splash;
+  show_full_screen_picture(&splash, "./splash.png");
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   for (int y = 0; y < SCREEN_HEIGHT; y += 7) {
     for (int x = 0; x < SCREEN_WIDTH; x += 7) ASSERT_EQ(*pixel_address(x, y), 0) << x << "," << y;

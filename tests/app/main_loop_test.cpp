@@ -26,10 +26,11 @@
 
 namespace {
 
+Session& session = test_session();
 GameState& game_state = session.game_state;
 Settings& active_settings = session.active_settings;
-int& redraw_requested = session.redraw_requested;
-int& screenshot_requested = session.screenshot_requested;
+bool& redraw_requested = session.redraw_requested;
+bool& screenshot_requested = session.screenshot_requested;
 
 class MainLoopTest : public GameScreenSuite {
  protected:
@@ -45,7 +46,7 @@ class MainLoopTest : public GameScreenSuite {
   // which gives every poll something to take (and nothing to do), so the last pass returns.
   static void run_until(uint32_t end_ms) {
     script::touch(end_ms, 0, 0);
-    while (script::now_ms() < end_ms) main_loop_pass();
+    while (script::now_ms() < end_ms) main_loop_pass(session);
   }
 };
 
@@ -100,7 +101,7 @@ TEST_F(MainLoopTest, StartOpensTheMenuBeforeAnyDirection) {
   script::tap_button(300, BUTTON_INDEX_DOWN);  // in the menu: "Back to game" -> "Save config"
   script::tap_button(600, BUTTON_INDEX_A);     // leave without applying
   run_until(900);
-  EXPECT_EQ(menu_selected, MENU_ITEM_SAVE_CONFIG);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_SAVE_CONFIG);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
   EXPECT_EQ(game_state.cursor[SOUTH], 0);
 }
@@ -119,7 +120,7 @@ class TouchSelectPit : public MainLoopTest, public ::testing::WithParamInterface
 TEST_P(TouchSelectPit, HitsOnlyThePitsOfTheSideToMove) {
   const TapCase& c = GetParam();
   game_state.side_to_move = c.side_to_move;
-  EXPECT_EQ(touch_select_pit(c.x, c.y), c.expected_result);
+  EXPECT_EQ(touch_select_pit(session, c.x, c.y), c.expected_result);
   EXPECT_EQ(game_state.cursor[c.side_to_move], c.expected_cursor);
   EXPECT_EQ(redraw_requested, c.expected_result);
 }
@@ -171,10 +172,10 @@ TEST_F(MainLoopTest, CpuVsCpuFlipsTheComputersSideAfterEveryMove) {
   active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
   new_game(&game_state, active_settings.init_stones);
   ASSERT_EQ(game_state.cpu_side, NORTH);
-  main_loop_pass();
+  main_loop_pass(session);
   EXPECT_EQ(game_state.cpu_side, SOUTH);
   EXPECT_EQ(game_state.side_to_move, NORTH);
-  main_loop_pass();
+  main_loop_pass(session);
   EXPECT_EQ(game_state.cpu_side, NORTH);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
 }
@@ -182,7 +183,7 @@ TEST_F(MainLoopTest, CpuVsCpuFlipsTheComputersSideAfterEveryMove) {
 TEST_F(MainLoopTest, CpuVsCpuIgnoresThePlayButtons) {
   active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
   game_state.end_state = 0;
-  request_human_move();
+  request_human_move(session);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
   EXPECT_EQ(game_state.pits[0], 4);
 }
@@ -199,12 +200,12 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
   script::push_quit(60000);
   EXPECT_EXIT(
       {
-        install_window_closed_action();
+        install_window_closed_action(&session);
         std::atexit([] {
           const bool computer_done = game_state.side_to_move == SOUTH || game_state.end_state != 0;
           std::fprintf(stderr, computer_done ? "computer done\n" : "computer still to move\n");
         });
-        for (;;) main_loop_pass();
+        for (;;) main_loop_pass(session);
       },
       ::testing::ExitedWithCode(0), "computer done");
   GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -212,7 +213,7 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
 
 // The digest of the game screen for the position as it stands, drawn afresh.
 uint64_t fresh_board_digest() {
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
   return script::screen_digest();
 }
 
@@ -276,16 +277,16 @@ TEST_F(MainLoopTest, LeavingTheMenuOpenedWithStartShowsTheBoardAgain) {
 // The app, not the menu, ends the program once "Exit" is confirmed.
 TEST_F(MainLoopTest, ConfirmedExitInTheMenuEndsWithStatusZero) {
   GTEST_FLAG_SET(death_test_style, "fast");
-  menu_selected = MENU_ITEM_EXIT;
+  session.menu.selected = MENU_ITEM_EXIT;
   script::tap_button(10, BUTTON_INDEX_B);
   script::tap_button(200, BUTTON_INDEX_X);
-  EXPECT_EXIT(open_options_menu(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(open_options_menu(session), ::testing::ExitedWithCode(0), "");
   GTEST_FLAG_SET(death_test_style, "threadsafe");
 }
 
 TEST_F(MainLoopTest, AnimationStepShowsTheBoardAndPausesOnce) {
   game_state.pits[3] = 0;
-  animation_step(game_state, nullptr);
+  animation_step(game_state, &session);
   EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{ANIMATION_STEP_US});
   ASSERT_EQ(script::presented_frames().size(), 1u);
   EXPECT_EQ(script::presented_frames()[0], fresh_board_digest());
@@ -295,7 +296,7 @@ TEST_F(MainLoopTest, AnimationStepShowsTheBoardAndPausesOnce) {
 TEST_F(MainLoopTest, ScreenshotPassSavesTheBoard) {
   screenshot_requested = 1;
   script::touch(0, 0, 0);
-  main_loop_pass();
+  main_loop_pass(session);
   EXPECT_EQ(screenshot_requested, 0);
   EXPECT_EQ(screenshot_counter, 1);
   SDL_Surface* shot = IMG_Load("scr/screenshot_0.png");

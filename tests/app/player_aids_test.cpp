@@ -22,6 +22,7 @@
 
 namespace {
 
+Session& session = test_session();
 GameState& game_state = session.game_state;
 
 bool same_position(const GameState& a, const GameState& b) {
@@ -40,7 +41,7 @@ class PlayerAidsTest : public GameScreenSuite {
   // alone, gives the last polls something to take, so the last pass returns.
   static void run_until(uint32_t end_ms) {
     script::tap_button(end_ms, BUTTON_INDEX_SELECT);
-    while (script::now_ms() < end_ms) main_loop_pass();
+    while (script::now_ms() < end_ms) main_loop_pass(session);
   }
 };
 
@@ -96,7 +97,7 @@ TEST_F(PlayerAidsTest, ANewMoveEndsWhatCouldBeRedone) {
   run_until(10000);
   EXPECT_EQ(session.history.redo_count, 0);
   const GameState now = game_state;
-  EXPECT_EQ(request_redo(), 0);
+  EXPECT_EQ(request_redo(session), 0);
   EXPECT_TRUE(same_position(game_state, now));
 }
 
@@ -136,7 +137,7 @@ TEST_F(PlayerAidsTest, UndoForgetsTheMovesOfAnEarlierGame) {
   run_until(2000);
   new_game(&game_state, 4);  // as the menu's "New game" does
   const GameState fresh = game_state;
-  EXPECT_EQ(request_undo(), 0);
+  EXPECT_EQ(request_undo(session), 0);
   EXPECT_TRUE(same_position(game_state, fresh));
 }
 
@@ -166,7 +167,7 @@ TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
   expected.cursor[c.side] = column;
   // Equal moves are chosen between at random: the hint draws the same numbers.
   std::srand(HINT_SEED);
-  EXPECT_EQ(request_hint(), 1);
+  EXPECT_EQ(request_hint(session), 1);
   EXPECT_TRUE(same_position(game_state, expected));
   EXPECT_TRUE(is_pit_playable(game_state, column_to_pit(game_state, column)));
   EXPECT_EQ(session.history.undo_count, 0);
@@ -194,13 +195,13 @@ TEST_F(PlayerAidsTest, NothingOnTheComputersTurn) {
   session.history.undo[0].side_to_move = SOUTH;
   session.history.undo_count = 1;
   const GameState before = game_state;
-  EXPECT_EQ(request_undo(), 0);
-  EXPECT_EQ(request_redo(), 0);
-  EXPECT_EQ(request_hint(), 0);
+  EXPECT_EQ(request_undo(session), 0);
+  EXPECT_EQ(request_redo(session), 0);
+  EXPECT_EQ(request_hint(session), 0);
   session.active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
   game_state.side_to_move = SOUTH;
-  EXPECT_EQ(request_undo(), 0);
-  EXPECT_EQ(request_hint(), 0);
+  EXPECT_EQ(request_undo(session), 0);
+  EXPECT_EQ(request_hint(session), 0);
   game_state.side_to_move = before.side_to_move;
   EXPECT_TRUE(same_position(game_state, before));
 }

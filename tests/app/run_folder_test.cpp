@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/lifecycle.h"
+#include "app/quit.h"
 #include "platform/process.h"
 #include "support/test_support.h"
 

@@ -17,6 +17,8 @@
 
 namespace {
 
+Session& session = test_session();
+
 // Awari can circle for ever on a few seeds; such a game is counted and left after this many
 // moves.
 constexpr int MOVES_PER_GAME_LIMIT = 300;
@@ -45,7 +47,7 @@ SoakResult play_computer_games(int level, int moves) {
     int moves_this_game = 0;
     while (game.end_state != END_STATE_SHOWN && moves_this_game < MOVES_PER_GAME_LIMIT) {
       const GameState before = game;
-      main_loop_pass();
+      main_loop_pass(session);
       // The scripted machine records every sleep and frame; only the game's own memory counts.
       script::reset();
       script::set_time_limit_ms(UINT32_MAX);

@@ -8,10 +8,8 @@
 #include "display/pictures.h"
 #include "platform/platform.h"
 #include "support/scripted_platform.h"
+#include "app/session.h"
 #include "support/test_support.h"
-
-// The slot of the splash picture, owned by display/pictures.cpp.
-extern SDL_Surface* splash_image;
 
 namespace {
 
@@ -29,10 +27,11 @@ TEST_F(SplashMemoryTest, PictureIsShownThenFreed) {
   fill_screen(map_color(0, 0, 0));
   const uint64_t black = script::screen_digest();
   script::press_button(10, BUTTON_INDEX_X);
-  show_splash();
+  show_splash(&test_session().input);
   ASSERT_FALSE(script::presented_frames().empty());
   EXPECT_NE(script::presented_frames()[0], black);
-  EXPECT_EQ(splash_image, nullptr);
+  // The picture is the splash's own and goes when it ends: one left behind is a leak that the
+  // sanitizer build's leak check reports at the end of this test program.
 }
 
 }  // namespace

@@ -14,9 +14,12 @@
 #include "display/pictures.h"
 #include "game/game_state.h"
 #include "support/scripted_platform.h"
+#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
+
+Session& session = test_session();
 
 GameState game_state;
 
@@ -75,10 +78,6 @@ class BoardViewTest : public ::testing::Test {
     install_run_files(folder_.path());
     new_game(&game_state, 4);
   }
-  void TearDown() override {
-    reset_pictures_state();
-    reset_draw_state();
-  }
 
   // Replaces every stone picture by an opaque square of its own colour (IMG_Load reads the BMP
   // whatever the file is called), so each cell shows plainly which count it was drawn with.
@@ -108,9 +107,9 @@ class PitStackTest : public BoardViewTest, public ::testing::WithParamInterface<
 
 TEST_P(PitStackTest, StacksTenStonePicturesDiagonally) {
   const PitCase& c = GetParam();
-  show_board_image();
+  show_board_image(&session.board_pictures);
   const Pixels board = screen_copy();
-  draw_pit(60, 106, c.count);
+  draw_pit(&session.board_pictures, 60, 106, c.count);
   const Pixels drawn = screen_copy();
 
   restore_screen(board);
@@ -157,7 +156,7 @@ TEST_P(ArrowPlaceTest, ArrowCoversItsTwelvePixels) {
   const ArrowCase& c = GetParam();
   fill_screen(map_color(90, 60, 30));
   const Pixels before = screen_copy();
-  draw_cursor_arrow(50 * 5 + 25, c.y, c.kind);
+  draw_cursor_arrow(&session.board_pictures, 50 * 5 + 25, c.y, c.kind);
   const Pixels drawn = screen_copy();
 
   restore_screen(before);
@@ -189,7 +188,7 @@ TEST_F(BoardViewTest, CellsShowTheirPitsAndTheFrameSurrounds) {
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pit % 11;
   game_state.cursor[NORTH] = 3;
   game_state.cursor[SOUTH] = 1;
-  draw_board(game_state);
+  draw_board(&session.board_pictures, game_state);
 
   for (int col = 0; col < 6; ++col) {
     for (int y : {NORTH_ROW_TOP + 1, NORTH_ROW_TOP + 25, NORTH_ROW_TOP + 49}) {

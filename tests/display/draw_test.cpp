@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "display/font_6x10.h"
+#include "display/pictures.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
@@ -73,7 +74,6 @@ class DrawTest : public ::testing::Test {
     background_ = pattern_frame();
     show_frame(background_);
   }
-  void TearDown() override { reset_draw_state(); }
   Frame background_;
 };
 
@@ -213,7 +213,7 @@ TEST_P(TextLayout, PlacesEveryGlyphOfTheWalk) {
   for (int i = 0; i < c.length; ++i) text += static_cast<char>(layout_code(i));
 
   if (over_image)
-    draw_text_over_image(c.x0, c.y0, text.c_str(), colour);
+    draw_text_over_image(nullptr, c.x0, c.y0, text.c_str(), colour);
   else
     draw_text(c.x0, c.y0, text.c_str(), colour);
 
@@ -289,7 +289,7 @@ TEST_P(Utf8Text, DrawsTheExpectedGlyphs) {
   const Utf8Case& c = GetParam();
   const uint16_t colour = 0xFFFF;
   if (c.over_image)
-    draw_text_over_image(0, 0, c.bytes, colour);
+    draw_text_over_image(nullptr, 0, 0, c.bytes, colour);
   else
     draw_text(0, 0, c.bytes, colour);
   Frame expected = background_;
@@ -396,24 +396,32 @@ class TextOverPicture : public DrawTest, public ::testing::WithParamInterface<Pi
     paint_picture(picture_);
   }
   void TearDown() override {
-    DrawTest::TearDown();
+    // The picture is the test's own; only a copy made for the text is the shown picture's.
+    if (shown_.backdrop != picture_) SDL_FreeSurface(shown_.backdrop);
     SDL_FreeSurface(picture_);
   }
+  // The picture as the menu or the help would show it.
+  const SDL_Surface* backdrop() {
+    shown_.picture = picture_;
+    shown_.tried = true;
+    return text_backdrop(&shown_);
+  }
   SDL_Surface* picture_ = nullptr;
+  FullScreenPicture shown_;
 };
 
 // Spaces over the whole screen restore every cell from the picture; a picture that does not
 // cover the screen, or holds its colours otherwise, is read through a screen-sized copy.
 TEST_P(TextOverPicture, SpacesRestoreThePictureEverywhere) {
-  set_current_image(picture_);
-  ASSERT_NE(current_image, nullptr);
+  const SDL_Surface* read_from = backdrop();
+  ASSERT_NE(read_from, nullptr);
   if (GetParam().used_as_is)
-    EXPECT_EQ(current_image, picture_);
+    EXPECT_EQ(read_from, picture_);
   else
-    EXPECT_NE(current_image, picture_);
+    EXPECT_NE(read_from, picture_);
 
   const std::string spaces(53, ' ');
-  for (int y = 0; y <= 230; y += 10) draw_text_over_image(0, y, spaces.c_str(), 0xFFFF);
+  for (int y = 0; y <= 230; y += 10) draw_text_over_image(read_from, 0, y, spaces.c_str(), 0xFFFF);
 
   Frame expected = background_;
   for (int y = 0; y < SCREEN_HEIGHT; ++y)
@@ -422,12 +430,8 @@ TEST_P(TextOverPicture, SpacesRestoreThePictureEverywhere) {
 }
 
 TEST_P(TextOverPicture, ShowingThePictureAgainReusesItsCopy) {
-  set_current_image(picture_);
-  SDL_Surface* first = current_image;
-  set_current_image(nullptr);
-  EXPECT_EQ(current_image, nullptr);
-  set_current_image(picture_);
-  EXPECT_EQ(current_image, first);
+  const SDL_Surface* first = backdrop();
+  EXPECT_EQ(backdrop(), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -449,27 +453,28 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DrawTest, TextOverImageRewritesItsCellsInPlace) {
   SDL_Surface* picture = make_picture(Layout::RGB24, 320, 240);
   paint_picture(picture);
-  set_current_image(picture);
   const uint16_t colour = 0x07FF;
   draw_text(20, 30, "WW", 0xF800);
-  draw_text_over_image(20, 30, "A ", colour);
+  draw_text_over_image(picture, 20, 30, "A ", colour);
 
   Frame expected = background_;
   for (int y = 30; y < 40; ++y)
     for (int x = 20; x < 32; ++x) expected[y * SCREEN_WIDTH + x] = restored_colour(picture, x, y);
   expect_glyph(expected, 20, 30, 'A', colour, false);
   EXPECT_TRUE(frames_match(expected, screen_frame()));
-  reset_draw_state();
   SDL_FreeSurface(picture);
 }
 
-TEST_F(DrawTest, ResetLeavesNoPicture) {
-  SDL_Surface* picture = make_picture(Layout::RGB24, 320, 240);
-  set_current_image(picture);
-  ASSERT_EQ(current_image, picture);
-  reset_draw_state();
-  EXPECT_EQ(current_image, nullptr);
-  SDL_FreeSurface(picture);
+// A freed picture leaves nothing for text to read; the next showing loads it again.
+TEST_F(DrawTest, FreedPictureLeavesNoBackdrop) {
+  FullScreenPicture shown;
+  shown.picture = make_picture(Layout::RGB24, 320, 240);
+  shown.tried = true;
+  ASSERT_EQ(text_backdrop(&shown), shown.picture);
+  free_full_screen_picture(&shown);
+  EXPECT_EQ(shown.picture, nullptr);
+  EXPECT_EQ(shown.backdrop, nullptr);
+  EXPECT_FALSE(shown.tried);
 }
 
 }  // namespace

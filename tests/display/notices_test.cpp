@@ -15,6 +15,8 @@
 
 namespace {
 
+Session& session = test_session();
+
 class NoticesTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -65,7 +67,7 @@ TEST_F(NoticesTest, MissingStoneEndsTheGameWithStatusOne) {
   std::remove("images/stone03-50x50.png");
   new_game(&session.game_state, 4);
   GTEST_FLAG_SET(death_test_style, "fast");
-  EXPECT_EXIT(show_game_screen(), ::testing::ExitedWithCode(1),
+  EXPECT_EXIT(show_game_screen(session), ::testing::ExitedWithCode(1),
               "unable to load ./images/stone03-50x50.png");
   GTEST_FLAG_SET(death_test_style, "threadsafe");
 }

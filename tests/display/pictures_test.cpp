@@ -12,9 +12,12 @@
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "support/scripted_platform.h"
+#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
+
+Session& session = test_session();
 
 class PicturesTest : public ::testing::Test {
  protected:
@@ -22,10 +25,6 @@ class PicturesTest : public ::testing::Test {
     reset_all_state();
     open_test_screen();
     install_run_files(folder_.path());
-  }
-  void TearDown() override {
-    reset_pictures_state();
-    reset_draw_state();
   }
 
   static std::vector<uint16_t> screen_copy() {
@@ -52,9 +51,10 @@ class PicturesTest : public ::testing::Test {
 struct FullScreenCase {
   const char* name;
   const char* file;
-  void (*show)();
-  SDL_Surface** slot;
-  bool sets_current_image;
+  void (*show)(Session& session);
+  SDL_Surface* (*shown)(const Session& session);
+  // The picture that text is written over (the help's, the menu's); null for the board.
+  FullScreenPicture* (*text_picture)(Session& session);
 };
 
 class FullScreenPictureTest : public PicturesTest,
@@ -64,12 +64,12 @@ TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
   const FullScreenCase& c = GetParam();
   const std::vector<uint16_t> expected = screen_of_file(c.file);
   fill_screen(map_color(255, 0, 255));
-  SDL_Surface* before = current_image;
-  c.show();
+  c.show(session);
   EXPECT_EQ(screen_copy(), expected);
-  ASSERT_NE(*c.slot, nullptr);
-  if (c.sets_current_image) {
-    ASSERT_NE(current_image, nullptr);
+  ASSERT_NE(c.shown(session), nullptr);
+  if (c.text_picture != nullptr) {
+    const SDL_Surface* backdrop = text_backdrop(c.text_picture(session));
+    ASSERT_NE(backdrop, nullptr);
     // Text over image must find the picture's own colours at every screen position.
     SDL_Surface* original = IMG_Load(c.file);
     ASSERT_NE(original, nullptr);
@@ -78,12 +78,11 @@ TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
     for (int y = 0; y < SCREEN_HEIGHT; y += 13) {
       for (int x = 0; x < SCREEN_WIDTH; x += 11) {
         const uint8_t* q = p + y * original->pitch + x * bpp;
-        ASSERT_EQ(image_pixel_color(x, y), map_color(q[0], q[1], q[2])) << x << "," << y;
+        ASSERT_EQ(image_pixel_color(backdrop, x, y), map_color(q[0], q[1], q[2]))
+            << x << "," << y;
       }
     }
     SDL_FreeSurface(original);
-  } else {
-    EXPECT_EQ(current_image, before);
   }
 }
 
@@ -91,36 +90,47 @@ TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
 TEST_P(FullScreenPictureTest, MissingPictureIsBlackUntilRestart) {
   const FullScreenCase& c = GetParam();
   ASSERT_EQ(std::remove(c.file), 0);
-  set_current_image(nullptr);
   fill_screen(map_color(255, 0, 255));
-  c.show();
+  c.show(session);
   EXPECT_TRUE(is_black(screen_copy()));
-  EXPECT_EQ(*c.slot, nullptr);
-  EXPECT_EQ(current_image, nullptr);
+  EXPECT_EQ(c.shown(session), nullptr);
+  if (c.text_picture != nullptr) {
+    EXPECT_EQ(text_backdrop(c.text_picture(session)), nullptr);
+  }
 
   install_run_files(folder_.path());
   fill_screen(map_color(255, 0, 255));
-  c.show();
+  c.show(session);
   EXPECT_TRUE(is_black(screen_copy()));
-  EXPECT_EQ(*c.slot, nullptr);
+  EXPECT_EQ(c.shown(session), nullptr);
 }
 
-// The help and background pictures replace the current picture even when missing: text over
-// image must not keep sampling the other screen's picture.
-TEST_F(PicturesTest, MissingHelpPictureLeavesNoCurrentImage) {
-  show_background_image();
-  ASSERT_NE(current_image, nullptr);
+// Each screen writes over its own picture: with the help's picture missing, the help's text must
+// not sample the menu's picture, shown just before.
+TEST_F(PicturesTest, MissingHelpPictureLeavesTheHelpTextNothingToRead) {
+  show_full_screen_picture(&session.menu.background, "./background.png");
+  ASSERT_NE(text_backdrop(&session.menu.background), nullptr);
   ASSERT_EQ(std::remove("./help.png"), 0);
-  show_help_image();
-  EXPECT_EQ(current_image, nullptr);
+  show_full_screen_picture(&session.help.picture, "./help.png");
+  EXPECT_EQ(text_backdrop(&session.help.picture), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, FullScreenPictureTest,
-    ::testing::Values(FullScreenCase{"Board", "./board.png", show_board_image, &board_image, false},
-                      FullScreenCase{"Help", "./help.png", show_help_image, &help_image, true},
-                      FullScreenCase{"Background", "./background.png", show_background_image,
-                                     &background_image, true}),
+    ::testing::Values(
+        FullScreenCase{
+            "Board", "./board.png", [](Session& s) { show_board_image(&s.board_pictures); },
+            [](const Session& s) { return s.board_pictures.board; }, nullptr},
+        FullScreenCase{
+            "Help", "./help.png",
+            [](Session& s) { show_full_screen_picture(&s.help.picture, "./help.png"); },
+            [](const Session& s) { return s.help.picture.picture; },
+            [](Session& s) { return &s.help.picture; }},
+        FullScreenCase{
+            "Background", "./background.png",
+            [](Session& s) { show_full_screen_picture(&s.menu.background, "./background.png"); },
+            [](const Session& s) { return s.menu.background.picture; },
+            [](Session& s) { return &s.menu.background; }}),
     [](const ::testing::TestParamInfo<FullScreenCase>& info) { return info.param.name; });
 
 // A missing required picture is named in one line on standard error, and from then on the
@@ -138,46 +148,46 @@ class MissingPictureTest : public PicturesTest,
 TEST_P(MissingPictureTest, IsNamedAndTheBoardCannotBeDrawn) {
   const MissingCase& c = GetParam();
   for (const char* path : c.removed) ASSERT_EQ(std::remove(path), 0) << path;
-  EXPECT_EQ(are_pictures_loaded(), 1);
+  EXPECT_EQ(are_pictures_loaded(session.board_pictures), 1);
   testing::internal::CaptureStderr();
   c.draw();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
-  EXPECT_EQ(are_pictures_loaded(), 0);
+  EXPECT_EQ(are_pictures_loaded(session.board_pictures), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MissingPictureTest,
     ::testing::Values(MissingCase{"FirstMissingStone",
                                   {"./images/stone03-50x50.png", "./images/stone07-50x50.png"},
-                                  [] { draw_pit(10, 56, 4); },
+                                  [] { draw_pit(&session.board_pictures, 10, 56, 4); },
                                   "unable to load ./images/stone03-50x50.png\n"},
                       MissingCase{"LastStone",
                                   {"./images/stone10-50x50.png"},
-                                  [] { draw_pit(10, 56, 0); },
+                                  [] { draw_pit(&session.board_pictures, 10, 56, 0); },
                                   "unable to load ./images/stone10-50x50.png\n"},
                       MissingCase{"DownArrow",
                                   {"./images/down-12x12.png"},
-                                  [] { draw_cursor_arrow(25, 56, ARROW_UP); },
+                                  [] { draw_cursor_arrow(&session.board_pictures, 25, 56, ARROW_UP); },
                                   "unable to load up/down arrows png\n"},
                       MissingCase{"UpArrow",
                                   {"./images/up-12x12.png"},
-                                  [] { draw_cursor_arrow(25, 56, ARROW_UP); },
+                                  [] { draw_cursor_arrow(&session.board_pictures, 25, 56, ARROW_UP); },
                                   "unable to load up/down arrows png\n"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 // Drawing loads the pictures once; a file removed afterwards changes nothing.
 TEST_F(PicturesTest, StonesAndArrowsAreLoadedOnceAtFirstUse) {
-  draw_pit(10, 56, 3);
-  draw_cursor_arrow(25, 56, ARROW_DOWN);
-  for (int n = 0; n < STONE_PICTURES; ++n) ASSERT_NE(stone_images[n], nullptr) << n;
-  ASSERT_NE(arrow_images[ARROW_DOWN], nullptr);
-  ASSERT_NE(arrow_images[ARROW_UP], nullptr);
-  SDL_Surface* first_stone = stone_images[0];
+  draw_pit(&session.board_pictures, 10, 56, 3);
+  draw_cursor_arrow(&session.board_pictures, 25, 56, ARROW_DOWN);
+  for (int n = 0; n < STONE_PICTURES; ++n) ASSERT_NE(session.board_pictures.stones[n], nullptr) << n;
+  ASSERT_NE(session.board_pictures.arrows[ARROW_DOWN], nullptr);
+  ASSERT_NE(session.board_pictures.arrows[ARROW_UP], nullptr);
+  SDL_Surface* first_stone = session.board_pictures.stones[0];
   ASSERT_EQ(std::remove("./images/stone00-50x50.png"), 0);
   ASSERT_EQ(std::remove("./images/up-12x12.png"), 0);
-  draw_pit(10, 56, 0);
-  draw_cursor_arrow(25, 156, ARROW_UP);
-  EXPECT_EQ(stone_images[0], first_stone);
+  draw_pit(&session.board_pictures, 10, 56, 0);
+  draw_cursor_arrow(&session.board_pictures, 25, 156, ARROW_UP);
+  EXPECT_EQ(session.board_pictures.stones[0], first_stone);
 }
 
 // ---- the run-time picture set -----------------------------------------------------------------

@@ -36,12 +36,12 @@ void count_step(const GameState&, void*) { ++steps_reported; }
 // The move under the cursor of the side to move, by the rules of active_settings.
 int play() {
   steps_reported = 0;
-  return play_move(&game_state, active_settings.game_rules, count_step, nullptr);
+  return play_move(&game_state, active_settings.game_rules, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), count_step, nullptr);
 }
 
 int play_human() {
   steps_reported = 0;
-  return play_human_move(&game_state, active_settings.game_rules, count_step, nullptr);
+  return play_human_move(&game_state, active_settings.game_rules, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), count_step, nullptr);
 }
 
 Pits current_pits() {
@@ -204,6 +204,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {0, 0, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0}}),
     case_name<RefusalCase>);
 
+// A move names its pit: one outside the board or in the opponent's row is refused whatever it
+// holds, and nothing is reported.
+TEST_F(SowingTest, PitsTheSideToMoveDoesNotOwnAreRefused) {
+  for (const int side : {SOUTH, NORTH}) {
+    for (const int pit : {-1, 12, side == SOUTH ? 6 : 5, side == SOUTH ? 11 : 0}) {
+      set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, side);
+      const GameState before = game_state;
+      steps_reported = 0;
+      EXPECT_FALSE(play_move(&game_state, RULES_AWARI, pit, count_step, nullptr))
+          << "side " << side << " pit " << pit;
+      EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0) << pit;
+      EXPECT_EQ(steps_reported, 0) << pit;
+    }
+  }
+}
+
 TEST_F(SowingTest, HumanMoveIsRefusedOnceTheGameIsOver) {
   set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
   game_state.end_state = END_STATE_RESIGNED;
@@ -242,7 +258,7 @@ TEST_F(SowingTest, EachStepReportsTheBoardAsItStands) {
   set_position({0, 0, 3, 0, 0, 0, 0, 1, 2, 0, 0, 0}, 1, 2, SOUTH);
   game_state.cursor[SOUTH] = 2;
   std::vector<Pits> steps;
-  ASSERT_EQ(play_move(&game_state, RULES_AWARI, record_pits, &steps), 1);
+  ASSERT_TRUE(play_move(&game_state, RULES_AWARI, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), record_pits, &steps));
   const std::vector<Pits> expected = {
       {0, 0, 0, 1, 0, 0, 0, 1, 2, 0, 0, 0},  // seed into pit 3
       {0, 0, 0, 1, 1, 0, 0, 1, 2, 0, 0, 0},  // pit 4

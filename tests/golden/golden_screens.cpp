@@ -5,6 +5,7 @@
 
 #include "app/main_loop.h"
 #include "app/session.h"
+#include "support/test_support.h"
 #include "app/turns.h"
 #include "display/board_view.h"
 #include "display/draw.h"
@@ -27,6 +28,7 @@ struct Position {
   std::array<int32_t, 12> pits;
 };
 
+Session& session = test_session();
 GameState& game_state = session.game_state;
 Settings& active_settings = session.active_settings;
 
@@ -43,25 +45,25 @@ void set_position(const Position& p) {
 
 void draw_board_position(const Position& p) {
   set_position(p);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
 }
 
 template <int ITEM>
 void draw_menu_with_item() {
-  menu_selected = ITEM;
-  draw_options_menu();
+  session.menu.selected = ITEM;
+  draw_options_menu(&session.menu);
 }
 
 void draw_menu_with_edited_values() {
-  menu_settings = Settings{GAME_MODE_CPU_VS_CPU, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
+  session.menu.edited = Settings{GAME_MODE_CPU_VS_CPU, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
   screenshot_counter = 7;
-  menu_selected = MENU_ITEM_LEVEL;
-  draw_options_menu();
+  session.menu.selected = MENU_ITEM_LEVEL;
+  draw_options_menu(&session.menu);
 }
 
 void draw_opening_board() {
   new_game(&game_state, active_settings.init_stones);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
 }
 
 // Awari after South's first move from the first pit, North to move with its cursor moved on.
@@ -92,14 +94,14 @@ void draw_bantoro_tall_stacks() {
 void draw_game_over() {
   set_position(
       {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {1, 2}, {20, 22}, {0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 3, 0}});
-  game_over_sequence();
+  game_over_sequence(session);
 }
 
 // A counted game with equal stores.
 void draw_drawn_game() {
   set_position(
       {GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 0}, {24, 24}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
-  game_over_sequence();
+  game_over_sequence(session);
 }
 
 // South has played its third pit into North's row: the pit played and the pit of the last seed
@@ -108,8 +110,8 @@ void draw_last_move_marked() {
   active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, 1, 4};
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, RULES_AWARI, nullptr, nullptr);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  play_move(&game_state, RULES_AWARI, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr, nullptr);
+  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
 }
 
 // Bantoro: South's third pit ends in its store, which is marked beside its count.
@@ -117,15 +119,15 @@ void draw_last_seed_in_store() {
   active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_BANTORO, 1, 4};
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, RULES_BANTORO, nullptr, nullptr);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  play_move(&game_state, RULES_BANTORO, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr, nullptr);
+  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
 }
 
 void draw_resigned_game() {
   set_position(
       {GAME_MODE_HUMAN_VS_CPU, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
   resign_game(&game_state);
-  game_over_sequence();
+  game_over_sequence(session);
 }
 
 // A mode value no menu gives, read from a hand-edited file: the panel names it CPU vs CPU.
@@ -139,24 +141,24 @@ void draw_finished_status_high_score() {
   set_position(
       {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
   game_state.end_state = END_STATE_SHOWN;
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
 }
 
 // Without the board picture the game screen is black, with everything else on it.
 void draw_missing_board_picture() {
   std::rename("./board.png", "./board.png.away");
   new_game(&game_state, active_settings.init_stones);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
   std::rename("./board.png.away", "./board.png");
 }
 
-void draw_save_succeeded() { show_save_result(0); }
-void draw_save_failed() { show_save_result(1); }
+void draw_save_succeeded() { show_save_result(&session.menu, true); }
+void draw_save_failed() { show_save_result(&session.menu, false); }
 
 // The exit prompt, left with a button other than X.
 void draw_exit_prompt() {
   script::tap_button(script::now_ms() + 10, BUTTON_INDEX_B);
-  confirm_exit();
+  confirm_exit(&session.menu, &session.input);
 }
 
 // The pager, opened and then closed with START after the given button presses.
@@ -167,7 +169,7 @@ void show_help_after(int first_button) {
     t += 300;
   }
   script::tap_button(t, BUTTON_INDEX_START);
-  show_help();
+  show_help(&session.help, &session.input);
 }
 
 void draw_help_first_page() { show_help_after(-1); }

@@ -7,23 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "input/input.h"
 #include "support/scripted_platform.h"
+#include "support/test_support.h"
 
 namespace {
+
+Session& session = test_session();
 
 class CalmInputTest : public ::testing::Test {
  protected:
   void SetUp() override {
     script::reset();
-    reset_input_state();
+    session.input = InputPoller{};
     script::set_clock_step_ms(0);
   }
 
   static InputEvent poll_at(uint32_t at_ms) {
     script::advance_ms(at_ms - script::now_ms());
     InputEvent ev;
-    poll_input(&ev);
+    poll_input(&session.input, &ev);
     return ev;
   }
 };
@@ -44,7 +48,7 @@ TEST_P(DropPendingButtons, KeepOnlyWhatIsStillHeld) {
   script::press_button(100, BUTTON_INDEX_B);
   if (c.release_before_drop) script::release_button(200, BUTTON_INDEX_B);
   script::advance_ms(300);
-  drop_pending_input();
+  drop_pending_input(&session.input);
   EXPECT_EQ(script::events_left(), 0u);
   EXPECT_EQ(poll_at(310).buttons, c.expected_after);
 }
@@ -59,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DropPendingButtons,
 TEST_F(CalmInputTest, FingerDownWhileBusyIsNoTap) {
   script::tap_screen(100, 50, 50, 300);  // down at 100, lifted at 400
   script::advance_ms(200);
-  drop_pending_input();
+  drop_pending_input(&session.input);
   EXPECT_EQ(poll_at(210).touch, 0);
   EXPECT_EQ(poll_at(410).touch, 0);
   EXPECT_EQ(poll_at(420).touch, 0);
@@ -71,10 +75,10 @@ TEST_F(CalmInputTest, FingerDownWhileBusyIsNoTap) {
 // Closing the window while the game is busy still ends the game.
 TEST_F(CalmInputTest, ClosedWindowStillActs) {
   window_closings = 0;
-  set_window_closed_action([] { ++window_closings; });
+  session.input.window_closed = {[](void*) { ++window_closings; }, nullptr};
   script::push_quit(100);
   script::advance_ms(200);
-  drop_pending_input();
+  drop_pending_input(&session.input);
   EXPECT_EQ(window_closings, 1);
 }
 
@@ -113,9 +117,9 @@ TEST_F(CalmInputTest, WaitsRestBetweenEmptyPolls) {
   script::press_button(1003, BUTTON_INDEX_X);
   script::release_button(2007, BUTTON_INDEX_X);
   InputEvent ev;
-  wait_input(&ev);
+  wait_input(&session.input, &ev);
   EXPECT_LE(script::now_ms(), 1003u + 12u);
-  drain_input();
+  drain_input(&session.input);
   EXPECT_LE(script::now_ms(), 2007u + 12u);
   EXPECT_GE(script::total_sleep_us(), 1800000u);
   for (uint64_t sleep : script::sleeps_us()) EXPECT_EQ(sleep, IDLE_POLL_SLEEP_US);
@@ -125,11 +129,11 @@ TEST_F(CalmInputTest, WaitsRestBetweenEmptyPolls) {
 TEST_F(CalmInputTest, NoRestAfterAPollThatTookAnEvent) {
   script::press_button(0, BUTTON_INDEX_UP);
   InputEvent ev;
-  poll_input(&ev);
-  rest_between_polls();
+  poll_input(&session.input, &ev);
+  rest_between_polls(session.input);
   EXPECT_TRUE(script::sleeps_us().empty());
-  poll_input(&ev);
-  rest_between_polls();
+  poll_input(&session.input, &ev);
+  rest_between_polls(session.input);
   EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{IDLE_POLL_SLEEP_US});
 }
 

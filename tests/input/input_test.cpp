@@ -8,9 +8,12 @@
 #include <string>
 
 #include "support/scripted_platform.h"
+#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
+
+Session& session = test_session();
 
 class InputTest : public ::testing::Test {
  protected:
@@ -21,7 +24,7 @@ class InputTest : public ::testing::Test {
     script::set_clock_step_ms(0);
     script::advance_ms(at_ms - script::now_ms());
     InputEvent ev;
-    const int r = poll_input(&ev);
+    const int r = poll_input(&session.input, &ev);
     if (result != nullptr) *result = r;
     return ev;
   }
@@ -121,10 +124,10 @@ TEST_F(InputTest, ButtonsOfAnyJoystickCount) {
   EXPECT_EQ(poll_once().buttons, 0x40u);
 }
 
-TEST_F(InputTest, ResetForgetsHeldButtons) {
+TEST_F(InputTest, AFreshPollerHoldsNoButtons) {
   script::press_button(0, BUTTON_INDEX_START);
   EXPECT_EQ(poll_once().buttons, 0x100u);
-  reset_input_state();
+  session.input = InputPoller{};
   EXPECT_EQ(poll_once().buttons, 0u);
 }
 
@@ -185,7 +188,7 @@ TEST_F(InputTest, ClosingTheWindowRunsTheInstalledAction) {
   script::push_quit(1);
   poll_at(0);
   EXPECT_EQ(window_closings, 0);  // nothing installed: the close is ignored
-  set_window_closed_action([] { ++window_closings; });
+  session.input.window_closed = {[](void*) { ++window_closings; }, nullptr};
   poll_at(1);
   EXPECT_EQ(window_closings, 1);
 }
@@ -312,7 +315,7 @@ TEST_F(InputTest, WaitIgnoresTouchesAndEndsOnAButton) {
   script::tap_screen(300, 60, 60, 50);
   script::press_button(500, BUTTON_INDEX_X);
   InputEvent ev;
-  EXPECT_EQ(wait_input(&ev), 1);
+  wait_input(&session.input, &ev);
   EXPECT_EQ(ev.buttons, 0x40u);
   EXPECT_GE(script::now_ms(), 500u);
 }
@@ -323,7 +326,7 @@ TEST_F(InputTest, DrainReturnsOnlyOnceEveryButtonIsUp) {
   script::release_button(200, BUTTON_INDEX_B);
   script::release_button(300, BUTTON_INDEX_LEFT);
   script::press_button(1000, BUTTON_INDEX_A);
-  drain_input();
+  drain_input(&session.input);
   EXPECT_GE(script::now_ms(), 300u);
   EXPECT_LT(script::now_ms(), 1000u);
   EXPECT_EQ(script::events_left(), 1u);
@@ -331,7 +334,7 @@ TEST_F(InputTest, DrainReturnsOnlyOnceEveryButtonIsUp) {
 
 TEST_F(InputTest, DrainWithNothingHeldPollsOnce) {
   script::press_button(50, BUTTON_INDEX_A);
-  drain_input();
+  drain_input(&session.input);
   EXPECT_EQ(script::events_left(), 1u);
 }
 

@@ -11,9 +11,12 @@
 #include "display/pictures.h"
 #include "input/input.h"
 #include "support/scripted_platform.h"
+#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
+
+Session& session = test_session();
 
 std::string numbered_lines(int count) {
   std::string text;
@@ -33,11 +36,12 @@ std::vector<uint16_t> snapshot_screen() {
 // The page a reader should see: the given rows, each cut or padded to the row width, in cyan
 // over the help picture.
 std::vector<uint16_t> render_expected_page(const std::vector<std::string>& rows) {
-  show_help_image();
+  show_full_screen_picture(&session.help.picture, "./help.png");
   for (int r = 0; r < HELP_ROWS; ++r) {
     std::string text = r < static_cast<int>(rows.size()) ? rows[r] : "";
     text.resize(HELP_COLUMNS, ' ');
-    draw_text_over_image(0, r * 10, text.c_str(), map_color(0, 255, 255));
+    draw_text_over_image(text_backdrop(&session.help.picture), 0, r * 10, text.c_str(),
+                         map_color(0, 255, 255));
   }
   return snapshot_screen();
 }
@@ -59,7 +63,7 @@ class HelpViewerTest : public ::testing::Test {
       t += 100;
     }
     script::tap_button(t, BUTTON_INDEX_START, 50);
-    show_help();
+    show_help(&session.help, &session.input);
     EXPECT_EQ(script::events_left(), 0u);
   }
 
@@ -78,7 +82,7 @@ class HelpStickTest : public HelpViewerTest, public ::testing::WithParamInterfac
 TEST_P(HelpStickTest, MovesThePage) {
   write_text_file("help.txt", numbered_lines(GetParam().lines));
   open_and_press(GetParam().buttons);
-  EXPECT_EQ(help_top_line(), GetParam().expected_top);
+  EXPECT_EQ(session.help.top_line, GetParam().expected_top);
 }
 
 constexpr int R = BUTTON_INDEX_RIGHT;
@@ -108,8 +112,8 @@ TEST_F(HelpViewerTest, HoldingDownRepeatsOncePerRepeatTime) {
   script::press_button(t, BUTTON_INDEX_DOWN);
   script::release_button(t + 380, BUTTON_INDEX_DOWN);
   script::tap_button(t + 500, BUTTON_INDEX_START, 50);
-  show_help();
-  EXPECT_EQ(help_top_line(), 3);
+  show_help(&session.help, &session.input);
+  EXPECT_EQ(session.help.top_line, 3);
 }
 
 struct HeldCase {
@@ -123,15 +127,15 @@ class HelpHeldTouchTest : public HelpViewerTest, public ::testing::WithParamInte
 TEST_P(HelpHeldTouchTest, BandsScrollByLines) {
   write_text_file("help.txt", numbered_lines(100));
   open_and_press({R});
-  ASSERT_EQ(help_top_line(), 24);
+  ASSERT_EQ(session.help.top_line, 24);
   // A finger held on a band for 1 s: one line at once, then one more each time more than
   // 150 ms have passed, as a held stick scrolls.
   const uint32_t t = script::now_ms() + 10;
   script::touch(t, 100, GetParam().y);
   script::lift(t + 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
-  show_help();
-  const int moved = help_top_line() - 24;
+  show_help(&session.help, &session.input);
+  const int moved = session.help.top_line - 24;
   if (GetParam().direction == 0) {
     EXPECT_EQ(moved, 0);
   } else {
@@ -147,14 +151,14 @@ TEST_F(HelpViewerTest, HeldTouchScrollsAtTheStickPace) {
   script::touch(t, 100, 230);
   script::lift(t + 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
-  show_help();
-  const int by_touch = help_top_line();
-  reset_help_viewer_state();
+  show_help(&session.help, &session.input);
+  const int by_touch = session.help.top_line;
+  free_help_pager(&session.help);
   t = script::now_ms() + 10;
   script::tap_button(t, BUTTON_INDEX_DOWN, 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
-  show_help();
-  EXPECT_EQ(help_top_line(), by_touch);
+  show_help(&session.help, &session.input);
+  EXPECT_EQ(session.help.top_line, by_touch);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,15 +183,15 @@ TEST_P(HelpSwipeTest, TurnsPagesBetweenTheBands) {
   const SwipeCase& c = GetParam();
   write_text_file("help.txt", numbered_lines(100));
   open_and_press({R});
-  ASSERT_EQ(help_top_line(), 24);
+  ASSERT_EQ(session.help.top_line, 24);
   const uint32_t t = script::now_ms() + 10;
   script::touch(t, c.from_x, c.from_y);
   script::touch(t + 50, c.to_x, c.to_y);
   script::lift(t + 80);
   script::tap_button(t + 200, BUTTON_INDEX_START, 50);
-  show_help();
-  EXPECT_GE(help_top_line(), c.min_top);
-  EXPECT_LE(help_top_line(), c.max_top);
+  show_help(&session.help, &session.input);
+  EXPECT_GE(session.help.top_line, c.min_top);
+  EXPECT_LE(session.help.top_line, c.max_top);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -204,12 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HelpViewerTest, LineEndsAreCut) {
   write_text_file("help.txt", "abc\r\nsecond\r\nshown\rhidden\n\nlast");
   open_and_press({});
-  ASSERT_EQ(help_line_count(), 5);
-  EXPECT_STREQ(help_line(0), "abc");
-  EXPECT_STREQ(help_line(1), "second");
-  EXPECT_STREQ(help_line(2), "shown");
-  EXPECT_STREQ(help_line(3), "");
-  EXPECT_STREQ(help_line(4), "last");
+  ASSERT_EQ(session.help.line_count, 5);
+  EXPECT_STREQ(help_line(session.help, 0), "abc");
+  EXPECT_STREQ(help_line(session.help, 1), "second");
+  EXPECT_STREQ(help_line(session.help, 2), "shown");
+  EXPECT_STREQ(help_line(session.help, 3), "");
+  EXPECT_STREQ(help_line(session.help, 4), "last");
   const std::vector<uint16_t> shown = snapshot_screen();
   EXPECT_EQ(shown, render_expected_page({"abc", "second", "shown", "", "last"}));
 }
@@ -219,10 +223,10 @@ TEST_F(HelpViewerTest, LongLineBecomesTwoLinesAndIsCutOnScreen) {
   for (int i = 0; i < 600; ++i) long_line += static_cast<char>('A' + i % 26);
   write_text_file("help.txt", long_line + "\nend\n");
   open_and_press({});
-  ASSERT_EQ(help_line_count(), 3);
-  EXPECT_EQ(std::string(help_line(0)), long_line.substr(0, 511));
-  EXPECT_EQ(std::string(help_line(1)), long_line.substr(511));
-  EXPECT_STREQ(help_line(2), "end");
+  ASSERT_EQ(session.help.line_count, 3);
+  EXPECT_EQ(std::string(help_line(session.help, 0)), long_line.substr(0, 511));
+  EXPECT_EQ(std::string(help_line(session.help, 1)), long_line.substr(511));
+  EXPECT_STREQ(help_line(session.help, 2), "end");
   const std::vector<uint16_t> shown = snapshot_screen();
   EXPECT_EQ(shown,
             render_expected_page({long_line.substr(0, 53), long_line.substr(511, 53), "end"}));
@@ -231,9 +235,9 @@ TEST_F(HelpViewerTest, LongLineBecomesTwoLinesAndIsCutOnScreen) {
 TEST_F(HelpViewerTest, OnlyTheFirst4096LinesAreRead) {
   write_text_file("help.txt", numbered_lines(5000));
   open_and_press({});
-  ASSERT_EQ(help_line_count(), HELP_MAX_LINES);
-  EXPECT_STREQ(help_line(4095), "line 4095");
-  EXPECT_EQ(help_line(4096), nullptr);
+  ASSERT_EQ(session.help.line_count, HELP_MAX_LINES);
+  EXPECT_STREQ(help_line(session.help, 4095), "line 4095");
+  EXPECT_EQ(help_line(session.help, 4096), nullptr);
 }
 
 TEST_F(HelpViewerTest, BinaryFileKeepsTheGameRunning) {
@@ -242,34 +246,34 @@ TEST_F(HelpViewerTest, BinaryFileKeepsTheGameRunning) {
   for (int i = 0; i < 4000; ++i) bytes += static_cast<char>(random() & 0xFF);
   write_text_file("help.txt", bytes);
   open_and_press({R, R, D});
-  ASSERT_GT(help_line_count(), 0);
-  for (int i = 0; i < help_line_count(); ++i) ASSERT_NE(help_line(i), nullptr) << i;
+  ASSERT_GT(session.help.line_count, 0);
+  for (int i = 0; i < session.help.line_count; ++i) ASSERT_NE(help_line(session.help, i), nullptr) << i;
 }
 
 TEST_F(HelpViewerTest, MissingFileShowsTheNoticeAndIsNotLookedForAgain) {
   open_and_press({D});
-  ASSERT_EQ(help_line_count(), 1);
-  EXPECT_STREQ(help_line(0), "no help file found !");
+  ASSERT_EQ(session.help.line_count, 1);
+  EXPECT_STREQ(help_line(session.help, 0), "no help file found !");
   const std::vector<uint16_t> shown = snapshot_screen();
   EXPECT_EQ(shown, render_expected_page({"no help file found !"}));
 
   write_text_file("help.txt", numbered_lines(5));
   open_and_press({});
-  EXPECT_EQ(help_line_count(), 1);
-  EXPECT_STREQ(help_line(0), "no help file found !");
+  EXPECT_EQ(session.help.line_count, 1);
+  EXPECT_STREQ(help_line(session.help, 0), "no help file found !");
 }
 
 TEST_F(HelpViewerTest, EmptyFileIsReadAgainAtTheNextOpening) {
   write_text_file("help.txt", "");
   open_and_press({});
-  EXPECT_EQ(help_line_count(), 0);
+  EXPECT_EQ(session.help.line_count, 0);
   const std::vector<uint16_t> shown = snapshot_screen();
   EXPECT_EQ(shown, render_expected_page({}));
 
   write_text_file("help.txt", "hello\n");
   open_and_press({});
-  ASSERT_EQ(help_line_count(), 1);
-  EXPECT_STREQ(help_line(0), "hello");
+  ASSERT_EQ(session.help.line_count, 1);
+  EXPECT_STREQ(help_line(session.help, 0), "hello");
 }
 
 TEST_F(HelpViewerTest, ReopensOnThePageWhereItWasLeft) {
@@ -278,7 +282,7 @@ TEST_F(HelpViewerTest, ReopensOnThePageWhereItWasLeft) {
   const std::vector<uint16_t> left = snapshot_screen();
   fill_screen(0);
   open_and_press({});
-  EXPECT_EQ(help_top_line(), 25);
+  EXPECT_EQ(session.help.top_line, 25);
   EXPECT_EQ(snapshot_screen(), left);
   std::vector<std::string> rows;
   for (int i = 25; i < 49; ++i) rows.push_back("line " + std::to_string(i));
@@ -288,10 +292,10 @@ TEST_F(HelpViewerTest, ReopensOnThePageWhereItWasLeft) {
 TEST_F(HelpViewerTest, ResetForgetsTheCache) {
   write_text_file("help.txt", numbered_lines(100));
   open_and_press({R});
-  reset_help_viewer_state();
-  EXPECT_EQ(help_line_count(), -1);
-  EXPECT_EQ(help_top_line(), 0);
-  EXPECT_EQ(help_line(0), nullptr);
+  free_help_pager(&session.help);
+  EXPECT_EQ(session.help.line_count, -1);
+  EXPECT_EQ(session.help.top_line, 0);
+  EXPECT_EQ(help_line(session.help, 0), nullptr);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 
 #include "display/draw.h"
 #include "menu/options_menu.h"
+#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
+
+Session& session = test_session();
 
 // The rows' tops as the menu lays them out.
 constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145};
@@ -32,15 +35,15 @@ class MenuMarkerTest : public GameScreenSuite {
 TEST_F(MenuMarkerTest, OnlyTheSelectedRowHasTheArrow) {
   // The margin of every row with nothing selected there, from two different selections.
   std::vector<std::vector<uint16_t>> bare(MENU_ITEM_COUNT);
-  menu_selected = MENU_ITEM_GAME_MODE;
-  draw_options_menu();
+  session.menu.selected = MENU_ITEM_GAME_MODE;
+  draw_options_menu(&session.menu);
   for (int row = 1; row < MENU_ITEM_COUNT; ++row) bare[row] = margin(row);
-  menu_selected = MENU_ITEM_EXIT;
-  draw_options_menu();
+  session.menu.selected = MENU_ITEM_EXIT;
+  draw_options_menu(&session.menu);
   bare[0] = margin(0);
   for (int selected = 0; selected < MENU_ITEM_COUNT; ++selected) {
-    menu_selected = selected;
-    draw_options_menu();
+    session.menu.selected = selected;
+    draw_options_menu(&session.menu);
     for (int row = 0; row < MENU_ITEM_COUNT; ++row) {
       if (row == selected)
         EXPECT_NE(margin(row), bare[row]) << "no arrow beside selected row " << row;

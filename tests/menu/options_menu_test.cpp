@@ -15,13 +15,16 @@
 #include "menu/help_viewer.h"
 #include "settings/settings.h"
 #include "support/scripted_platform.h"
+#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
 
+Session& session = test_session();
+
 // The game and the settings the menu is handed, as the app hands its own.
-GameState game_state;
-Settings active_settings;
+GameState& game_state = session.game_state;
+Settings& active_settings = session.active_settings;
 
 constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145};
 
@@ -62,12 +65,12 @@ class OptionsMenuTest : public ::testing::Test {
   }
   // Runs the menu on the test's game; returns what it asked of the caller.
   int run_menu_for_result() {
-    const int result = options_menu(&game_state, &active_settings);
+    const int result = options_menu(menu_context(session));
     EXPECT_EQ(script::events_left(), 0u);
     return result;
   }
   void run_menu() {
-    EXPECT_EQ(options_menu(&game_state, &active_settings), MENU_RESULT_BACK);
+    EXPECT_EQ(options_menu(menu_context(session)), MENU_RESULT_BACK);
     EXPECT_EQ(script::events_left(), 0u);
   }
   bool is_new_game() const { return game_state.pits[0] != 9; }
@@ -80,7 +83,7 @@ TEST_F(OptionsMenuTest, FirstOpeningIsOnBackToGameAndBLeaves) {
   active_settings.level = 3;
   press({BUTTON_INDEX_B});
   run_menu();
-  EXPECT_EQ(menu_selected, MENU_ITEM_BACK);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_BACK);
   EXPECT_EQ(active_settings.level, 3);
   EXPECT_FALSE(is_new_game());
   EXPECT_TRUE(is_screen_black());
@@ -93,7 +96,7 @@ TEST_F(OptionsMenuTest, ButtonHeldAtOpeningDoesNothing) {
   next_ms_ = 400;
   press({BUTTON_INDEX_UP, BUTTON_INDEX_A});
   run_menu();
-  EXPECT_EQ(menu_selected, MENU_ITEM_BACK - 1);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_BACK - 1);
 }
 
 struct SelectionCase {
@@ -107,12 +110,12 @@ class MenuSelectionTest : public OptionsMenuTest,
                           public ::testing::WithParamInterface<SelectionCase> {};
 
 TEST_P(MenuSelectionTest, MovesWithoutActing) {
-  menu_selected = GetParam().start;
+  session.menu.selected = GetParam().start;
   press({GetParam().button, BUTTON_INDEX_A});
   run_menu();
-  EXPECT_EQ(menu_selected, GetParam().expected);
+  EXPECT_EQ(session.menu.selected, GetParam().expected);
   // Nothing was edited on the way.
-  EXPECT_EQ(std::memcmp(&menu_settings, &active_settings, sizeof active_settings), 0);
+  EXPECT_EQ(std::memcmp(&session.menu.edited, &active_settings, sizeof active_settings), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,14 +128,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsMenuTest, HeldDownStepsOncePerRepeatTime) {
-  menu_selected = 0;
+  session.menu.selected = 0;
   // Held for 380 ms: taken at the press and after each further 150 ms.
   script::press_button(10, BUTTON_INDEX_DOWN);
   script::release_button(390, BUTTON_INDEX_DOWN);
   next_ms_ = 500;
   press({BUTTON_INDEX_A});
   run_menu();
-  EXPECT_EQ(menu_selected, 3);
+  EXPECT_EQ(session.menu.selected, 3);
 }
 
 struct LevelCase {
@@ -146,11 +149,11 @@ class MenuLevelTest : public OptionsMenuTest, public ::testing::WithParamInterfa
 
 TEST_P(MenuLevelTest, StepsTheLevelAndStartApplies) {
   active_settings.level = GetParam().level;
-  menu_selected = MENU_ITEM_LEVEL;
+  session.menu.selected = MENU_ITEM_LEVEL;
   press({GetParam().button, BUTTON_INDEX_START});
   run_menu();
   EXPECT_EQ(active_settings.level, GetParam().expected);
-  EXPECT_EQ(menu_selected, MENU_ITEM_LEVEL);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_LEVEL);
   EXPECT_FALSE(is_new_game());
 }
 
@@ -164,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, MenuLevelTest,
 
 TEST_F(OptionsMenuTest, RightTogetherWithBDoesNothing) {
   active_settings.level = 5;
-  menu_selected = MENU_ITEM_LEVEL;
+  session.menu.selected = MENU_ITEM_LEVEL;
   // Y first and last keeps every mask on the way in and out a combination.
   script::press_button(10, BUTTON_INDEX_Y);
   script::press_button(20, BUTTON_INDEX_RIGHT);
@@ -196,7 +199,7 @@ TEST_P(MenuTapTest, TapOnTheLevelRow) {
   press({BUTTON_INDEX_START});
   run_menu();
   EXPECT_EQ(active_settings.level, GetParam().expected_level);
-  EXPECT_EQ(menu_selected, GetParam().expected_selected);
+  EXPECT_EQ(session.menu.selected, GetParam().expected_selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,16 +217,16 @@ TEST_F(OptionsMenuTest, FingerHeldOverHelpOnlySelectsIt) {
   next_ms_ = 600;
   press({BUTTON_INDEX_A});
   run_menu();
-  EXPECT_EQ(menu_selected, MENU_ITEM_HELP);
-  EXPECT_EQ(help_line_count(), -1);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_HELP);
+  EXPECT_EQ(session.help.line_count, -1);
 }
 
 TEST_F(OptionsMenuTest, HelpItemOpensTheHelpAndComesBack) {
-  menu_selected = MENU_ITEM_HELP;
+  session.menu.selected = MENU_ITEM_HELP;
   press({BUTTON_INDEX_B, BUTTON_INDEX_START, BUTTON_INDEX_DOWN, BUTTON_INDEX_A});
   run_menu();
-  EXPECT_GE(help_line_count(), 1);
-  EXPECT_EQ(menu_selected, MENU_ITEM_HELP + 1);
+  EXPECT_GE(session.help.line_count, 1);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_HELP + 1);
 }
 
 struct SeedsCase {
@@ -236,7 +239,7 @@ struct SeedsCase {
 class MenuSeedsTest : public OptionsMenuTest, public ::testing::WithParamInterface<SeedsCase> {};
 
 TEST_P(MenuSeedsTest, EditsReachTheGameOnlyWhenApplied) {
-  menu_selected = MENU_ITEM_INIT_STONES;
+  session.menu.selected = MENU_ITEM_INIT_STONES;
   press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_RIGHT, GetParam().leave_button});
   run_menu();
   EXPECT_EQ(active_settings.init_stones, GetParam().expected_stones);
@@ -252,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Leaving, MenuSeedsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsMenuTest, ResignAfterRuleChangeStartsAFreshGame) {
-  menu_selected = MENU_ITEM_GAME_RULES;
+  session.menu.selected = MENU_ITEM_GAME_RULES;
   press({BUTTON_INDEX_B});
   tap_screen(20, 110);  // "Resign game"
   run_menu();
@@ -262,7 +265,7 @@ TEST_F(OptionsMenuTest, ResignAfterRuleChangeStartsAFreshGame) {
 }
 
 TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
-  menu_selected = MENU_ITEM_RESIGN;
+  session.menu.selected = MENU_ITEM_RESIGN;
   press({BUTTON_INDEX_X});
   run_menu();
   EXPECT_FALSE(is_new_game());
@@ -270,18 +273,18 @@ TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
 }
 
 TEST_F(OptionsMenuTest, NewGameStartsEvenWithoutChange) {
-  menu_selected = MENU_ITEM_NEW_GAME;
+  session.menu.selected = MENU_ITEM_NEW_GAME;
   press({BUTTON_INDEX_B});
   run_menu();
   EXPECT_TRUE(is_new_game());
 }
 
 TEST_F(OptionsMenuTest, ScreenshotItemRequestsAndApplies) {
-  menu_selected = MENU_ITEM_LEVEL;
+  session.menu.selected = MENU_ITEM_LEVEL;
   press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_B});
   EXPECT_EQ(run_menu_for_result(), MENU_RESULT_SCREENSHOT);
   EXPECT_EQ(active_settings.level, 2);
-  EXPECT_EQ(menu_selected, MENU_ITEM_SCREENSHOT);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_SCREENSHOT);
 }
 
 struct SaveCase {
@@ -296,13 +299,13 @@ TEST_P(MenuSaveTest, SavesAppliedSettingsAndStaysOpen) {
   if (GetParam().blocked) {
     ASSERT_EQ(mkdir("bantoro.cfg", 0755), 0);
   }
-  menu_selected = MENU_ITEM_LEVEL;
+  session.menu.selected = MENU_ITEM_LEVEL;
   press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN,
          BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_B, BUTTON_INDEX_UP,
          BUTTON_INDEX_A});
   run_menu();
   EXPECT_EQ(active_settings.level, 2);
-  EXPECT_EQ(menu_selected, MENU_ITEM_SAVE_CONFIG - 1);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_SAVE_CONFIG - 1);
   EXPECT_EQ(script::pauses_us(), std::vector<uint64_t>{1000000});
   if (GetParam().blocked) {
     struct stat entry;
@@ -321,21 +324,21 @@ INSTANTIATE_TEST_SUITE_P(Files, MenuSaveTest,
 
 // How the message looks is pinned by the golden screens; it stays for one second.
 TEST_F(OptionsMenuTest, SaveResultStaysForOneSecond) {
-  for (int result : {0, 1}) {
+  for (bool saved : {true, false}) {
     script::reset();
-    show_save_result(result);
-    EXPECT_EQ(script::pauses_us(), std::vector<uint64_t>{1000000}) << result;
+    show_save_result(&session.menu, saved);
+    EXPECT_EQ(script::pauses_us(), std::vector<uint64_t>{1000000}) << saved;
   }
 }
 
 TEST_F(OptionsMenuTest, DrawingSetsTheTouchAreas) {
-  draw_options_menu();
+  draw_options_menu(&session.menu);
   const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 46, 70, 88, 94, 88, 46};
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
-    EXPECT_EQ(menu_items[i].hit_x1, 10) << i;
-    EXPECT_EQ(menu_items[i].hit_x2, right_edges[i]) << i;
-    EXPECT_EQ(menu_items[i].hit_y1, ROW_Y[i] + 1) << i;
-    EXPECT_EQ(menu_items[i].hit_y2, ROW_Y[i] + 8) << i;
+    EXPECT_EQ(session.menu.items[i].hit_x1, 10) << i;
+    EXPECT_EQ(session.menu.items[i].hit_x2, right_edges[i]) << i;
+    EXPECT_EQ(session.menu.items[i].hit_y1, ROW_Y[i] + 1) << i;
+    EXPECT_EQ(session.menu.items[i].hit_y2, ROW_Y[i] + 8) << i;
   }
 }
 
@@ -391,19 +394,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, PadWithSpacesTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsMenuTest, ExitDeclinedReturnsToTheMenu) {
-  menu_selected = MENU_ITEM_EXIT;
+  session.menu.selected = MENU_ITEM_EXIT;
   press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_Y, BUTTON_INDEX_A});
   run_menu();
-  EXPECT_EQ(menu_selected, MENU_ITEM_EXIT);
+  EXPECT_EQ(session.menu.selected, MENU_ITEM_EXIT);
   EXPECT_EQ(script::hand_overs(), 0);
 }
 
 // The menu never ends the program itself: a confirmed exit is its answer to the app.
 TEST_F(OptionsMenuTest, ExitConfirmedWithXAsksToEndTheProgram) {
-  menu_selected = MENU_ITEM_EXIT;
+  session.menu.selected = MENU_ITEM_EXIT;
   press({BUTTON_INDEX_B, BUTTON_INDEX_X});
   // It answers at the press of X, before its release.
-  EXPECT_EQ(options_menu(&game_state, &active_settings), MENU_RESULT_EXIT);
+  EXPECT_EQ(options_menu(menu_context(session)), MENU_RESULT_EXIT);
   EXPECT_EQ(script::hand_overs(), 0);
 }
 

@@ -372,11 +372,11 @@ INSTANTIATE_TEST_SUITE_P(Changes, ApplyTable,
                                            ApplyCase{"Everything", {2, 1, 1, 4}, true}),
                          case_name<ApplyCase>);
 
-TEST_F(SettingsTest, MenuNewGameStartsAGameEvenWithoutChanges) {
+// The one way a game starts: by the settings' seeds, whatever the board held.
+TEST_F(SettingsTest, NewGameStartsEvenWithoutChanges) {
   active_settings = Settings{1, 1, 4, 6};
-  menu_settings = active_settings;
   mark_board();
-  menu_new_game(menu_settings, &active_settings, &game_state);
+  start_new_game(active_settings, &game_state);
   EXPECT_EQ(active_settings, (Settings{1, 1, 4, 6}));
   EXPECT_TRUE(board_is_new(6));
 }
@@ -385,14 +385,16 @@ TEST_F(SettingsTest, StartUpTakesDefaultsThenTheFile) {
   active_settings = Settings{2, 1, 9, 8};
   write_text_file(CFG, "bantoro_level=5\nbantoro_init_stones=7\n");
   mark_board();
-  init_settings(&active_settings, &game_state);
+  init_settings(&active_settings);
+  start_new_game(active_settings, &game_state);
   EXPECT_EQ(active_settings, (Settings{0, 0, 5, 7}));
   EXPECT_TRUE(board_is_new(7));
 }
 
 TEST_F(SettingsTest, StartUpWithoutFileUsesDefaults) {
   active_settings = Settings{2, 1, 9, 8};
-  init_settings(&active_settings, &game_state);
+  init_settings(&active_settings);
+  start_new_game(active_settings, &game_state);
   EXPECT_EQ(active_settings, DEFAULTS);
   EXPECT_TRUE(board_is_new(4));
 }

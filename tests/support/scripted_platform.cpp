@@ -10,6 +10,7 @@
 #include "input/input.h"
 #include "platform/platform.h"
 #include "platform/sdl_events.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -221,6 +222,23 @@ void platform_sleep_s(uint32_t seconds) {
   sleeps.push_back(static_cast<uint64_t>(seconds) * 1000000);
   advance(static_cast<uint64_t>(seconds) * 1000);
 }
+
+// The tests' screen: the dummy driver's video surface, opened once per test process and kept,
+// as the game keeps its one screen.
+SDL_Surface* platform_open_video(int width, int height, int depth) {
+  static SDL_Surface* test_screen = nullptr;
+  if (test_screen == nullptr) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) < 0) return nullptr;
+    test_screen = SDL_SetVideoMode(width, height, depth, 0);
+  }
+  return test_screen;
+}
+
+// A test's end of the game leaves SDL running for the next test.
+void platform_shut_down() {}
+
+const char* platform_error() { return SDL_GetError(); }
 
 void platform_hand_over_to_launcher() {
   ++hand_over_count;

@@ -6,23 +6,15 @@
 #include <unistd.h>
 
 #include <climits>
+#include <new>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "ai/computer_player.h"
-#include "ai/search.h"
-#include "app/main_loop.h"
 #include "app/session.h"
-#include "display/board_view.h"
 #include "display/draw.h"
-#include "display/pictures.h"
 #include "display/screenshot.h"
-#include "game/game_state.h"
-#include "input/input.h"
-#include "menu/help_viewer.h"
-#include "menu/options_menu.h"
 #include "support/rules_reset.h"
 #include "support/scripted_platform.h"
 
@@ -55,35 +47,37 @@ TempFolder::~TempFolder() {
 }
 
 void open_test_screen() {
-  static SDL_Surface* test_screen = nullptr;
-  if (test_screen == nullptr) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-      std::fprintf(stderr, "SDL_Init: %s\n", SDL_GetError());
-      std::abort();
-    }
-    test_screen = SDL_SetVideoMode(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, 0);
-    if (test_screen == nullptr) {
-      std::fprintf(stderr, "SDL_SetVideoMode: %s\n", SDL_GetError());
-      std::abort();
-    }
+  if (!open_screen()) {
+    std::fprintf(stderr, "the dummy screen: %s\n", SDL_GetError());
+    std::abort();
   }
-  screen = test_screen;
-  select_font_6x10();
   SDL_FillRect(screen, nullptr, 0);
+}
+
+namespace {
+
+// Room for one Session, made and unmade in place; the first is made at the first call.
+alignas(Session) unsigned char session_storage[sizeof(Session)];
+bool session_made = false;
+
+void make_fresh_session() {
+  if (session_made) reinterpret_cast<Session*>(session_storage)->~Session();
+  new (session_storage) Session();
+  session_made = true;
+}
+
+}  // namespace
+
+Session& test_session() {
+  if (!session_made) make_fresh_session();
+  return *reinterpret_cast<Session*>(session_storage);
 }
 
 void reset_all_state() {
   script::reset();
+  make_fresh_session();
   reset_rules_state();
-  reset_session();
-  reset_main_loop_state();
-  reset_input_state();
-  reset_options_menu_state();
-  reset_help_viewer_state();
   reset_screenshot_state();
-  reset_draw_state();
-  reset_pictures_state();
 }
 
 void install_run_files(const std::string& folder) {
@@ -117,11 +111,9 @@ void GameScreenSuite::SetUpTestSuite() {
   run_folder_ = new TempFolder();
   install_run_files(run_folder_->path());
   open_test_screen();
-  reset_pictures_state();
 }
 
 void GameScreenSuite::TearDownTestSuite() {
-  reset_pictures_state();
   delete run_folder_;
   run_folder_ = nullptr;
 }

@@ -25,8 +25,9 @@ class TempFolder {
 // `screen` points at it, the 6 x 10 font is current and the screen is cleared to black.
 void open_test_screen();
 
-// Every module's state as at program start and the scripted platform empty: the one reset
-// each test begins from. The screen and the font are left as they are.
+// The scripted platform empty and the state the rules and the screenshots still keep as at
+// program start. The game's own state is a fresh Session (app/session.h) in each test; the
+// screen is left as it is.
 void reset_all_state();
 
 // Copies the game's run-time files (data/) into `folder`, as the install step lays them out.
@@ -37,8 +38,8 @@ void write_text_file(const std::string& path, const std::string& content);
 bool file_exists(const std::string& path);
 
 // A suite played on the game screen: one temporary run folder holding the game's files is the
-// working folder for the whole suite, the dummy screen is open and the pictures load afresh from
-// that folder.
+// working folder for the whole suite and the dummy screen is open; each test's fresh Session
+// loads the pictures afresh from that folder.
 class GameScreenSuite : public ::testing::Test {
  protected:
   static void SetUpTestSuite();
@@ -49,3 +50,8 @@ class GameScreenSuite : public ::testing::Test {
   // owner would remove the folder under the parent's feet.
   static TempFolder* run_folder_;
 };
+
+struct Session;
+// The game's Session for the running test, made afresh by reset_all_state at the start of each
+// test. It is always made at the same address, so a test file may keep references to its parts.
+Session& test_session();
