@@ -67,19 +67,19 @@ TEST_F(PlayerAidsTest, UndoAfterTheComputersReplyShowsTheScreenBeforeTheMove) {
   EXPECT_TRUE(same_position(game_state, after_reply));
 }
 
-// On the desktop l undoes, and u too; r redoes.
-TEST_F(PlayerAidsTest, DesktopKeysUndoRedoAndHint) {
+// Undo, redo and undo again, as the desktop's u, r and l give them (each the console button it
+// stands for: L, R, L; the key map is tested in tests/platform).
+TEST_F(PlayerAidsTest, UndoRedoAndUndoAgain) {
   session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
   const GameState start = game_state;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(2000);
   const GameState after_move = game_state;
-  const SDLKey keys[] = {SDLK_u, SDLK_r, SDLK_l};
+  const int buttons[] = {BUTTON_INDEX_L, BUTTON_INDEX_R, BUTTON_INDEX_L};
   const GameState* expected[] = {&start, &after_move, &start};
   uint32_t t = 2100;
   for (int i = 0; i < 3; ++i, t += 300) {
-    script::press_key(t, keys[i]);
-    script::release_key(t + 50, keys[i]);
+    script::tap_button(t, buttons[i]);
     run_until(t + 250);
     EXPECT_TRUE(same_position(game_state, *expected[i])) << i;
   }
