@@ -21,3 +21,16 @@ void scale_pixels_16(const uint8_t* source, int source_pitch, int width, int hei
       std::memcpy(first_row + k * target_pitch, first_row, row_bytes);
   }
 }
+
+void map_window_point_to_game(int* x, int* y, int scale, int offset_x, int offset_y, int game_width,
+                              int game_height) {
+  if (scale < 1) return;
+  // Division truncates towards zero: a point less than an enlarged pixel left of the picture
+  // lands on its first column anyway, one farther would go negative.
+  int gx = (*x - offset_x) / scale;
+  int gy = (*y - offset_y) / scale;
+  if (*x < offset_x) gx = 0;
+  if (*y < offset_y) gy = 0;
+  *x = gx < game_width ? gx : game_width - 1;
+  *y = gy < game_height ? gy : game_height - 1;
+}

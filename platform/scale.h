@@ -9,3 +9,11 @@
 // width x factor by height x factor pixels.
 void scale_pixels_16(const uint8_t* source, int source_pitch, int width, int height,
                      uint8_t* target, int target_pitch, int factor);
+
+// Turns a point of the window (*x, *y) into the pixel of the game's game_width x game_height
+// picture under it, the picture enlarged `scale` times with its top-left corner at (offset_x,
+// offset_y). A point left of or above the picture (the black border of a centred whole screen)
+// goes to its first column or row, one right of or below it to its last column or row. A scale
+// below 1 leaves the point as it is.
+void map_window_point_to_game(int* x, int* y, int scale, int offset_x, int offset_y, int game_width,
+                              int game_height);
