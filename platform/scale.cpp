@@ -30,3 +30,16 @@ int32_t choose_fitting_scale(int display_width, int display_height, int width, i
   if (scale > largest) scale = largest;
   return scale < 1 ? 1 : scale;
 }
+
+void map_window_point_to_game(int* x, int* y, int scale, int offset_x, int offset_y, int game_width,
+                              int game_height) {
+  if (scale < 1) return;
+  // Division truncates towards zero: a point less than an enlarged pixel left of the picture
+  // lands on its first column anyway, one farther would go negative.
+  int gx = (*x - offset_x) / scale;
+  int gy = (*y - offset_y) / scale;
+  if (*x < offset_x) gx = 0;
+  if (*y < offset_y) gy = 0;
+  *x = gx < game_width ? gx : game_width - 1;
+  *y = gy < game_height ? gy : game_height - 1;
+}

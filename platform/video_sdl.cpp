@@ -129,13 +129,9 @@ void toggle_fullscreen() {
 }
 
 void map_pointer_to_game(int* x, int* y) {
-  if (video.game == nullptr || video.scale < 1) return;
-  int gx = (*x - video.offset_x) / video.scale;
-  int gy = (*y - video.offset_y) / video.scale;
-  if (*x < video.offset_x) gx = 0;
-  if (*y < video.offset_y) gy = 0;
-  *x = gx < video.game->w ? gx : video.game->w - 1;
-  *y = gy < video.game->h ? gy : video.game->h - 1;
+  if (video.game == nullptr) return;
+  map_window_point_to_game(x, y, video.scale, video.offset_x, video.offset_y, video.game->w,
+                           video.game->h);
 }
 
 #endif

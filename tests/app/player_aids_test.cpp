@@ -68,23 +68,94 @@ TEST_F(PlayerAidsTest, UndoAfterTheComputersReplyShowsTheScreenBeforeTheMove) {
   EXPECT_TRUE(same_position(game_state, after_reply));
 }
 
-// On the desktop l undoes, and u too; r redoes.
-TEST_F(PlayerAidsTest, DesktopKeysUndoRedoAndHint) {
+// Undo, redo and undo again, as the desktop's u, r and l give them (each the console button it
+// stands for: L, R, L; the key map is tested in tests/platform).
+TEST_F(PlayerAidsTest, UndoRedoAndUndoAgain) {
   session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
   const GameState start = game_state;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(2000);
   const GameState after_move = game_state;
-  const SDLKey keys[] = {SDLK_u, SDLK_r, SDLK_l};
+  const int buttons[] = {BUTTON_INDEX_L, BUTTON_INDEX_R, BUTTON_INDEX_L};
   const GameState* expected[] = {&start, &after_move, &start};
   uint32_t t = 2100;
   for (int i = 0; i < 3; ++i, t += 300) {
-    script::press_key(t, keys[i]);
-    script::release_key(t + 50, keys[i]);
+    script::tap_button(t, buttons[i]);
     run_until(t + 250);
     EXPECT_TRUE(same_position(game_state, *expected[i])) << i;
   }
 }
+
+struct ScoringMove {
+  const char* name;
+  int32_t rules;
+  int side;    // the side to move, which plays
+  int column;  // its screen column
+  std::array<int32_t, 12> pits;
+};
+
+class UndoOfAScoringMove : public PlayerAidsTest,
+                           public ::testing::WithParamInterface<ScoringMove> {};
+
+std::vector<int32_t> pits_of(const GameState& game) {
+  return std::vector<int32_t>(game.pits, game.pits + BOARD_PITS);
+}
+
+// A move that puts seeds into a store is taken back store and all, and played again store and
+// all: both stores start with seeds of their own, so one left as the move made it shows.
+TEST_P(UndoOfAScoringMove, BringsBackTheStoresAsWellAsThePits) {
+  const ScoringMove& c = GetParam();
+  session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, c.rules, 1, 4};
+  for (int pit = 0; pit < BOARD_PITS; ++pit) game_state.pits[pit] = c.pits[pit];
+  game_state.stores[SOUTH] = 3;
+  game_state.stores[NORTH] = 5;
+  game_state.side_to_move = c.side;
+  game_state.cursor[c.side] = c.column;
+  run_until(5);
+  const GameState before = game_state;
+  script::tap_button(10, BUTTON_INDEX_B);
+  run_until(4000);
+  const GameState after = game_state;
+  ASSERT_EQ(session.history.undo_count, 1);
+  ASSERT_GT(after.stores[c.side], before.stores[c.side]) << "the move scored nothing";
+
+  script::tap_button(4100, BUTTON_INDEX_L);
+  run_until(4400);
+  EXPECT_EQ(game_state.stores[SOUTH], before.stores[SOUTH]);
+  EXPECT_EQ(game_state.stores[NORTH], before.stores[NORTH]);
+  EXPECT_EQ(pits_of(game_state), pits_of(before));
+  EXPECT_TRUE(same_position(game_state, before));
+
+  script::tap_button(4500, BUTTON_INDEX_R);
+  run_until(4800);
+  EXPECT_EQ(game_state.stores[SOUTH], after.stores[SOUTH]);
+  EXPECT_EQ(game_state.stores[NORTH], after.stores[NORTH]);
+  EXPECT_EQ(pits_of(game_state), pits_of(after));
+  EXPECT_TRUE(same_position(game_state, after));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, UndoOfAScoringMove,
+    ::testing::Values(
+        // Two seeds make 2 and 2 in North's first pits: South takes 4.
+        ScoringMove{"AwariCaptureIntoSouthsStore",
+                    RULES_AWARI,
+                    SOUTH,
+                    5,
+                    {2, 3, 1, 0, 0, 2, 1, 1, 4, 4, 4, 4}},
+        // North's pit 11 sows its first seed into North's store, the others into South's row.
+        ScoringMove{"BantoroSownIntoNorthsStore",
+                    RULES_BANTORO,
+                    NORTH,
+                    0,
+                    {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}},
+        // The last seed falls into South's empty pit 3 and takes it and the 5 opposite.
+        ScoringMove{"BantoroCaptureIntoSouthsStore",
+                    RULES_BANTORO,
+                    SOUTH,
+                    1,
+                    {0, 2, 1, 0, 3, 1, 2, 2, 5, 2, 2, 2}}),
+    [](const ::testing::TestParamInfo<ScoringMove>& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerAidsTest, ANewMoveEndsWhatCouldBeRedone) {
   script::tap_button(10, BUTTON_INDEX_B);

@@ -1,6 +1,5 @@
 // Calm input: what the player did while the game was busy is dropped, only the left mouse button
 // is a finger, and the waits rest between their polls.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -101,13 +100,13 @@ TEST_P(MouseButtons, OnlyTheLeftButtonTaps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Masks, MouseButtons,
-    ::testing::Values(MouseCase{"Left", SDL_BUTTON_LMASK, TOUCH_RELEASED | TOUCH_TAP},
-                      MouseCase{"LeftWithRight", SDL_BUTTON_LMASK | SDL_BUTTON_RMASK,
+    ::testing::Values(MouseCase{"Left", script::MOUSE_LEFT, TOUCH_RELEASED | TOUCH_TAP},
+                      MouseCase{"LeftWithRight", script::MOUSE_LEFT | script::MOUSE_RIGHT,
                                 TOUCH_RELEASED | TOUCH_TAP},
-                      MouseCase{"Right", SDL_BUTTON_RMASK, 0},
-                      MouseCase{"Middle", SDL_BUTTON_MMASK, 0},
-                      MouseCase{"WheelUp", SDL_BUTTON(SDL_BUTTON_WHEELUP), 0},
-                      MouseCase{"WheelDown", SDL_BUTTON(SDL_BUTTON_WHEELDOWN), 0}),
+                      MouseCase{"Right", script::MOUSE_RIGHT, 0},
+                      MouseCase{"Middle", script::MOUSE_MIDDLE, 0},
+                      MouseCase{"WheelUp", script::MOUSE_WHEEL_UP, 0},
+                      MouseCase{"WheelDown", script::MOUSE_WHEEL_DOWN, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Waiting for a press or a release rests IDLE_POLL_SLEEP_US after each empty poll, so a wait of

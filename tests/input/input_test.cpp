@@ -1,5 +1,6 @@
-// The input poll: the held-button mask from joystick and keyboard events, the touch gestures,
-// and the waits built on the poll.
+// The input poll: the held-button mask from the console's button events (a desktop key arrives
+// as the button it stands for: platform/sdl_events.cpp, tested in tests/platform), the touch
+// gestures, and the waits built on the poll.
 #include "input/input.h"
 
 #include <gtest/gtest.h>
@@ -71,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"A", 12, 0x80}, ButtonCase{"B", 13, 0x20}, ButtonCase{"X", 14, 0x40},
         ButtonCase{"Y", 15, 0x10}, ButtonCase{"VolumeUp", 16, 0x2000},
         ButtonCase{"VolumeDown", 17, 0x4000}, ButtonCase{"StickPress", 18, 0x1000},
-        ButtonCase{"Unknown19", 19, 0}, ButtonCase{"Unknown255", 255, 0}),
+        ButtonCase{"Unknown19", 19, 0}, ButtonCase{"Unknown255", 255, 0},
+        // What the key map gives a desktop key the console lacks.
+        ButtonCase{"UnmappedKey", -1, 0}),
     case_name<ButtonCase>);
 
 TEST_F(InputTest, ChordsKeepEachButtonApart) {
@@ -95,9 +98,7 @@ TEST_F(InputTest, DiagonalReleaseKeepsAStraightDirectionHeld) {
 
 TEST_F(InputTest, PollWithoutButtonEventKeepsTheLastMask) {
   script::press_button(0, BUTTON_INDEX_B);
-  SDL_Event motion{};
-  motion.type = SDL_MOUSEMOTION;
-  script::push_event(5, motion);
+  script::push_event(5, PlatformEvent{PLATFORM_EVENT_OTHER, -1});  // the mouse moved, say
   EXPECT_EQ(poll_at(0).buttons, 0x20u);
   int result = 0;
   EXPECT_EQ(poll_at(3, &result).buttons, 0x20u);
@@ -114,16 +115,6 @@ TEST_F(InputTest, TakesOneEventPerPoll) {
   EXPECT_EQ(poll_once().buttons, 0xA0u);
 }
 
-TEST_F(InputTest, ButtonsOfAnyJoystickCount) {
-  SDL_Event press{};
-  press.type = SDL_JOYBUTTONDOWN;
-  press.jbutton.type = SDL_JOYBUTTONDOWN;
-  press.jbutton.which = 1;
-  press.jbutton.button = BUTTON_INDEX_X;
-  script::push_event(0, press);
-  EXPECT_EQ(poll_once().buttons, 0x40u);
-}
-
 TEST_F(InputTest, AFreshPollerHoldsNoButtons) {
   script::press_button(0, BUTTON_INDEX_START);
   EXPECT_EQ(poll_once().buttons, 0x100u);
@@ -133,51 +124,7 @@ TEST_F(InputTest, AFreshPollerHoldsNoButtons) {
 
 TEST_F(InputTest, TimeIsTheClockInMicroseconds) { EXPECT_EQ(poll_at(1234).time_us, 1234000u); }
 
-// ---- desktop keys ----
-
-struct KeyCase {
-  const char* name;
-  SDLKey key;
-  uint32_t reported;
-};
-
-class KeyTable : public InputTest, public ::testing::WithParamInterface<KeyCase> {};
-
-TEST_P(KeyTable, KeyActsAsItsConsoleButton) {
-  const KeyCase& c = GetParam();
-  script::press_key(0, c.key);
-  script::release_key(10, c.key);
-  int result = -1;
-  EXPECT_EQ(poll_at(0, &result).buttons, c.reported);
-  EXPECT_EQ(result, c.reported != 0 ? 1 : 0);
-  EXPECT_EQ(poll_at(10).buttons, 0u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    DesktopKeys, KeyTable,
-    ::testing::Values(KeyCase{"Up", SDLK_UP, BTN_UP}, KeyCase{"Left", SDLK_LEFT, BTN_LEFT},
-                      KeyCase{"Down", SDLK_DOWN, BTN_DOWN}, KeyCase{"Right", SDLK_RIGHT, BTN_RIGHT},
-                      KeyCase{"Return", SDLK_RETURN, BTN_B}, KeyCase{"Space", SDLK_SPACE, BTN_B},
-                      KeyCase{"b", SDLK_b, BTN_B}, KeyCase{"x", SDLK_x, BTN_X},
-                      KeyCase{"a", SDLK_a, BTN_A}, KeyCase{"Backspace", SDLK_BACKSPACE, BTN_A},
-                      KeyCase{"y", SDLK_y, BTN_Y}, KeyCase{"Escape", SDLK_ESCAPE, BTN_START},
-                      KeyCase{"s", SDLK_s, BTN_START}, KeyCase{"Tab", SDLK_TAB, BTN_SELECT},
-                      KeyCase{"l", SDLK_l, BTN_L}, KeyCase{"r", SDLK_r, BTN_R},
-                      KeyCase{"Plus", SDLK_PLUS, BTN_VOLUP},
-                      KeyCase{"Equals", SDLK_EQUALS, BTN_VOLUP},
-                      KeyCase{"KeypadPlus", SDLK_KP_PLUS, BTN_VOLUP},
-                      KeyCase{"Minus", SDLK_MINUS, BTN_VOLDOWN},
-                      KeyCase{"KeypadMinus", SDLK_KP_MINUS, BTN_VOLDOWN},
-                      KeyCase{"c", SDLK_c, BTN_CLICK}, KeyCase{"Unmapped", SDLK_q, 0}),
-    case_name<KeyCase>);
-
-// A key and the joystick button it stands for set and clear the same bit.
-TEST_F(InputTest, KeyAndJoystickShareTheBit) {
-  script::press_button(0, BUTTON_INDEX_B);
-  script::release_key(1, SDLK_b);
-  EXPECT_EQ(poll_at(0).buttons, 0x20u);
-  EXPECT_EQ(poll_at(1).buttons, 0u);
-}
+// ---- the window ----
 
 int window_closings = 0;
 

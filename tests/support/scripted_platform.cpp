@@ -1,6 +1,8 @@
 // The scripted twin of the machine seam, linked into the tests in place of platform_sdl.cpp.
 #include "support/scripted_platform.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -9,14 +11,20 @@
 #include "display/draw.h"
 #include "input/input.h"
 #include "platform/platform.h"
-#include "platform/sdl_events.h"
 #include "platform/video.h"
+
+// The touch state's mask is SDL's mouse mask on the real machine.
+static_assert(script::MOUSE_LEFT == SDL_BUTTON_LMASK && script::MOUSE_MIDDLE == SDL_BUTTON_MMASK &&
+                  script::MOUSE_RIGHT == SDL_BUTTON_RMASK &&
+                  script::MOUSE_WHEEL_UP == SDL_BUTTON(SDL_BUTTON_WHEELUP) &&
+                  script::MOUSE_WHEEL_DOWN == SDL_BUTTON(SDL_BUTTON_WHEELDOWN),
+              "the scripted mouse bits are SDL's");
 
 namespace {
 
 struct TimedEvent {
   uint32_t at_ms;
-  SDL_Event event;
+  PlatformEvent event;
 };
 
 struct TouchPoint {
@@ -53,7 +61,7 @@ void advance(uint64_t ms) {
   check_time_limit();
 }
 
-void insert_event(uint32_t at_ms, const SDL_Event& event) {
+void insert_event(uint32_t at_ms, const PlatformEvent& event) {
   auto later = std::upper_bound(queued.begin(), queued.end(), at_ms,
                                 [](uint32_t t, const TimedEvent& e) { return t < e.at_ms; });
   queued.insert(later, TimedEvent{at_ms, event});
@@ -63,25 +71,6 @@ void insert_touch(const TouchPoint& point) {
   auto later = std::upper_bound(touches.begin(), touches.end(), point.at_ms,
                                 [](uint32_t t, const TouchPoint& p) { return t < p.at_ms; });
   touches.insert(later, point);
-}
-
-SDL_Event joy_button(Uint8 type, int index) {
-  SDL_Event event{};
-  event.type = type;
-  event.jbutton.type = type;
-  event.jbutton.which = 0;
-  event.jbutton.button = static_cast<Uint8>(index);
-  event.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-  return event;
-}
-
-SDL_Event key_event(Uint8 type, SDLKey key) {
-  SDL_Event event{};
-  event.type = type;
-  event.key.type = type;
-  event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.key.keysym.sym = key;
-  return event;
 }
 
 }  // namespace
@@ -105,29 +94,23 @@ void set_clock_step_ms(uint32_t step) { clock_step_ms = step; }
 uint32_t now_ms() { return clock_ms; }
 void advance_ms(uint32_t ms) { advance(ms); }
 
-void push_event(uint32_t at_ms, const SDL_Event& event) { insert_event(at_ms, event); }
+void push_event(uint32_t at_ms, const PlatformEvent& event) { insert_event(at_ms, event); }
 void press_button(uint32_t at_ms, int index) {
-  insert_event(at_ms, joy_button(SDL_JOYBUTTONDOWN, index));
+  insert_event(at_ms, PlatformEvent{PLATFORM_EVENT_BUTTON_DOWN, index});
 }
 void release_button(uint32_t at_ms, int index) {
-  insert_event(at_ms, joy_button(SDL_JOYBUTTONUP, index));
+  insert_event(at_ms, PlatformEvent{PLATFORM_EVENT_BUTTON_UP, index});
 }
 void tap_button(uint32_t at_ms, int index, uint32_t hold_ms) {
   press_button(at_ms, index);
   release_button(at_ms + hold_ms, index);
 }
-void press_key(uint32_t at_ms, SDLKey key) { insert_event(at_ms, key_event(SDL_KEYDOWN, key)); }
-void release_key(uint32_t at_ms, SDLKey key) { insert_event(at_ms, key_event(SDL_KEYUP, key)); }
 void push_quit(uint32_t at_ms) {
-  SDL_Event event{};
-  event.type = SDL_QUIT;
-  insert_event(at_ms, event);
+  insert_event(at_ms, PlatformEvent{PLATFORM_EVENT_WINDOW_CLOSED, -1});
 }
 size_t events_left() { return queued.size(); }
 
-void touch(uint32_t at_ms, int x, int y) {
-  insert_touch(TouchPoint{at_ms, SDL_BUTTON_LMASK, x, y});
-}
+void touch(uint32_t at_ms, int x, int y) { insert_touch(TouchPoint{at_ms, MOUSE_LEFT, x, y}); }
 void lift(uint32_t at_ms) { insert_touch(TouchPoint{at_ms, 0, 0, 0}); }
 void press_mouse(uint32_t at_ms, uint8_t mask, int x, int y) {
   insert_touch(TouchPoint{at_ms, mask, x, y});
@@ -175,7 +158,7 @@ void set_time_limit_ms(uint32_t limit) { time_limit_ms = limit; }
 
 int platform_poll_event(PlatformEvent* event) {
   if (queued.empty() || queued.front().at_ms > clock_ms) return 0;
-  *event = platform_event_from_sdl(queued.front().event);
+  *event = queued.front().event;
   queued.erase(queued.begin());
   return 1;
 }

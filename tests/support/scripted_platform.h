@@ -3,10 +3,11 @@
 // Nothing here waits for real time.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace script {
 
@@ -19,21 +20,31 @@ uint32_t now_ms();
 void advance_ms(uint32_t ms);
 
 // Events become visible to the game once the clock has reached their time; they come off the
-// queue one per poll, in time order (ties in the order they were queued).
-void push_event(uint32_t at_ms, const SDL_Event& event);
+// queue one per poll, in time order (ties in the order they were queued). They are the game's
+// own events, as the machine's seam hands them over: how SDL's keys and joystick become these is
+// the key map's business (platform/sdl_events.cpp), tested on its own.
+void push_event(uint32_t at_ms, const PlatformEvent& event);
+// A console button (BUTTON_INDEX_*; a desktop key arrives as the button it stands for, and one
+// the console lacks as -1) going down or up.
 void press_button(uint32_t at_ms, int button_index);
 void release_button(uint32_t at_ms, int button_index);
 // press_button now and release_button `hold_ms` later.
 void tap_button(uint32_t at_ms, int button_index, uint32_t hold_ms = 50);
-void press_key(uint32_t at_ms, SDLKey key);
-void release_key(uint32_t at_ms, SDLKey key);
+// The desktop window's close box.
 void push_quit(uint32_t at_ms);
 size_t events_left();
 
 // From `at_ms` on, the screen is touched at (x, y) (or, with lift, untouched).
 void touch(uint32_t at_ms, int x, int y);
 void lift(uint32_t at_ms);
-// From `at_ms` on, the mouse buttons of `mask` (SDL_BUTTON_*MASK bits) are down at (x, y).
+// The bits of the touch state's button mask, numbered as SDL 1.2 numbers the mouse buttons
+// (the real machine hands SDL's mask over as it is): the console reports the finger as the left.
+constexpr uint8_t MOUSE_LEFT = 0x01;
+constexpr uint8_t MOUSE_MIDDLE = 0x02;
+constexpr uint8_t MOUSE_RIGHT = 0x04;
+constexpr uint8_t MOUSE_WHEEL_UP = 0x08;
+constexpr uint8_t MOUSE_WHEEL_DOWN = 0x10;
+// From `at_ms` on, the mouse buttons of `mask` (MOUSE_* bits) are down at (x, y).
 void press_mouse(uint32_t at_ms, uint8_t mask, int x, int y);
 // A finger down at (x, y) for `hold_ms`, then lifted.
 void tap_screen(uint32_t at_ms, int x, int y, uint32_t hold_ms = 100);
