@@ -20,19 +20,19 @@ uint32_t read_big_endian(const unsigned char* bytes) {
 
 }  // namespace
 
-int is_picture_too_large(const char* path) {
+bool is_picture_too_large(const char* path) {
   FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return 0;
+  if (file == nullptr) return false;
   unsigned char header[HEADER_BYTES];
   const size_t got = std::fread(header, 1, sizeof header, file);
   std::fclose(file);
   if (got != sizeof header || std::memcmp(header, PNG_SIGNATURE, sizeof PNG_SIGNATURE) != 0 ||
       std::memcmp(header + 12, "IHDR", 4) != 0) {
-    return 0;
+    return false;
   }
   const uint64_t width = read_big_endian(header + 16);
   const uint64_t height = read_big_endian(header + 20);
-  return width * height > MAX_PICTURE_PIXELS ? 1 : 0;
+  return width * height > MAX_PICTURE_PIXELS;
 }
 
 SDL_Surface* load_picture(const char* path) {

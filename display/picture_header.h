@@ -10,8 +10,8 @@ struct SDL_Surface;
 // any picture is ever shown.
 constexpr uint64_t MAX_PICTURE_PIXELS = 4ull * 320 * 240;
 
-// 1 when the file is a PNG whose header gives more than MAX_PICTURE_PIXELS pixels; 0 otherwise
-// (also for a file that is no PNG, which the decoder then judges).
-int is_picture_too_large(const char* path);
+// Whether the file is a PNG whose header gives more than MAX_PICTURE_PIXELS pixels; false
+// otherwise, also for a file that is no PNG, which the decoder then judges.
+bool is_picture_too_large(const char* path);
 // IMG_Load of the file, or null without decoding it when it is too large.
 SDL_Surface* load_picture(const char* path);

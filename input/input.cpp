@@ -147,7 +147,7 @@ void track_touch(InputPoller* poller, uint32_t now) {
 bool poll_input(InputPoller* poller, InputEvent* ev) {
   const uint32_t now = platform_ticks_ms() * 1000u;
   PlatformEvent event;
-  poller->took_event = platform_poll_event(&event) != 0;
+  poller->took_event = platform_poll_event(&event);
   if (poller->took_event) take_event(poller, event);
   ev->buttons = poller->reported_buttons;
   ev->time_us = now;

@@ -39,8 +39,9 @@ struct PlatformEvent {
   int32_t button;  // the console's button index for a button event; -1 for a key it lacks
 };
 
-// Called by poll_input: takes at most one event off the queue into *event; 1 when one was taken.
-int platform_poll_event(PlatformEvent* event);
+// Called by poll_input: takes at most one event off the queue into *event; true when one was
+// taken.
+bool platform_poll_event(PlatformEvent* event);
 
 // Called by poll_input: the touch screen (the mouse on a desktop). Returns the pressed-button
 // mask, 0 while untouched, and stores the pointer position in the game's 320 x 240 pixels (an

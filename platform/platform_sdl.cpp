@@ -9,9 +9,9 @@
 #include "platform/sdl_events.h"
 #include "platform/video.h"
 
-int platform_poll_event(PlatformEvent* event) {
+bool platform_poll_event(PlatformEvent* event) {
   SDL_Event sdl_event;
-  if (!SDL_PollEvent(&sdl_event)) return 0;
+  if (!SDL_PollEvent(&sdl_event)) return false;
   *event = platform_event_from_sdl(sdl_event);
   // The window's own business, not the game's: F11 between window and whole screen, and a
   // window uncovered again shows its picture.
@@ -20,7 +20,7 @@ int platform_poll_event(PlatformEvent* event) {
   } else if (sdl_event.type == SDL_VIDEOEXPOSE) {
     platform_present_screen();
   }
-  return 1;
+  return true;
 }
 
 uint8_t platform_touch_state(int* x, int* y) {

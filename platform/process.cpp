@@ -12,28 +12,28 @@ int terminal_fd = -1;
 
 }  // namespace
 
-int platform_executable_folder(char* folder, size_t size) {
-  if (size < 2) return 0;
+bool platform_executable_folder(char* folder, size_t size) {
+  if (size < 2) return false;
   const ssize_t length = readlink("/proc/self/exe", folder, size - 1);
-  if (length <= 0) return 0;
+  if (length <= 0) return false;
   folder[length] = '\0';
   char* slash = std::strrchr(folder, '/');
-  if (slash == nullptr) return 0;
+  if (slash == nullptr) return false;
   // The root folder keeps its one slash.
   slash[slash == folder ? 1 : 0] = '\0';
-  return 1;
+  return true;
 }
 
-int platform_working_folder(char* folder, size_t size) {
-  return getcwd(folder, size) != nullptr ? 1 : 0;
+bool platform_working_folder(char* folder, size_t size) {
+  return getcwd(folder, size) != nullptr;
 }
 
-int platform_change_folder(const char* folder) { return chdir(folder) == 0 ? 1 : 0; }
+bool platform_change_folder(const char* folder) { return chdir(folder) == 0; }
 
-int platform_keep_terminal() {
+bool platform_keep_terminal() {
   platform_forget_terminal();
   terminal_fd = dup(STDERR_FILENO);
-  return terminal_fd >= 0 ? 1 : 0;
+  return terminal_fd >= 0;
 }
 
 void platform_tell_terminal(const char* text, size_t length) {

@@ -85,7 +85,7 @@ TEST(RunFolderMessage, WithoutAnExecutableFolder) {
 // The game's own executable is the test program here: its folder is the build's tests folder.
 TEST(RunFolderMessage, ExecutableFolderIsTheTestProgramsFolder) {
   char folder[4096];
-  ASSERT_EQ(platform_executable_folder(folder, sizeof folder), 1);
+  ASSERT_TRUE(platform_executable_folder(folder, sizeof folder));
   EXPECT_EQ(access((std::string(folder) + "/bantoro_tests").c_str(), X_OK), 0) << folder;
 }
 
@@ -96,7 +96,7 @@ TEST(FatalErrorOnTerminal, TheLogsLastLineReachesTheKeptTerminal) {
   ASSERT_EQ(pipe(pipe_fds), 0);
   const int saved = dup(STDERR_FILENO);
   dup2(pipe_fds[1], STDERR_FILENO);
-  ASSERT_EQ(platform_keep_terminal(), 1);
+  ASSERT_TRUE(platform_keep_terminal());
   dup2(saved, STDERR_FILENO);
   close(saved);
   close(pipe_fds[1]);

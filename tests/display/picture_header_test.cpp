@@ -37,7 +37,7 @@ TEST_P(PictureAtTheLimit, IsDecodedUpToItAndRefusedPastIt) {
   ASSERT_EQ(pixels <= MAX_PICTURE_PIXELS, c.accepted) << "the row's size is not what it says";
   write_png("picture.png", c.width, c.height, PNG_COLOR_TYPE_RGB, 8);
 
-  EXPECT_EQ(is_picture_too_large("picture.png"), c.accepted ? 0 : 1);
+  EXPECT_EQ(is_picture_too_large("picture.png"), !c.accepted);
   SDL_Surface* loaded = load_picture("picture.png");
   if (c.accepted) {
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

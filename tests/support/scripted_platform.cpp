@@ -156,7 +156,7 @@ void set_time_limit_ms(uint32_t limit) { time_limit_ms = limit; }
 
 }  // namespace script
 
-int platform_poll_event(PlatformEvent* event) {
+bool platform_poll_event(PlatformEvent* event) {
   if (queued.empty() || queued.front().at_ms > clock_ms) return 0;
   *event = queued.front().event;
   queued.erase(queued.begin());
