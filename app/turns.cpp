@@ -20,7 +20,7 @@ constexpr int GAME_OVER_TEXT_Y = 200;
 const char* const GAME_OVER_TEXT = "Game over press X to continue ...";
 
 void draw_game_over_text() {
-  draw_text(GAME_OVER_TEXT_X, GAME_OVER_TEXT_Y, GAME_OVER_TEXT, map_color(255, 0, 0));
+  draw_text(GAME_OVER_TEXT_X, GAME_OVER_TEXT_Y, GAME_OVER_TEXT, map_colour(255, 0, 0));
 }
 
 // A board drawn without its pictures cannot be played on. The reason is already on standard

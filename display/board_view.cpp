@@ -14,9 +14,9 @@ namespace {
 int draw_count_label(int x, int y, int count) {
   char digits[12];
   const int length = std::snprintf(digits, sizeof digits, "%d", count);
-  const Color white = map_color(255, 255, 255);
+  const Colour white = map_colour(255, 255, 255);
   for (int i = 0; digits[i] != '\0'; ++i) {
-    draw_glyph(x + i * GAME_FONT.width, y, white, map_color(0, 0, 0),
+    draw_glyph(x + i * GAME_FONT.width, y, white, map_colour(0, 0, 0),
                static_cast<unsigned char>(digits[i]), true, true);
   }
   return length * GAME_FONT.width;
@@ -46,7 +46,7 @@ void mark_corner(int place, int* x, int* y) {
 // beside the place its last seed fell (a block in a ring when both are the same pit).
 void draw_last_move_marks(const GameState& game) {
   if (!game.has_last_move) return;
-  const Color colour = map_color(255, 160, 0);
+  const Colour colour = map_colour(255, 160, 0);
   int x = 0;
   int y = 0;
   if (game.last_move_pit >= 0 && game.last_move_pit < BOARD_PITS) {
@@ -91,7 +91,7 @@ void draw_cursor_arrow(BoardPictures* pictures, int x, int y, int kind) {
 
 void draw_board(BoardPictures* pictures, const GameState& game) {
   show_board_image(pictures);
-  draw_rect(BOARD_LEFT, NORTH_ROW_TOP - 1, 300, 101, FRAME_COLOR);
+  draw_rect(BOARD_LEFT, NORTH_ROW_TOP - 1, 300, 101, FRAME_COLOUR);
   // Every pit shows the empty hollow first, so a stone picture with open corners sits in it.
   for (int col = 0; col < ROW_PITS; ++col) {
     draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, 0);
@@ -105,7 +105,7 @@ void draw_board(BoardPictures* pictures, const GameState& game) {
   draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[SOUTH] + ARROW_OFFSET, SOUTH_ROW_TOP + PIT_SIZE,
                     ARROW_UP);
   // The pictures of column 0 cover the frame's left edge.
-  draw_rect(BOARD_LEFT, NORTH_ROW_TOP, 0, 100, FRAME_COLOR);
+  draw_rect(BOARD_LEFT, NORTH_ROW_TOP, 0, 100, FRAME_COLOUR);
   for (int col = 0; col < ROW_PITS; ++col) {
     const int x = BOARD_LEFT + PIT_SIZE * col + COUNT_LABEL_INSET;
     draw_count_label(x, NORTH_ROW_TOP + COUNT_LABEL_INSET, game.pits[LAST_PIT - col]);
@@ -117,8 +117,8 @@ void draw_board(BoardPictures* pictures, const GameState& game) {
 }
 
 void draw_status(const GameState& game, int32_t game_mode) {
-  const Color yellow = map_color(255, 255, 0);
-  const Color white = map_color(255, 255, 255);
+  const Colour yellow = map_colour(255, 255, 0);
+  const Colour white = map_colour(255, 255, 255);
   draw_text(10, 10, game_mode_label(game_mode), yellow);
   if (game.end_state != END_STATE_PLAYING)
     draw_text(10, 20, "GAME OVER !", yellow);
@@ -127,7 +127,7 @@ void draw_status(const GameState& game, int32_t game_mode) {
   if (game.side_to_move == NORTH)
     draw_text(10, 30, "North to play", white);
   else
-    draw_text(10, 30, "South to play", map_color(0, 240, 240));
+    draw_text(10, 30, "South to play", map_colour(0, 240, 240));
   char score[48];
   std::snprintf(score, sizeof score, "North %02d South %02d", game.stores[NORTH],
                 game.stores[SOUTH]);

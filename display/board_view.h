@@ -13,7 +13,7 @@ constexpr int PIT_SIZE = 50;
 constexpr int BOARD_LEFT = 10;
 constexpr int NORTH_ROW_TOP = 56;
 constexpr int SOUTH_ROW_TOP = 106;
-constexpr Color FRAME_COLOR = 0;
+constexpr Colour FRAME_COLOUR = 0;
 
 // The arrow pictures are square, this many pixels a side.
 constexpr int ARROW_SIZE = 12;

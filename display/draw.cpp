@@ -49,7 +49,7 @@ uint32_t read_pixel_value(const SDL_Surface* picture, int x, int y) {
 }
 
 // The one layout walk of both text drawers; `over_image` selects folding and the cell writer.
-void lay_out_text(const SDL_Surface* backdrop, int x0, int y0, const char* text, Color colour,
+void lay_out_text(const SDL_Surface* backdrop, int x0, int y0, const char* text, Colour colour,
                   bool over_image) {
   const int w = GAME_FONT.width;
   const int h = GAME_FONT.height;
@@ -112,7 +112,7 @@ uint16_t* pixel_address(int x, int y) {
   return static_cast<uint16_t*>(screen->pixels) + y * SCREEN_STRIDE + x;
 }
 
-void fill_screen(Color colour) {
+void fill_screen(Colour colour) {
   uint16_t value = static_cast<uint16_t>(colour);
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
     uint16_t* row = pixel_address(0, y);
@@ -120,7 +120,7 @@ void fill_screen(Color colour) {
   }
 }
 
-void draw_rect(int x, int y, int w, int h, Color colour) {
+void draw_rect(int x, int y, int w, int h, Colour colour) {
   uint16_t value = static_cast<uint16_t>(colour);
   uint16_t* top = pixel_address(x, y);
   uint16_t* bottom = pixel_address(x, y + h);
@@ -135,7 +135,7 @@ void draw_rect(int x, int y, int w, int h, Color colour) {
   *pixel_address(x + w, y + h) = value;
 }
 
-void draw_glyph(int x, int y, Color fg, Color bg, int code, bool draw_fg, bool draw_bg) {
+void draw_glyph(int x, int y, Colour fg, Colour bg, int code, bool draw_fg, bool draw_bg) {
   const int w = GAME_FONT.width;
   const int h = GAME_FONT.height;
   const uint8_t* rows = GAME_FONT.glyphs + static_cast<uint8_t>(code) * h;
@@ -153,7 +153,7 @@ void draw_glyph(int x, int y, Color fg, Color bg, int code, bool draw_fg, bool d
   }
 }
 
-void draw_text(int x, int y, const char* text, Color colour) {
+void draw_text(int x, int y, const char* text, Colour colour) {
   lay_out_text(nullptr, x, y, text, colour, false);
 }
 
@@ -165,13 +165,13 @@ int fold_latin1(int lead, int next) {
   return 0;
 }
 
-Color image_pixel_color(const SDL_Surface* backdrop, int x, int y) {
+Colour image_pixel_colour(const SDL_Surface* backdrop, int x, int y) {
   const uint8_t* p = static_cast<const uint8_t*>(backdrop->pixels) +
                      x * backdrop->format->BytesPerPixel + y * backdrop->pitch;
-  return map_color(p[0], p[1], p[2]);
+  return map_colour(p[0], p[1], p[2]);
 }
 
-void draw_glyph_over_image(const SDL_Surface* backdrop, int x, int y, Color colour, int code) {
+void draw_glyph_over_image(const SDL_Surface* backdrop, int x, int y, Colour colour, int code) {
   if (backdrop == nullptr) {
     draw_glyph(x, y, colour, 0, code, true, true);
     return;
@@ -184,13 +184,13 @@ void draw_glyph_over_image(const SDL_Surface* backdrop, int x, int y, Color colo
     uint16_t* out = pixel_address(x, y + r);
     for (int k = 0; k < w; ++k) {
       bool lit = rows[r] & (1u << (w - 1 - k));
-      out[k] = lit ? fg_value : static_cast<uint16_t>(image_pixel_color(backdrop, x + k, y + r));
+      out[k] = lit ? fg_value : static_cast<uint16_t>(image_pixel_colour(backdrop, x + k, y + r));
     }
   }
 }
 
 void draw_text_over_image(const SDL_Surface* backdrop, int x, int y, const char* text,
-                          Color colour) {
+                          Colour colour) {
   lay_out_text(backdrop, x, y, text, colour, true);
 }
 
@@ -200,7 +200,7 @@ void pad_with_spaces(char* text, int width) {
   text[width] = '\0';
 }
 
-Color map_color(int r, int g, int b) {
+Colour map_colour(int r, int g, int b) {
   return SDL_MapRGB(screen->format, static_cast<Uint8>(r & 0xFF), static_cast<Uint8>(g & 0xFF),
                     static_cast<Uint8>(b & 0xFF));
 }

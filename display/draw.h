@@ -11,8 +11,8 @@ constexpr int SCREEN_WIDTH = 320;
 constexpr int SCREEN_HEIGHT = 240;
 constexpr int SCREEN_DEPTH = 16;
 
-// A pixel value in the screen's format, as map_color returns it; its low 16 bits are stored.
-using Color = uint32_t;
+// A pixel value in the screen's format, as map_colour returns it; its low 16 bits are stored.
+using Colour = uint32_t;
 
 // The screen surface that all drawing targets; set by open_screen, never freed. SDL 1.2 gives a
 // process one video surface, and the game draws into the one surface that goes with it.
@@ -34,25 +34,25 @@ bool is_readable_as_rgb(const SDL_Surface* picture);
 SDL_Surface* make_rgb_copy(SDL_Surface* picture);
 
 uint16_t* pixel_address(int x, int y);
-void fill_screen(Color colour);
+void fill_screen(Colour colour);
 // One-pixel outline covering (x, y) to (x + w, y + h), both ends included.
-void draw_rect(int x, int y, int w, int h, Color colour);
-void draw_glyph(int x, int y, Color fg, Color bg, int code, bool draw_fg, bool draw_bg);
+void draw_rect(int x, int y, int w, int h, Colour colour);
+void draw_glyph(int x, int y, Colour fg, Colour bg, int code, bool draw_fg, bool draw_bg);
 // Glyphs with transparent backgrounds, every byte its own glyph.
-void draw_text(int x, int y, const char* text, Color colour);
+void draw_text(int x, int y, const char* text, Colour colour);
 // The Latin-1 code of a two-byte UTF-8 sequence led by 0xC2 or 0xC3; 0 for any other lead.
 int fold_latin1(int lead, int next);
 // Text over image reads its cells from `backdrop`, a picture readable as red, green, blue bytes
 // over the whole screen (is_readable_as_rgb); with none the cells are black.
-Color image_pixel_color(const SDL_Surface* backdrop, int x, int y);
-void draw_glyph_over_image(const SDL_Surface* backdrop, int x, int y, Color colour, int code);
+Colour image_pixel_colour(const SDL_Surface* backdrop, int x, int y);
+void draw_glyph_over_image(const SDL_Surface* backdrop, int x, int y, Colour colour, int code);
 // Glyphs whose cells are restored from the backdrop, with two-byte UTF-8 folded to Latin-1.
 void draw_text_over_image(const SDL_Surface* backdrop, int x, int y, const char* text,
-                          Color colour);
+                          Colour colour);
 // Makes text exactly `width` characters, as a row of fixed-width cells: spaces appended, or cut.
 // Holds width + 1 bytes.
 void pad_with_spaces(char* text, int width);
-Color map_color(int r, int g, int b);
+Colour map_colour(int r, int g, int b);
 void present_screen();
 // The machine's video and the 320 x 240 x 16 software screen; false when the video cannot start
 // (platform_error says why).

@@ -24,16 +24,16 @@ void show_screenshot_result(int result, int number) {
   char text[64];
   if (result == 0) {
     std::snprintf(text, sizeof text, "Screenshot %d saved !", number);
-    draw_text(NOTICE_X, NOTICE_Y, text, map_color(255, 255, 0));
+    draw_text(NOTICE_X, NOTICE_Y, text, map_colour(255, 255, 0));
   } else {
-    draw_text(NOTICE_X, NOTICE_Y, "Can't save screenshot !", map_color(255, 0, 0));
+    draw_text(NOTICE_X, NOTICE_Y, "Can't save screenshot !", map_colour(255, 0, 0));
   }
   present_screen();
   platform_sleep_s(1);
 }
 
 void show_fatal_error(const char* reason) {
-  fill_screen(map_color(0, 0, 0));
+  fill_screen(map_colour(0, 0, 0));
   // The reason is the line written to standard error: its line feed is not drawn, and a long
   // path wraps instead of running off the screen.
   const size_t length = std::strcspn(reason, "\n");
@@ -43,7 +43,7 @@ void show_fatal_error(const char* reason) {
     std::memcpy(row, reason + at, n);
     row[n] = '\0';
     draw_text(0, FATAL_ERROR_TOP + static_cast<int>(line) * LINE_HEIGHT, row,
-              map_color(255, 255, 255));
+              map_colour(255, 255, 255));
     at += n;
   }
   present_screen();

@@ -44,7 +44,7 @@ void blit_or_black(SDL_Surface* picture) {
   if (picture != nullptr)
     SDL_BlitSurface(picture, nullptr, screen, nullptr);
   else
-    fill_screen(map_color(0, 0, 0));
+    fill_screen(map_colour(0, 0, 0));
 }
 
 void free_surface(SDL_Surface*& slot) {

@@ -65,7 +65,7 @@ void load_help_file(HelpPager* help) {
 
 void draw_page(HelpPager* help) {
   show_full_screen_picture(&help->picture, HELP_PICTURE_PATH);
-  const Color cyan = map_color(0, 255, 255);
+  const Colour cyan = map_colour(0, 255, 255);
   for (int r = 0; r < HELP_ROWS; ++r) {
     const int line = help->top_line + r;
     const char* text = line < help->line_count ? help->lines[line] : EMPTY_HELP_LINE;

@@ -49,11 +49,11 @@ void apply_edits(const MenuContext& c) {
   apply_menu_settings(c.menu->edited, c.active, c.game);
 }
 
-Color item_colour(const OptionsMenu& menu, int item) {
-  if (item == menu.selected) return map_color(0, 255, 255);
-  if (item == MENU_ITEM_EXIT) return map_color(255, 0, 0);
-  if (item == MENU_ITEM_HELP) return map_color(0, 255, 0);
-  return map_color(192, 192, 192);
+Colour item_colour(const OptionsMenu& menu, int item) {
+  if (item == menu.selected) return map_colour(0, 255, 255);
+  if (item == MENU_ITEM_EXIT) return map_colour(255, 0, 0);
+  if (item == MENU_ITEM_HELP) return map_colour(0, 255, 0);
+  return map_colour(192, 192, 192);
 }
 
 void format_value(const OptionsMenu& menu, int item, char* text) {
@@ -162,9 +162,9 @@ After handle_buttons(const MenuContext& c, uint32_t buttons) {
 // new; it stays so that leaving the menu presents the frames it always has.
 void leave_menu(InputPoller* input) {
   drain_input(input);
-  fill_screen(map_color(0, 0, 0));
+  fill_screen(map_colour(0, 0, 0));
   present_screen();
-  fill_screen(map_color(0, 0, 0));
+  fill_screen(map_colour(0, 0, 0));
   present_screen();
 }
 
@@ -202,7 +202,7 @@ void draw_options_menu(OptionsMenu* menu) {
   const SDL_Surface* backdrop = text_backdrop(&menu->background);
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     const int y = ITEM_ROW_Y[i];
-    const Color colour = item_colour(*menu, i);
+    const Colour colour = item_colour(*menu, i);
     draw_text_over_image(backdrop, ITEM_X, y, menu->items[i].label, colour);
     if (i == menu->selected) {
       draw_text_over_image(backdrop, SELECTED_MARK_X, y, SELECTED_MARK, colour);
@@ -234,9 +234,9 @@ void show_save_result(OptionsMenu* menu, bool saved) {
   draw_options_menu(menu);
   const SDL_Surface* backdrop = text_backdrop(&menu->background);
   if (saved) {
-    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "File saved !", map_color(255, 255, 0));
+    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "File saved !", map_colour(255, 255, 0));
   } else {
-    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "Can't save file !", map_color(255, 0, 0));
+    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "Can't save file !", map_colour(255, 0, 0));
   }
   present_screen();
   platform_sleep_s(1);
@@ -245,7 +245,7 @@ void show_save_result(OptionsMenu* menu, bool saved) {
 bool confirm_exit(OptionsMenu* menu, InputPoller* input) {
   draw_options_menu(menu);
   draw_text_over_image(text_backdrop(&menu->background), MESSAGE_X, MESSAGE_Y, "press X to confirm !",
-                       map_color(255, 0, 0));
+                       map_colour(255, 0, 0));
   present_screen();
   drain_input(input);
   InputEvent ev;

@@ -455,7 +455,7 @@ TEST_P(PictureRow, ShowsItOrTreatsItAsMissing) {
   install_run_files(folder_.path());
   make_picture(r.path, k.kind);
   const std::string before = file_exists(r.path) ? read_text_file(r.path) : "";
-  fill_screen(map_color(0, 0, 255));
+  fill_screen(map_colour(0, 0, 255));
   switch (r.role) {
     case Role::BOARD:
       show_board_image(&session.board_pictures);
@@ -537,9 +537,9 @@ uint64_t notice_frame(bool saved, int number) {
   char text[64];
   std::snprintf(text, sizeof text, "Screenshot %d saved !", number);
   if (saved)
-    draw_text(10, 220, text, map_color(255, 255, 0));
+    draw_text(10, 220, text, map_colour(255, 255, 0));
   else
-    draw_text(10, 220, "Can't save screenshot !", map_color(255, 0, 0));
+    draw_text(10, 220, "Can't save screenshot !", map_colour(255, 0, 0));
   return script::screen_digest();
 }
 

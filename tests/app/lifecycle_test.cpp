@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SplashEnding,
                          });
 
 TEST_F(SplashTest, MissingPictureShowsBlackWithoutMessage) {
-  fill_screen(map_color(255, 255, 255));
+  fill_screen(map_colour(255, 255, 255));
   testing::internal::CaptureStderr();
   FullScreenPicture splash;
   show_full_screen_picture(&splash, "./splash.png");

@@ -225,7 +225,7 @@ TEST_F(MainLoopTest, FinishedGameShowsTheGameOverLine) {
   ASSERT_FALSE(script::presented_frames().empty());
   EXPECT_EQ(script::presented_frames().back(), script::screen_digest());
   // The line is red text at (10, 200), below the score.
-  const Color red = map_color(255, 0, 0);
+  const Colour red = map_colour(255, 0, 0);
   int red_pixels = 0;
   for (int y = 200; y < 210; ++y) {
     for (int x = 10; x < 10 + 6 * 33; ++x) red_pixels += *pixel_address(x, y) == red ? 1 : 0;

@@ -24,7 +24,7 @@ class SplashMemoryTest : public ::testing::Test {
 };
 
 TEST_F(SplashMemoryTest, PictureIsShownThenFreed) {
-  fill_screen(map_color(0, 0, 0));
+  fill_screen(map_colour(0, 0, 0));
   const uint64_t black = script::screen_digest();
   script::press_button(10, BUTTON_INDEX_X);
   show_splash(&test_session().input);

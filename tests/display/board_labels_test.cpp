@@ -27,11 +27,11 @@ Pixels region(int x, int y, int w, int h) {
 
 // The count's digits as the font draws them, white on black, read from a cleared screen.
 Pixels digits_as_drawn(int count, int x, int y) {
-  fill_screen(map_color(40, 40, 40));
+  fill_screen(map_colour(40, 40, 40));
   char digits[4];
   std::snprintf(digits, sizeof digits, "%d", count);
   for (int i = 0; digits[i] != '\0'; ++i) {
-    draw_glyph(x + 6 * i, y, map_color(255, 255, 255), map_color(0, 0, 0), digits[i], true, true);
+    draw_glyph(x + 6 * i, y, map_colour(255, 255, 255), map_colour(0, 0, 0), digits[i], true, true);
   }
   return region(x, y, 6 * (count > 9 ? 2 : 1), 10);
 }

@@ -81,7 +81,7 @@ class BoardViewTest : public ::testing::Test {
 
   // Replaces every stone picture by an opaque square of its own colour (IMG_Load reads the BMP
   // whatever the file is called), so each cell shows plainly which count it was drawn with.
-  static Color stone_colour(int n) { return map_color(20 * n + 15, 255 - 20 * n, 100); }
+  static Colour stone_colour(int n) { return map_colour(20 * n + 15, 255 - 20 * n, 100); }
   void use_plain_stones() {
     for (int n = 0; n < STONE_PICTURES; ++n) {
       SDL_Surface* square = SDL_CreateRGBSurface(SDL_SWSURFACE, 50, 50, 16, screen->format->Rmask,
@@ -154,7 +154,7 @@ class ArrowPlaceTest : public BoardViewTest, public ::testing::WithParamInterfac
 // North's row, the up arrow begins on the row below South's.
 TEST_P(ArrowPlaceTest, ArrowCoversItsTwelvePixels) {
   const ArrowCase& c = GetParam();
-  fill_screen(map_color(90, 60, 30));
+  fill_screen(map_colour(90, 60, 30));
   const Pixels before = screen_copy();
   draw_cursor_arrow(&session.board_pictures, 50 * 5 + 25, c.y, c.kind);
   const Pixels drawn = screen_copy();

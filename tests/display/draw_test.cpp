@@ -91,26 +91,26 @@ TEST_F(DrawTest, FillScreenStoresTheLow16BitsEverywhere) {
   EXPECT_TRUE(frames_match(Frame(PIXELS, 0x1234), screen_frame()));
 }
 
-struct ColorCase {
+struct ColourCase {
   const char* name;
   int r, g, b;  // as passed
   int low_r, low_g, low_b;
 };
 
-class MapColor : public DrawTest, public ::testing::WithParamInterface<ColorCase> {};
+class MapColour : public DrawTest, public ::testing::WithParamInterface<ColourCase> {};
 
-TEST_P(MapColor, ReducesEachArgumentToItsLow8Bits) {
-  const ColorCase& c = GetParam();
-  EXPECT_EQ(map_color(c.r, c.g, c.b), SDL_MapRGB(screen->format, c.low_r, c.low_g, c.low_b));
+TEST_P(MapColour, ReducesEachArgumentToItsLow8Bits) {
+  const ColourCase& c = GetParam();
+  EXPECT_EQ(map_colour(c.r, c.g, c.b), SDL_MapRGB(screen->format, c.low_r, c.low_g, c.low_b));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Arguments, MapColor,
-    ::testing::Values(ColorCase{"InRange", 255, 128, 0, 255, 128, 0},
-                      ColorCase{"JustAbove", 256, 257, 511, 0, 1, 255},
-                      ColorCase{"Negative", -1, -256, -255, 255, 0, 1},
-                      ColorCase{"Large", 0x12345678, 0x7FFFFFFF, 0x100 + 200, 0x78, 0xFF, 200}),
-    [](const ::testing::TestParamInfo<ColorCase>& info) { return std::string(info.param.name); });
+    Arguments, MapColour,
+    ::testing::Values(ColourCase{"InRange", 255, 128, 0, 255, 128, 0},
+                      ColourCase{"JustAbove", 256, 257, 511, 0, 1, 255},
+                      ColourCase{"Negative", -1, -256, -255, 255, 0, 1},
+                      ColourCase{"Large", 0x12345678, 0x7FFFFFFF, 0x100 + 200, 0x78, 0xFF, 200}),
+    [](const ::testing::TestParamInfo<ColourCase>& info) { return std::string(info.param.name); });
 
 struct RectCase {
   const char* name;
@@ -373,11 +373,11 @@ void paint_picture(SDL_Surface* picture) {
 // The screen colour text over image must restore at (x, y): the picture's colour as its own
 // format holds it, black where the picture does not reach.
 uint16_t restored_colour(const SDL_Surface* picture, int x, int y) {
-  if (x >= picture->w || y >= picture->h) return static_cast<uint16_t>(map_color(0, 0, 0));
+  if (x >= picture->w || y >= picture->h) return static_cast<uint16_t>(map_colour(0, 0, 0));
   SDL_Color c = picture_rgb(x, y);
   Uint8 r, g, b;
   SDL_GetRGB(SDL_MapRGB(picture->format, c.r, c.g, c.b), picture->format, &r, &g, &b);
-  return static_cast<uint16_t>(map_color(r, g, b));
+  return static_cast<uint16_t>(map_colour(r, g, b));
 }
 
 struct PictureCase {

@@ -35,7 +35,7 @@ bool has_ink(int first, int last) {
 }
 
 TEST_F(NoticesTest, FatalErrorIsOneLineOnBlackForSomeSeconds) {
-  fill_screen(map_color(0, 0, 255));
+  fill_screen(map_colour(0, 0, 255));
   show_fatal_error("unable to load ./images/stone03-50x50.png\n");
   // Only the text row: the rest of the screen is black, and the line feed draws nothing.
   EXPECT_FALSE(has_ink(0, 99));
@@ -45,8 +45,8 @@ TEST_F(NoticesTest, FatalErrorIsOneLineOnBlackForSomeSeconds) {
   EXPECT_EQ(script::sleeps_us(), std::vector<uint64_t>{FATAL_ERROR_SECONDS * 1000000ull});
   // The same frame as the reason drawn in white at the left of row 100.
   const uint64_t shown = script::presented_frames()[0];
-  fill_screen(map_color(0, 0, 0));
-  draw_text(0, 100, "unable to load ./images/stone03-50x50.png", map_color(255, 255, 255));
+  fill_screen(map_colour(0, 0, 0));
+  draw_text(0, 100, "unable to load ./images/stone03-50x50.png", map_colour(255, 255, 255));
   EXPECT_EQ(script::screen_digest(), shown);
 }
 

@@ -63,7 +63,7 @@ class FullScreenPictureTest : public PicturesTest,
 TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
   const FullScreenCase& c = GetParam();
   const std::vector<uint16_t> expected = screen_of_file(c.file);
-  fill_screen(map_color(255, 0, 255));
+  fill_screen(map_colour(255, 0, 255));
   c.show(session);
   EXPECT_EQ(screen_copy(), expected);
   ASSERT_NE(c.shown(session), nullptr);
@@ -78,7 +78,7 @@ TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
     for (int y = 0; y < SCREEN_HEIGHT; y += 13) {
       for (int x = 0; x < SCREEN_WIDTH; x += 11) {
         const uint8_t* q = p + y * original->pitch + x * bpp;
-        ASSERT_EQ(image_pixel_color(backdrop, x, y), map_color(q[0], q[1], q[2]))
+        ASSERT_EQ(image_pixel_colour(backdrop, x, y), map_colour(q[0], q[1], q[2]))
             << x << "," << y;
       }
     }
@@ -90,7 +90,7 @@ TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
 TEST_P(FullScreenPictureTest, MissingPictureIsBlackUntilRestart) {
   const FullScreenCase& c = GetParam();
   ASSERT_EQ(std::remove(c.file), 0);
-  fill_screen(map_color(255, 0, 255));
+  fill_screen(map_colour(255, 0, 255));
   c.show(session);
   EXPECT_TRUE(is_black(screen_copy()));
   EXPECT_EQ(c.shown(session), nullptr);
@@ -99,7 +99,7 @@ TEST_P(FullScreenPictureTest, MissingPictureIsBlackUntilRestart) {
   }
 
   install_run_files(folder_.path());
-  fill_screen(map_color(255, 0, 255));
+  fill_screen(map_colour(255, 0, 255));
   c.show(session);
   EXPECT_TRUE(is_black(screen_copy()));
   EXPECT_EQ(c.shown(session), nullptr);

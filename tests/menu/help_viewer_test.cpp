@@ -41,7 +41,7 @@ std::vector<uint16_t> render_expected_page(const std::vector<std::string>& rows)
     std::string text = r < static_cast<int>(rows.size()) ? rows[r] : "";
     text.resize(HELP_COLUMNS, ' ');
     draw_text_over_image(text_backdrop(&session.help.picture), 0, r * 10, text.c_str(),
-                         map_color(0, 255, 255));
+                         map_colour(0, 255, 255));
   }
   return snapshot_screen();
 }
