@@ -142,6 +142,12 @@ void draw_status(const GameState& game, int32_t game_mode) {
 
 void format_game_result(const GameState& game, char* text, size_t size) {
   const int winner = game_winner(game);
+  // A resignation loses whatever the count; the score line above still shows the count.
+  if (game.has_resigned) {
+    std::snprintf(text, size, "%s resigns: %s wins", winner == NORTH ? "South" : "North",
+                  winner == NORTH ? "North" : "South");
+    return;
+  }
   if (winner == DRAW) {
     std::snprintf(text, size, "A draw, %d to %d", game.stores[SOUTH], game.stores[NORTH]);
     return;

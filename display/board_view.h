@@ -43,7 +43,8 @@ void draw_status(const GameState& game, int32_t game_mode);
 // Where the result of a finished game is written, between the score line and the game-over line.
 constexpr int RESULT_TEXT_X = 10;
 constexpr int RESULT_TEXT_Y = 190;
-// The result of a counted game: "South wins 26 to 22", "North wins ...", or "A draw, 24 to 24".
+// The result of a counted game: "South wins 26 to 22", "North wins ...", "A draw, 24 to 24", or
+// for a resignation "South resigns: North wins".
 void format_game_result(const GameState& game, char* text, size_t size);
 // The one redraw of the game screen; it does not present. False when a picture of the board
 // could not be loaded (the reason is on standard error), after which the game cannot go on.

@@ -29,6 +29,8 @@ void new_game(GameState* game, int32_t init_stones) {
   game->end_state = END_STATE_PLAYING;
   game->has_last_move = 0;
   game->last_move_pit = game->last_seed_place = 0;
+  game->has_resigned = 0;
+  game->resigned_side = 0;
   ++game->game_number;
 }
 
@@ -44,8 +46,16 @@ bool is_cpu_turn(const GameState& game, int32_t game_mode) {
   }
 }
 
-void resign_game(GameState* game) {
-  if (game->end_state == END_STATE_PLAYING) game->end_state = END_STATE_RESIGNED;
+int resigning_side(const GameState& game, int32_t game_mode) {
+  if (game_mode == GAME_MODE_HUMAN_VS_CPU) return game.cpu_side == SOUTH ? NORTH : SOUTH;
+  return game.side_to_move;
+}
+
+void resign_game(GameState* game, int side) {
+  if (game->end_state != END_STATE_PLAYING) return;
+  game->end_state = END_STATE_RESIGNED;
+  game->has_resigned = 1;
+  game->resigned_side = side == NORTH ? NORTH : SOUTH;
 }
 
 int column_to_pit(const GameState& game, int column) {
@@ -72,6 +82,7 @@ bool is_game_over(const GameState& game) {
 }
 
 int game_winner(const GameState& game) {
+  if (game.has_resigned) return game.resigned_side == SOUTH ? NORTH : SOUTH;
   if (game.stores[SOUTH] == game.stores[NORTH]) return DRAW;
   return game.stores[SOUTH] > game.stores[NORTH] ? SOUTH : NORTH;
 }

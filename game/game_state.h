@@ -42,6 +42,9 @@ struct GameState {
   int32_t last_seed_place;
   // Counts the games started on this record, so a position kept from an earlier game is known.
   int32_t game_number;
+  // A resignation, which loses whatever the count: the side that gave up.
+  int32_t has_resigned;
+  int32_t resigned_side;
 };
 
 // The place of a side's store, where a last seed can fall under the Bantoro rules.
@@ -56,14 +59,19 @@ bool is_opponent_pit(int side, int pit);
 // Fills every pit with `init_stones` seeds and puts South to move, the computer on North.
 void new_game(GameState* game, int32_t init_stones);
 bool is_cpu_turn(const GameState& game, int32_t game_mode);
-void resign_game(GameState* game);
+// The side that gives up when a player resigns: the human against the computer, else the side
+// to move.
+int resigning_side(const GameState& game, int32_t game_mode);
+// Ends a game being played with `side` giving up; it loses, whatever the count.
+void resign_game(GameState* game, int side);
 // The pit under a screen column of the side to move.
 int column_to_pit(const GameState& game, int column);
 // Whether the side to move may sow from the pit: it holds seeds and, when the opponent's row is
 // empty, its seeds reach that row (counted as plain steps).
 bool is_pit_playable(const GameState& game, int pit);
 bool is_game_over(const GameState& game);
-// The side whose store holds more seeds, or DRAW.
+// The winner: the other side of one that resigned, else the side whose store holds more seeds,
+// or DRAW.
 int game_winner(const GameState& game);
 // The final count: the seeds still on the board go to the stores; the pits keep their counts.
 void sweep_remaining_seeds(GameState* game);

@@ -109,7 +109,7 @@ After activate_item(const MenuContext& c, int item, int direction) {
       start_new_game(*c.active, c.game);
       return After::LEAVE;
     case MENU_ITEM_RESIGN:
-      resign_game(c.game);
+      resign_game(c.game, resigning_side(*c.game, c.active->game_mode));
       apply_edits(c);
       return After::LEAVE;
     case MENU_ITEM_BACK:

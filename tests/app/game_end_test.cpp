@@ -52,11 +52,15 @@ class GameEndTest : public GameScreenSuite {
 TEST(GameResult, SaysWhoWonAndByHowMuch) {
   struct Case {
     int32_t south, north;
+    int resigner;  // -1: nobody resigned
     const char* text;
   };
-  for (const Case& c : {Case{26, 22, "South wins 26 to 22"}, Case{0, 96, "North wins 96 to 0"},
-                        Case{24, 24, "A draw, 24 to 24"}}) {
+  for (const Case& c :
+       {Case{26, 22, -1, "South wins 26 to 22"}, Case{0, 96, -1, "North wins 96 to 0"},
+        Case{24, 24, -1, "A draw, 24 to 24"}, Case{27, 21, SOUTH, "South resigns: North wins"},
+        Case{24, 24, NORTH, "North resigns: South wins"}}) {
     GameState game{};
+    if (c.resigner >= 0) resign_game(&game, c.resigner);
     game.stores[SOUTH] = c.south;
     game.stores[NORTH] = c.north;
     char text[48];

@@ -158,7 +158,7 @@ TEST_F(MainLoopTest, AfterTheEndTheCursorStillMoves) {
 }
 
 TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
-  resign_game(&game_state);
+  resign_game(&game_state, SOUTH);
   run_until(1);
   EXPECT_EQ(game_state.end_state, 1);
   EXPECT_EQ(game_state.stores[SOUTH], 24);

@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
   new_game(&game_state, active_settings.init_stones);
-  resign_game(&game_state);
+  resign_game(&game_state, SOUTH);
   EXPECT_EQ(game_state.end_state, 2);
   for (int32_t mode : {0, 1, 2}) {
     active_settings.game_mode = mode;
@@ -144,12 +144,58 @@ TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
 
 TEST_F(GameStateTest, ResignOnlyEndsAGameInProgress) {
   game_state.end_state = 1;
-  resign_game(&game_state);
+  resign_game(&game_state, SOUTH);
   EXPECT_EQ(game_state.end_state, 1);
   game_state.end_state = 2;
-  resign_game(&game_state);
+  resign_game(&game_state, SOUTH);
   EXPECT_EQ(game_state.end_state, 2);
 }
+
+struct ResignCase {
+  std::string name;
+  int32_t mode;
+  int32_t computer_side;
+  int32_t side_to_move;
+  int32_t resigner;
+};
+
+class ResignTest : public GameStateTest, public ::testing::WithParamInterface<ResignCase> {};
+
+// The side that gives up loses, even with the larger store: against the computer that is the
+// human, whoever is to move; between two humans or two computers the side to move.
+TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
+  const ResignCase& c = GetParam();
+  new_game(&game_state, 4);
+  game_state.cpu_side = c.computer_side;
+  game_state.side_to_move = c.side_to_move;
+  const int resigner = resigning_side(game_state, c.mode);
+  EXPECT_EQ(resigner, c.resigner);
+  game_state.stores[resigner] = 30;
+  game_state.stores[1 - resigner] = 2;
+  resign_game(&game_state, resigner);
+  sweep_remaining_seeds(&game_state);
+  EXPECT_EQ(game_winner(game_state), 1 - resigner);
+  EXPECT_GT(game_state.stores[resigner], game_state.stores[1 - resigner]);
+  // The next game forgets it.
+  new_game(&game_state, 4);
+  EXPECT_EQ(game_winner(game_state), DRAW);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ResignTest,
+    ::testing::Values(ResignCase{"HumanVsComputerOnItsTurn", GAME_MODE_HUMAN_VS_CPU, NORTH, NORTH,
+                                 SOUTH},
+                      ResignCase{"HumanVsComputerOnTheirTurn", GAME_MODE_HUMAN_VS_CPU, NORTH,
+                                 SOUTH, SOUTH},
+                      ResignCase{"HumanNorthVsComputer", GAME_MODE_HUMAN_VS_CPU, SOUTH, SOUTH,
+                                 NORTH},
+                      ResignCase{"HumansSouthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, SOUTH,
+                                 SOUTH},
+                      ResignCase{"HumansNorthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, NORTH,
+                                 NORTH},
+                      ResignCase{"ComputersNorthToMove", GAME_MODE_CPU_VS_CPU, SOUTH, NORTH,
+                                 NORTH}),
+    case_name<ResignCase>);
 
 struct PlayableCase {
   std::string name;

@@ -126,7 +126,7 @@ void draw_last_seed_in_store() {
 void draw_resigned_game() {
   set_position(
       {GAME_MODE_HUMAN_VS_CPU, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
-  resign_game(&game_state);
+  resign_game(&game_state, resigning_side(game_state, GAME_MODE_HUMAN_VS_CPU));
   game_over_sequence(session);
 }
 

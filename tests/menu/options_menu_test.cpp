@@ -270,6 +270,8 @@ TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
   run_menu();
   EXPECT_FALSE(is_new_game());
   EXPECT_EQ(game_state.end_state, 2);
+  // Against the computer the human gives up, and loses.
+  EXPECT_EQ(game_winner(game_state), game_state.cpu_side);
 }
 
 TEST_F(OptionsMenuTest, NewGameStartsEvenWithoutChange) {
