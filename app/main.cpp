@@ -4,11 +4,12 @@
 
 #include "app/command_line.h"
 #include "app/lifecycle.h"
+#include "app/logs.h"
 #include "app/run_folder.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/video.h"
-#include "settings/settings_file.h"
+#include "storage/storage.h"
 
 namespace {
 
@@ -17,27 +18,27 @@ constexpr size_t FOLDER_BUFFER = 4096;
 // The end-to-end tests kill the game in the middle of a save: this variable, which nothing else
 // sets, makes each save wait that many milliseconds at its most fragile moment.
 constexpr const char* SAVE_PAUSE_VARIABLE = "BANTORO_TEST_SAVE_PAUSE_MS";
-unsigned save_pause_ms = 0;
 
-void pause_the_save() { platform_sleep_us(save_pause_ms * 1000u); }
-
-void install_test_save_pause() {
+// The pause the variable asks for, in milliseconds; 0 without one, or for a value out of range.
+uint32_t test_save_pause_ms() {
   const char* value = std::getenv(SAVE_PAUSE_VARIABLE);
-  if (value == nullptr) return;
+  if (value == nullptr) return 0;
   const long ms = std::strtol(value, nullptr, 10);
-  if (ms <= 0 || ms > 60000) return;
-  save_pause_ms = static_cast<unsigned>(ms);
-  set_settings_write_pause(pause_the_save);
+  return ms > 0 && ms <= 60000 ? static_cast<uint32_t>(ms) : 0;
 }
 
+void pause_the_save() { platform_sleep_us(test_save_pause_ms() * 1000u); }
+
 // Moves to the folder that holds the game's files, or says on the terminal what is missing.
-int start_in_run_folder() {
+bool start_in_run_folder(const Storage& storage) {
   char executable_folder[FOLDER_BUFFER];
   const bool known = platform_executable_folder(executable_folder, sizeof executable_folder);
   char message[2 * FOLDER_BUFFER + 200];
-  if (enter_run_folder(known ? executable_folder : nullptr, message, sizeof message)) return 1;
+  if (enter_run_folder(storage, known ? executable_folder : nullptr, message, sizeof message)) {
+    return true;
+  }
   std::fputs(message, stderr);
-  return 0;
+  return false;
 }
 
 }  // namespace
@@ -49,16 +50,16 @@ int main(int argc, char** argv) {
   // Said on the terminal, before the logs take standard error.
   std::fputs(message, stderr);
   set_video_options(options);
-  if (!start_in_run_folder()) {
+  Storage storage = run_folder_storage();
+  if (!start_in_run_folder(storage)) {
     // On the console its menu takes over again; elsewhere the hand-over returns.
     platform_hand_over_to_launcher();
     return 1;
   }
   // The logs take standard error; a fatal error is still told on the terminal.
   platform_keep_terminal();
-  redirect_logs();
+  redirect_logs(storage);
   std::atexit(exit_handler);
-  install_test_save_pause();
-  run();
-  return 0;
+  if (test_save_pause_ms() != 0) storage.replace_pause = pause_the_save;
+  run(storage);
 }

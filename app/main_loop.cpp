@@ -93,8 +93,9 @@ void dispatch_input(Session& session, const InputEvent& ev) {
 // The picture is taken of the board alone; the result shows over it for a second, then the board
 // comes back as it was.
 void save_screenshot_and_say(Session& session) {
-  const int result = save_screenshot();
-  show_screenshot_result(result, screenshot_counter - 1);
+  int32_t number = 0;
+  const bool saved = save_screenshot(session.storage, &session.next_screenshot, &number);
+  show_screenshot_result(saved, number);
   show_game_screen(session);
 }
 

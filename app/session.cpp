@@ -7,6 +7,11 @@ Session::~Session() {
 }
 
 MenuContext menu_context(Session& session) {
-  return MenuContext{&session.menu, &session.help, &session.input, &session.game_state,
-                     &session.active_settings};
+  MenuContext context{&session.menu,          &session.help,     &session.input,
+                      &session.game_state,    &session.active_settings,
+                      &session.storage,       &session.next_screenshot, ""};
+  if (!data_file_path(session.storage, HELP_TEXT, context.help_path, sizeof context.help_path)) {
+    context.help_path[0] = '\0';
+  }
+  return context;
 }

@@ -13,6 +13,7 @@
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
 #include "settings/settings.h"
+#include "storage/storage.h"
 
 // What the main loop remembers of the input it dispatched: B and X play once per press, and a
 // held stick repeats at its own pace.
@@ -23,6 +24,10 @@ struct TurnInput {
 };
 
 struct Session {
+  // Where the player's files and the game's data lie.
+  Storage storage = run_folder_storage();
+  // The lowest number the next screenshot may take; taken numbers are walked past.
+  int32_t next_screenshot = 0;
   GameState game_state{};
   Settings active_settings = DEFAULT_SETTINGS;
   // The game screen is stale: the next pass redraws and presents it.

@@ -26,7 +26,8 @@ void draw_game_over_text() {
 // A board drawn without its pictures cannot be played on. The reason is already on standard
 // error; on the console nobody reads that, so it stays on the screen for a few seconds first.
 void draw_board_or_quit(Session& session, const GameState& game) {
-  if (draw_board_and_status(&session.board_pictures, game, session.active_settings.game_mode)) {
+  if (draw_board_and_status(&session.board_pictures, session.storage, game,
+                            session.active_settings.game_mode)) {
     return;
   }
   show_fatal_error(session.board_pictures.failure_reason);

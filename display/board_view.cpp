@@ -66,30 +66,28 @@ void draw_last_move_marks(const GameState& game) {
 
 }  // namespace
 
-void draw_pit(BoardPictures* pictures, int x, int y, int count) {
-  load_stone_images_once(pictures);
+void draw_pit(const BoardPictures& pictures, int x, int y, int count) {
   SDL_Rect source = {0, 0, PIT_SIZE, PIT_SIZE};
   int k = 0;
   while (count > 10) {
     SDL_Rect place = {static_cast<Sint16>(x + k), static_cast<Sint16>(y + k), 0, 0};
-    SDL_BlitSurface(pictures->stones[10], &source, screen, &place);
+    SDL_BlitSurface(pictures.stones[10], &source, screen, &place);
     count -= 10;
     ++k;
   }
   SDL_Rect place = {static_cast<Sint16>(x + k), static_cast<Sint16>(y + k), 0, 0};
-  SDL_BlitSurface(pictures->stones[count], &source, screen, &place);
+  SDL_BlitSurface(pictures.stones[count], &source, screen, &place);
 }
 
-void draw_cursor_arrow(BoardPictures* pictures, int x, int y, int kind) {
-  load_arrow_images_once(pictures);
+void draw_cursor_arrow(const BoardPictures& pictures, int x, int y, int kind) {
   // The down arrow ends on the row above y, the up arrow begins on row y.
   const int top = kind == ARROW_DOWN ? y - ARROW_SIZE : y;
   SDL_Rect source = {0, 0, ARROW_SIZE, ARROW_SIZE};
   SDL_Rect place = {static_cast<Sint16>(x - ARROW_SIZE / 2), static_cast<Sint16>(top), 0, 0};
-  SDL_BlitSurface(pictures->arrows[kind], &source, screen, &place);
+  SDL_BlitSurface(pictures.arrows[kind], &source, screen, &place);
 }
 
-void draw_board(BoardPictures* pictures, const GameState& game) {
+void draw_board(const BoardPictures& pictures, const GameState& game) {
   show_board_image(pictures);
   draw_rect(BOARD_LEFT, NORTH_ROW_TOP - 1, 300, 101, FRAME_COLOUR);
   // Every pit shows the empty hollow first, so a stone picture with open corners sits in it.
@@ -156,8 +154,10 @@ void format_game_result(const GameState& game, char* text, size_t size) {
                 game.stores[winner], game.stores[1 - winner]);
 }
 
-bool draw_board_and_status(BoardPictures* pictures, const GameState& game, int32_t game_mode) {
-  draw_board(pictures, game);
+bool draw_board_and_status(BoardPictures* pictures, const Storage& storage, const GameState& game,
+                           int32_t game_mode) {
+  load_board_pictures(pictures, storage);
+  draw_board(*pictures, game);
   draw_status(game, game_mode);
   return are_pictures_loaded(*pictures);
 }

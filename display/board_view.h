@@ -34,10 +34,11 @@ constexpr int ARROW_OFFSET = 25;
 
 // The stone picture for `count` seeds with the cell's corner at (x, y): counts above ten stack
 // ten-stone pictures one pixel apart diagonally, topped by the remainder.
-void draw_pit(BoardPictures* pictures, int x, int y, int count);
+void draw_pit(const BoardPictures& pictures, int x, int y, int count);
 // Arrow `kind` (ARROW_DOWN or ARROW_UP), 12 pixels wide, centred on x.
-void draw_cursor_arrow(BoardPictures* pictures, int x, int y, int kind);
-void draw_board(BoardPictures* pictures, const GameState& game);
+void draw_cursor_arrow(const BoardPictures& pictures, int x, int y, int kind);
+// The board with pictures loaded by load_board_pictures.
+void draw_board(const BoardPictures& pictures, const GameState& game);
 // The mode, whose turn it is, the score and, once counted, the result.
 void draw_status(const GameState& game, int32_t game_mode);
 // Where the result of a finished game is written, between the score line and the game-over line.
@@ -46,6 +47,8 @@ constexpr int RESULT_TEXT_Y = 190;
 // The result of a counted game: "South wins 26 to 22", "North wins ...", "A draw, 24 to 24", or
 // for a resignation "South resigns: North wins".
 void format_game_result(const GameState& game, char* text, size_t size);
-// The one redraw of the game screen; it does not present. False when a picture of the board
-// could not be loaded (the reason is on standard error), after which the game cannot go on.
-bool draw_board_and_status(BoardPictures* pictures, const GameState& game, int32_t game_mode);
+// The one redraw of the game screen, loading its pictures from the storage at the first; it does
+// not present. False when a picture of the board could not be loaded (the reason is on standard
+// error), after which the game cannot go on.
+bool draw_board_and_status(BoardPictures* pictures, const Storage& storage, const GameState& game,
+                           int32_t game_mode);

@@ -20,9 +20,9 @@ constexpr int FATAL_ERROR_LINES = 12;
 
 }  // namespace
 
-void show_screenshot_result(int result, int number) {
+void show_screenshot_result(bool saved, int number) {
   char text[64];
-  if (result == 0) {
+  if (saved) {
     std::snprintf(text, sizeof text, "Screenshot %d saved !", number);
     draw_text(NOTICE_X, NOTICE_Y, text, map_colour(255, 255, 0));
   } else {

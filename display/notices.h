@@ -5,9 +5,9 @@
 // How long a fatal error stays on the screen before the game ends.
 constexpr unsigned FATAL_ERROR_SECONDS = 4;
 
-// "Screenshot N saved !" (result 0) or "Can't save screenshot !" written under the score line of
-// the screen on show, presented and left for one second. The caller redraws afterwards.
-void show_screenshot_result(int result, int number);
+// "Screenshot N saved !" or "Can't save screenshot !" written under the score line of the screen
+// on show, presented and left for one second. The caller redraws afterwards.
+void show_screenshot_result(bool saved, int number);
 // The reason, one line of the 6 x 10 font (wrapped at 53 characters) on a black screen,
 // presented and left for FATAL_ERROR_SECONDS; the caller ends the game.
 void show_fatal_error(const char* reason);

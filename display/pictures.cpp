@@ -7,6 +7,7 @@
 
 #include "display/draw.h"
 #include "display/picture_header.h"
+#include "storage/storage.h"
 
 namespace {
 
@@ -66,19 +67,18 @@ void say_missing(BoardPictures* pictures, const char* what) {
   std::fputs(pictures->failure_reason, stderr);
 }
 
-}  // namespace
-
-void show_board_image(BoardPictures* pictures) {
-  if (!pictures->board_tried) {
-    if (pictures->board == nullptr) pictures->board = load_in_screen_format("./board.png");
-    pictures->board_tried = true;
-  }
-  blit_or_black(pictures->board);
+// A data file's path; empty (no file opens) when it does not fit.
+void data_path(const Storage& storage, const char* name, char* path, size_t size) {
+  if (!data_file_path(storage, name, path, size) && size > 0) path[0] = '\0';
 }
 
-bool load_arrow_images(BoardPictures* pictures) {
-  pictures->arrows[ARROW_DOWN] = load_for_blending("./images/down-12x12.png");
-  pictures->arrows[ARROW_UP] = load_for_blending("./images/up-12x12.png");
+bool load_arrow_images(BoardPictures* pictures, const Storage& storage) {
+  char down[STORAGE_PATH_SIZE];
+  char up[STORAGE_PATH_SIZE];
+  data_path(storage, ARROW_DOWN_PICTURE, down, sizeof down);
+  data_path(storage, ARROW_UP_PICTURE, up, sizeof up);
+  pictures->arrows[ARROW_DOWN] = load_for_blending(down);
+  pictures->arrows[ARROW_UP] = load_for_blending(up);
   if (pictures->arrows[ARROW_DOWN] == nullptr || pictures->arrows[ARROW_UP] == nullptr) {
     say_missing(pictures, "up/down arrows png");
     return false;
@@ -86,10 +86,12 @@ bool load_arrow_images(BoardPictures* pictures) {
   return true;
 }
 
-bool load_stone_images(BoardPictures* pictures) {
-  char path[64];
+bool load_stone_images(BoardPictures* pictures, const Storage& storage) {
   for (int n = 0; n < STONE_PICTURES; ++n) {
-    std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", n);
+    char name[64];
+    char path[STORAGE_PATH_SIZE];
+    stone_picture_name(n, name, sizeof name);
+    data_path(storage, name, path, sizeof path);
     pictures->stones[n] = load_for_blending(path);
     if (pictures->stones[n] == nullptr) {
       say_missing(pictures, path);
@@ -99,24 +101,33 @@ bool load_stone_images(BoardPictures* pictures) {
   return true;
 }
 
-// Once a picture is found missing the game ends before it draws again, so nothing more is tried
-// and the reason stays the one line on standard error.
-void load_arrow_images_once(BoardPictures* pictures) {
-  if (pictures->failed) return;
-  if (!pictures->arrows_tried && pictures->arrows[ARROW_DOWN] == nullptr &&
-      !load_arrow_images(pictures)) {
-    pictures->failed = true;
+}  // namespace
+
+bool load_board_pictures(BoardPictures* pictures, const Storage& storage) {
+  if (!pictures->board_tried) {
+    char path[STORAGE_PATH_SIZE];
+    data_path(storage, BOARD_PICTURE, path, sizeof path);
+    if (pictures->board == nullptr) pictures->board = load_in_screen_format(path);
+    pictures->board_tried = true;
   }
-  pictures->arrows_tried = true;
+  // Once a picture is found missing the game ends before it draws again, so nothing more is
+  // tried and the reason stays the one line on standard error.
+  if (!pictures->failed && !pictures->stones_tried) {
+    if (pictures->stones[0] == nullptr && !load_stone_images(pictures, storage)) {
+      pictures->failed = true;
+    }
+    pictures->stones_tried = true;
+  }
+  if (!pictures->failed && !pictures->arrows_tried) {
+    if (pictures->arrows[ARROW_DOWN] == nullptr && !load_arrow_images(pictures, storage)) {
+      pictures->failed = true;
+    }
+    pictures->arrows_tried = true;
+  }
+  return !pictures->failed;
 }
 
-void load_stone_images_once(BoardPictures* pictures) {
-  if (pictures->failed) return;
-  if (!pictures->stones_tried && pictures->stones[0] == nullptr && !load_stone_images(pictures)) {
-    pictures->failed = true;
-  }
-  pictures->stones_tried = true;
-}
+void show_board_image(const BoardPictures& pictures) { blit_or_black(pictures.board); }
 
 bool are_pictures_loaded(const BoardPictures& pictures) { return !pictures.failed; }
 
@@ -129,12 +140,27 @@ void free_board_pictures(BoardPictures* pictures) {
 
 // Text over image reads the help and background pictures byte by byte as red, green, blue, so
 // they are kept exactly as decoded.
-void show_full_screen_picture(FullScreenPicture* picture, const char* path) {
+void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage,
+                              const char* name) {
   if (!picture->tried) {
+    char path[STORAGE_PATH_SIZE];
+    data_path(storage, name, path, sizeof path);
     if (picture->picture == nullptr) picture->picture = load_picture(path);
     picture->tried = true;
   }
   blit_or_black(picture->picture);
+}
+
+void show_splash_picture(FullScreenPicture* picture, const Storage& storage) {
+  show_full_screen_picture(picture, storage, SPLASH_PICTURE);
+}
+
+void show_background_picture(FullScreenPicture* picture, const Storage& storage) {
+  show_full_screen_picture(picture, storage, BACKGROUND_PICTURE);
+}
+
+void show_help_picture(FullScreenPicture* picture, const Storage& storage) {
+  show_full_screen_picture(picture, storage, HELP_PICTURE);
 }
 
 const SDL_Surface* text_backdrop(FullScreenPicture* picture) {
@@ -153,19 +179,21 @@ void free_full_screen_picture(FullScreenPicture* picture) {
   picture->tried = false;
 }
 
-int count_missing_pictures(char* first_missing, size_t size) {
+int count_missing_pictures(const Storage& storage, char* first_missing, size_t size) {
   if (size > 0) first_missing[0] = '\0';
   int missing = 0;
-  char path[64];
   for (int i = 0; i < BOARD_PICTURES; ++i) {
-    const char* const fixed[] = {"./board.png", "./images/down-12x12.png", "./images/up-12x12.png"};
+    char name[64];
+    const char* const fixed[] = {BOARD_PICTURE, ARROW_DOWN_PICTURE, ARROW_UP_PICTURE};
     if (i < 3) {
-      std::snprintf(path, sizeof path, "%s", fixed[i]);
+      std::snprintf(name, sizeof name, "%s", fixed[i]);
     } else {
-      std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", i - 3);
+      stone_picture_name(i - 3, name, sizeof name);
     }
+    char path[STORAGE_PATH_SIZE];
+    data_path(storage, name, path, sizeof path);
     if (is_readable(path)) continue;
-    if (missing++ == 0) std::snprintf(first_missing, size, "%s", path);
+    if (missing++ == 0) std::snprintf(first_missing, size, "%s", name);
   }
   return missing;
 }

@@ -3,9 +3,11 @@
 // of the splash, the menu and the help, each kept by the screen that shows it.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 
 struct SDL_Surface;
+struct Storage;
 
 constexpr int ARROW_DOWN = 0;
 constexpr int ARROW_UP = 1;
@@ -23,7 +25,8 @@ struct BoardPictures {
   // A picture the game screen cannot do without was missing.
   bool failed = false;
   // The one line written to standard error for the missing picture; empty while none is missing.
-  char failure_reason[128] = "";
+  // Room for the whole path of the picture.
+  char failure_reason[PATH_MAX + 64] = "";
 };
 
 // A full-screen picture, loaded at its first showing (one attempt: a missing one stays black),
@@ -35,29 +38,33 @@ struct FullScreenPicture {
   bool tried = false;
 };
 
-// The board picture, or a black screen when it is missing.
-void show_board_image(BoardPictures* pictures);
-// Fill the slots; false after a line on standard error when a picture is missing.
-bool load_arrow_images(BoardPictures* pictures);
-bool load_stone_images(BoardPictures* pictures);
-// The first drawing of an arrow or a pit loads its pictures; later calls do nothing.
-void load_arrow_images_once(BoardPictures* pictures);
-void load_stone_images_once(BoardPictures* pictures);
+// The first call loads the board picture, the stones and the arrows from the storage's data
+// folder, each kind once; later calls do nothing. False once the stones or the arrows could not
+// be loaded (after a line on standard error): the game screen cannot be drawn.
+bool load_board_pictures(BoardPictures* pictures, const Storage& storage);
+// The board picture as loaded, or a black screen when it is missing.
+void show_board_image(const BoardPictures& pictures);
 // False once a load of the arrows or the stones has failed: the game screen cannot be drawn.
 bool are_pictures_loaded(const BoardPictures& pictures);
-// Every picture freed and every one tried again at its next use.
+// Every picture freed and every one tried again at its next load.
 void free_board_pictures(BoardPictures* pictures);
 
-// The picture at `path` over the whole screen (loaded at the first call), or a black screen.
-void show_full_screen_picture(FullScreenPicture* picture, const char* path);
+// The data file `name` of the storage over the whole screen (loaded at the first call), or a
+// black screen.
+void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage,
+                              const char* name);
+// The full-screen pictures by the screen that shows them.
+void show_splash_picture(FullScreenPicture* picture, const Storage& storage);
+void show_background_picture(FullScreenPicture* picture, const Storage& storage);
+void show_help_picture(FullScreenPicture* picture, const Storage& storage);
 // What text drawn over the picture takes its cells from (made at the first call); null when the
 // picture is missing or no memory was left for a copy.
 const SDL_Surface* text_backdrop(FullScreenPicture* picture);
 // Gives the picture's memory back; it is tried again at its next showing.
 void free_full_screen_picture(FullScreenPicture* picture);
 
-// The pictures the board cannot be drawn without: "./board.png", the two arrows, the stones.
+// The pictures the board cannot be drawn without: "board.png", the two arrows, the stones.
 constexpr int BOARD_PICTURES = 3 + STONE_PICTURES;
-// How many of those cannot be opened from the working folder; the path of the first of them in
-// `first_missing` (empty when none is missing).
-int count_missing_pictures(char* first_missing, size_t size);
+// How many of those cannot be opened from the storage's data folder; the name of the first of
+// them in `first_missing` (empty when none is missing).
+int count_missing_pictures(const Storage& storage, char* first_missing, size_t size);

@@ -1,4 +1,4 @@
-// The help pager: "./help.txt" read once into a cache of lines, shown 24 rows of 53 bytes at a
+// The help pager: the help text read once into a cache of lines, shown 24 rows of 53 bytes at a
 // time in cyan over the help picture, moved by the stick and by touch.
 #include "menu/help_viewer.h"
 
@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr const char* HELP_PATH = "./help.txt";
-constexpr const char* HELP_PICTURE_PATH = "./help.png";
 constexpr const char* MISSING_TEXT = "no help file found !";
 constexpr int ROW_HEIGHT = 10;
 // Touch bands: a finger held on the top or bottom band scrolls by lines; swipes count only
@@ -35,8 +33,8 @@ void forget_lines(HelpPager* help) {
 
 // The help file, when it is one: a folder of that name opens too, and would show a blank page
 // where the player should read that there is no help.
-FILE* open_help_file() {
-  FILE* file = std::fopen(HELP_PATH, "r");
+FILE* open_help_file(const char* path) {
+  FILE* file = std::fopen(path, "r");
   if (file == nullptr) return nullptr;
   struct stat info;
   if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -46,9 +44,9 @@ FILE* open_help_file() {
   return file;
 }
 
-void load_help_file(HelpPager* help) {
+void load_help_file(HelpPager* help, const char* path) {
   help->top_line = 0;
-  FILE* file = open_help_file();
+  FILE* file = open_help_file(path);
   if (file == nullptr) {
     help->lines[0] = copy_help_line(MISSING_TEXT);
     help->line_count = 1;
@@ -63,8 +61,8 @@ void load_help_file(HelpPager* help) {
   std::fclose(file);
 }
 
-void draw_page(HelpPager* help) {
-  show_full_screen_picture(&help->picture, HELP_PICTURE_PATH);
+void draw_page(HelpPager* help, const Storage& storage) {
+  show_help_picture(&help->picture, storage);
   const Colour cyan = map_colour(0, 255, 255);
   for (int r = 0; r < HELP_ROWS; ++r) {
     const int line = help->top_line + r;
@@ -124,12 +122,12 @@ bool act_on(HelpPager* help, const InputEvent& ev) {
 
 }  // namespace
 
-void show_help(HelpPager* help, InputPoller* input) {
+void show_help(HelpPager* help, InputPoller* input, const Storage& storage, const char* text_path) {
   drain_input(input);
-  if (help->line_count <= 0) load_help_file(help);
+  if (help->line_count <= 0) load_help_file(help, text_path);
   help->pacing = InputPacing{};
   for (;;) {
-    draw_page(help);
+    draw_page(help, storage);
     InputEvent ev;
     take_paced_input(input, &ev, &help->pacing, REPEAT_US);
     if (act_on(help, ev)) break;

@@ -1,9 +1,11 @@
-// The help pager: "./help.txt" read once into a cache of lines and shown 24 lines of 53 bytes at
+// The help pager: the help text read once into a cache of lines and shown 24 lines of 53 bytes at
 // a time in cyan over the help picture, paged by the stick and by touch.
 #pragma once
 
 #include "display/pictures.h"
 #include "input/input.h"
+
+struct Storage;
 
 constexpr int HELP_MAX_LINES = 4096;
 constexpr int HELP_ROWS = 24;
@@ -20,8 +22,9 @@ struct HelpPager {
   FullScreenPicture picture;
 };
 
-// Runs the pager until START; reopens on the page where it was left.
-void show_help(HelpPager* help, InputPoller* input);
+// Runs the pager over the help text at `text_path` (read at the first opening) and the storage's
+// help picture until START; reopens on the page where it was left.
+void show_help(HelpPager* help, InputPoller* input, const Storage& storage, const char* text_path);
 // Cached line `index`, null outside the cache.
 const char* help_line(const HelpPager& help, int index);
 // Frees the cached lines and the picture; the pager then starts as at program start.

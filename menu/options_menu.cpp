@@ -40,8 +40,6 @@ constexpr int MESSAGE_Y = 100;
 // A held button repeats, and the idle menu redraws, once this much time has passed.
 constexpr uint32_t REPEAT_US = 150000;
 
-constexpr const char* BACKGROUND_PATH = "./background.png";
-
 // STAY keeps the menu open; the others leave it, with the result options_menu returns.
 enum class After { STAY, LEAVE, LEAVE_FOR_SCREENSHOT, EXIT };
 
@@ -56,8 +54,8 @@ Colour item_colour(const OptionsMenu& menu, int item) {
   return map_colour(192, 192, 192);
 }
 
-void format_value(const OptionsMenu& menu, int item, char* text) {
-  const Settings& edited = menu.edited;
+void format_value(const MenuContext& c, int item, char* text) {
+  const Settings& edited = c.menu->edited;
   switch (item) {
     case MENU_ITEM_GAME_MODE:
       std::snprintf(text, VALUE_BUFFER, "%s", game_mode_label(edited.game_mode));
@@ -73,7 +71,8 @@ void format_value(const OptionsMenu& menu, int item, char* text) {
       std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.level));
       break;
     default:
-      std::snprintf(text, VALUE_BUFFER, "%d", next_screenshot_number());
+      std::snprintf(text, VALUE_BUFFER, "%d",
+                    static_cast<int>(next_screenshot_number(*c.storage, c.next_screenshot)));
       break;
   }
   pad_with_spaces(text, VALUE_WIDTH[item]);
@@ -100,7 +99,7 @@ After activate_item(const MenuContext& c, int item, int direction) {
       apply_edits(c);
       return After::LEAVE_FOR_SCREENSHOT;
     case MENU_ITEM_HELP:
-      show_help(c.help, c.input);
+      show_help(c.help, c.input, *c.storage, c.help_path);
       // The buttons that opened the help were released inside it.
       c.menu->pacing.last_buttons = 0;
       return After::STAY;
@@ -117,10 +116,10 @@ After activate_item(const MenuContext& c, int item, int direction) {
       return After::LEAVE;
     case MENU_ITEM_SAVE_CONFIG:
       apply_edits(c);
-      show_save_result(c.menu, save_settings(*c.active) == 0);
+      show_save_result(c, save_settings(*c.storage, *c.active));
       return After::STAY;
     case MENU_ITEM_EXIT:
-      return confirm_exit(c.menu, c.input) ? After::EXIT : After::STAY;
+      return confirm_exit(c) ? After::EXIT : After::STAY;
     default:
       return After::STAY;
   }
@@ -178,7 +177,7 @@ int options_menu(const MenuContext& c) {
   menu->pacing = InputPacing{};
   After after = After::STAY;
   while (after == After::STAY) {
-    draw_options_menu(menu);
+    draw_options_menu(c);
     present_screen();
     InputEvent ev;
     take_paced_input(c.input, &ev, &menu->pacing, REPEAT_US);
@@ -197,8 +196,9 @@ int options_menu(const MenuContext& c) {
   return after == After::LEAVE_FOR_SCREENSHOT ? MENU_RESULT_SCREENSHOT : MENU_RESULT_BACK;
 }
 
-void draw_options_menu(OptionsMenu* menu) {
-  show_full_screen_picture(&menu->background, BACKGROUND_PATH);
+void draw_options_menu(const MenuContext& c) {
+  OptionsMenu* menu = c.menu;
+  show_background_picture(&menu->background, *c.storage);
   const SDL_Surface* backdrop = text_backdrop(&menu->background);
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     const int y = ITEM_ROW_Y[i];
@@ -210,7 +210,7 @@ void draw_options_menu(OptionsMenu* menu) {
     set_item_hit_box(&menu->items[i], ITEM_X, y, ITEM_HEIGHT);
     if (i < VALUE_ITEMS) {
       char value[VALUE_BUFFER];
-      format_value(*menu, i, value);
+      format_value(c, i, value);
       draw_text_over_image(backdrop, VALUE_X, y, value, colour);
     }
   }
@@ -230,9 +230,9 @@ int item_hit_test(const MenuItem* item, const InputEvent* ev) {
   return x <= (item->hit_x1 + item->hit_x2) / 2 ? -1 : 1;
 }
 
-void show_save_result(OptionsMenu* menu, bool saved) {
-  draw_options_menu(menu);
-  const SDL_Surface* backdrop = text_backdrop(&menu->background);
+void show_save_result(const MenuContext& c, bool saved) {
+  draw_options_menu(c);
+  const SDL_Surface* backdrop = text_backdrop(&c.menu->background);
   if (saved) {
     draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "File saved !", map_colour(255, 255, 0));
   } else {
@@ -242,15 +242,15 @@ void show_save_result(OptionsMenu* menu, bool saved) {
   platform_sleep_s(1);
 }
 
-bool confirm_exit(OptionsMenu* menu, InputPoller* input) {
-  draw_options_menu(menu);
-  draw_text_over_image(text_backdrop(&menu->background), MESSAGE_X, MESSAGE_Y, "press X to confirm !",
-                       map_colour(255, 0, 0));
+bool confirm_exit(const MenuContext& c) {
+  draw_options_menu(c);
+  draw_text_over_image(text_backdrop(&c.menu->background), MESSAGE_X, MESSAGE_Y,
+                       "press X to confirm !", map_colour(255, 0, 0));
   present_screen();
-  drain_input(input);
+  drain_input(c.input);
   InputEvent ev;
-  wait_input(input, &ev);
+  wait_input(c.input, &ev);
   if (ev.buttons & BTN_X) return true;
-  drain_input(input);
+  drain_input(c.input);
   return false;
 }

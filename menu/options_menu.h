@@ -3,6 +3,7 @@
 // program, which the app carries out.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "display/pictures.h"
@@ -51,14 +52,20 @@ struct OptionsMenu {
   FullScreenPicture background;
 };
 
+struct Storage;
+
 // What an opening of the menu acts on, handed in by the app: the screens it opens and the poll
-// it reads, the live game and the settings it plays by.
+// it reads, the live game and the settings it plays by, and the files it shows or saves: the
+// storage (for the settings file, the pictures and the next screenshot's number) and the help.
 struct MenuContext {
   OptionsMenu* menu;
   HelpPager* help;
   InputPoller* input;
   GameState* game;
   Settings* active;
+  const Storage* storage;
+  int32_t* next_screenshot;
+  char help_path[PATH_MAX];
 };
 
 // What options_menu asks of its caller once it is left.
@@ -70,12 +77,12 @@ constexpr int MENU_RESULT_SCREENSHOT = 2;  // back to the game, and save a scree
 // MENU_RESULT_*.
 int options_menu(const MenuContext& context);
 // Background, labels and values; recomputes the touch areas. Does not present.
-void draw_options_menu(OptionsMenu* menu);
+void draw_options_menu(const MenuContext& context);
 void set_item_hit_box(MenuItem* item, int x, int y, int height);
 // 0 outside the item's area; inside it -1 on its left half, +1 on its right half.
 int item_hit_test(const MenuItem* item, const InputEvent* ev);
 // The menu with "File saved !" or "Can't save file !" over it, shown for one second; the screen
 // keeps the message when it returns.
-void show_save_result(OptionsMenu* menu, bool saved);
+void show_save_result(const MenuContext& context, bool saved);
 // "press X to confirm !": true when X confirms the exit, false for any other button.
-bool confirm_exit(OptionsMenu* menu, InputPoller* input);
+bool confirm_exit(const MenuContext& context);

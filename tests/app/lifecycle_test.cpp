@@ -1,5 +1,6 @@
 // Start and end of the process: the splash and its ways out, the logs and the exit handler.
 #include "app/lifecycle.h"
+#include "app/logs.h"
 #include "app/quit.h"
 #include "app/session.h"
 #include "display/pictures.h"
@@ -43,7 +44,7 @@ TEST_P(SplashEnding, EndsOnlyOnXOrSelect) {
   const SplashCase& c = GetParam();
   if (c.button_index >= 0) script::press_button(250, c.button_index);
   if (c.touch) script::tap_screen(250, 100, 100);
-  show_splash(&test_session().input);
+  show_splash(&test_session().input, test_session().storage);
   ASSERT_EQ(script::sleeps_us().size(), c.expected_delays);
   for (uint64_t sleep : script::sleeps_us()) EXPECT_EQ(sleep, SPLASH_ROUND_US);
 }
@@ -64,7 +65,7 @@ TEST_F(SplashTest, MissingPictureShowsBlackWithoutMessage) {
   fill_screen(map_colour(255, 255, 255));
   testing::internal::CaptureStderr();
   FullScreenPicture splash;
-  show_full_screen_picture(&splash, "./splash.png");
+  show_splash_picture(&splash, test_session().storage);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   for (int y = 0; y < SCREEN_HEIGHT; y += 7) {
     for (int x = 0; x < SCREEN_WIDTH; x += 7) ASSERT_EQ(*pixel_address(x, y), 0) << x << "," << y;
@@ -85,7 +86,7 @@ class ExitHandlerTest : public ::testing::Test {
     EXPECT_EXIT(
         {
           script::set_hand_over_marker(marker.c_str());
-          redirect_logs();
+          redirect_logs(run_folder_storage());
           std::atexit(exit_handler);
           if (write_to_stderr) std::fputs("unable to load something\n", stderr);
           quit(status);

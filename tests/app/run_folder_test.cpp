@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/quit.h"
+#include "app/logs.h"
 #include "platform/process.h"
+#include "storage/storage.h"
 #include "support/test_support.h"
 
 namespace {
@@ -46,7 +47,8 @@ TEST_P(RunFolderTest, FindsTheFolderThatHoldsThePictures) {
     ASSERT_EQ(std::remove(c.removed_from_start), 0);
   }
   char message[512] = "";
-  EXPECT_EQ(enter_run_folder(game_folder.path().c_str(), message, sizeof message),
+  EXPECT_EQ(enter_run_folder(run_folder_storage(), game_folder.path().c_str(), message,
+                             sizeof message),
             c.expected_result);
   EXPECT_EQ(working_folder(), c.expected_in_game_folder ? game_folder.path() : start.path());
   if (c.expected_result == 1) {
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(RunFolderMessage, WithoutAnExecutableFolder) {
   TempFolder start;
   char message[512] = "";
-  EXPECT_EQ(enter_run_folder(nullptr, message, sizeof message), 0);
+  EXPECT_FALSE(enter_run_folder(run_folder_storage(), nullptr, message, sizeof message));
   EXPECT_EQ(std::string(message),
             "bantoro: board.png is missing; started in " + start.path() + "\n");
 }
@@ -101,6 +103,7 @@ TEST(FatalErrorOnTerminal, TheLogsLastLineReachesTheKeptTerminal) {
   close(saved);
   close(pipe_fds[1]);
   write_text_file("stderr.txt", "unable to load up/down arrows png\n");
+  remember_log_paths(run_folder_storage());
   tell_terminal_of_fatal_error();
   platform_forget_terminal();  // closes the last writer of the pipe
   char text[128] = "";

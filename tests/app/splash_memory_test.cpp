@@ -27,7 +27,7 @@ TEST_F(SplashMemoryTest, PictureIsShownThenFreed) {
   fill_screen(map_colour(0, 0, 0));
   const uint64_t black = script::screen_digest();
   script::press_button(10, BUTTON_INDEX_X);
-  show_splash(&test_session().input);
+  show_splash(&test_session().input, test_session().storage);
   ASSERT_FALSE(script::presented_frames().empty());
   EXPECT_NE(script::presented_frames()[0], black);
   // The picture is the splash's own and goes when it ends: one left behind is a leak that the

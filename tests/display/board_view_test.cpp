@@ -107,9 +107,10 @@ class PitStackTest : public BoardViewTest, public ::testing::WithParamInterface<
 
 TEST_P(PitStackTest, StacksTenStonePicturesDiagonally) {
   const PitCase& c = GetParam();
-  show_board_image(&session.board_pictures);
+  load_board_pictures(&session.board_pictures, session.storage);
+      show_board_image(session.board_pictures);
   const Pixels board = screen_copy();
-  draw_pit(&session.board_pictures, 60, 106, c.count);
+  draw_pit(loaded_board_pictures(), 60, 106, c.count);
   const Pixels drawn = screen_copy();
 
   restore_screen(board);
@@ -156,7 +157,7 @@ TEST_P(ArrowPlaceTest, ArrowCoversItsTwelvePixels) {
   const ArrowCase& c = GetParam();
   fill_screen(map_colour(90, 60, 30));
   const Pixels before = screen_copy();
-  draw_cursor_arrow(&session.board_pictures, 50 * 5 + 25, c.y, c.kind);
+  draw_cursor_arrow(loaded_board_pictures(), 50 * 5 + 25, c.y, c.kind);
   const Pixels drawn = screen_copy();
 
   restore_screen(before);
@@ -188,7 +189,7 @@ TEST_F(BoardViewTest, CellsShowTheirPitsAndTheFrameSurrounds) {
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pit % 11;
   game_state.cursor[NORTH] = 3;
   game_state.cursor[SOUTH] = 1;
-  draw_board(&session.board_pictures, game_state);
+  draw_board(loaded_board_pictures(), game_state);
 
   for (int col = 0; col < 6; ++col) {
     for (int y : {NORTH_ROW_TOP + 1, NORTH_ROW_TOP + 25, NORTH_ROW_TOP + 49}) {

@@ -108,10 +108,10 @@ TEST_P(FullScreenPictureTest, MissingPictureIsBlackUntilRestart) {
 // Each screen writes over its own picture: with the help's picture missing, the help's text must
 // not sample the menu's picture, shown just before.
 TEST_F(PicturesTest, MissingHelpPictureLeavesTheHelpTextNothingToRead) {
-  show_full_screen_picture(&session.menu.background, "./background.png");
+  show_background_picture(&session.menu.background, session.storage);
   ASSERT_NE(text_backdrop(&session.menu.background), nullptr);
   ASSERT_EQ(std::remove("./help.png"), 0);
-  show_full_screen_picture(&session.help.picture, "./help.png");
+  show_help_picture(&session.help.picture, session.storage);
   EXPECT_EQ(text_backdrop(&session.help.picture), nullptr);
 }
 
@@ -119,16 +119,17 @@ INSTANTIATE_TEST_SUITE_P(
     Slots, FullScreenPictureTest,
     ::testing::Values(
         FullScreenCase{
-            "Board", "./board.png", [](Session& s) { show_board_image(&s.board_pictures); },
+            "Board", "./board.png", [](Session& s) { load_board_pictures(&s.board_pictures, s.storage);
+      show_board_image(s.board_pictures); },
             [](const Session& s) { return s.board_pictures.board; }, nullptr},
         FullScreenCase{
             "Help", "./help.png",
-            [](Session& s) { show_full_screen_picture(&s.help.picture, "./help.png"); },
+            [](Session& s) { show_help_picture(&s.help.picture, s.storage); },
             [](const Session& s) { return s.help.picture.picture; },
             [](Session& s) { return &s.help.picture; }},
         FullScreenCase{
             "Background", "./background.png",
-            [](Session& s) { show_full_screen_picture(&s.menu.background, "./background.png"); },
+            [](Session& s) { show_background_picture(&s.menu.background, s.storage); },
             [](const Session& s) { return s.menu.background.picture; },
             [](Session& s) { return &s.menu.background; }}),
     [](const ::testing::TestParamInfo<FullScreenCase>& info) { return info.param.name; });
@@ -159,34 +160,34 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MissingPictureTest,
     ::testing::Values(MissingCase{"FirstMissingStone",
                                   {"./images/stone03-50x50.png", "./images/stone07-50x50.png"},
-                                  [] { draw_pit(&session.board_pictures, 10, 56, 4); },
+                                  [] { draw_pit(loaded_board_pictures(), 10, 56, 4); },
                                   "unable to load ./images/stone03-50x50.png\n"},
                       MissingCase{"LastStone",
                                   {"./images/stone10-50x50.png"},
-                                  [] { draw_pit(&session.board_pictures, 10, 56, 0); },
+                                  [] { draw_pit(loaded_board_pictures(), 10, 56, 0); },
                                   "unable to load ./images/stone10-50x50.png\n"},
                       MissingCase{"DownArrow",
                                   {"./images/down-12x12.png"},
-                                  [] { draw_cursor_arrow(&session.board_pictures, 25, 56, ARROW_UP); },
+                                  [] { draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_UP); },
                                   "unable to load up/down arrows png\n"},
                       MissingCase{"UpArrow",
                                   {"./images/up-12x12.png"},
-                                  [] { draw_cursor_arrow(&session.board_pictures, 25, 56, ARROW_UP); },
+                                  [] { draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_UP); },
                                   "unable to load up/down arrows png\n"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 // Drawing loads the pictures once; a file removed afterwards changes nothing.
 TEST_F(PicturesTest, StonesAndArrowsAreLoadedOnceAtFirstUse) {
-  draw_pit(&session.board_pictures, 10, 56, 3);
-  draw_cursor_arrow(&session.board_pictures, 25, 56, ARROW_DOWN);
+  draw_pit(loaded_board_pictures(), 10, 56, 3);
+  draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_DOWN);
   for (int n = 0; n < STONE_PICTURES; ++n) ASSERT_NE(session.board_pictures.stones[n], nullptr) << n;
   ASSERT_NE(session.board_pictures.arrows[ARROW_DOWN], nullptr);
   ASSERT_NE(session.board_pictures.arrows[ARROW_UP], nullptr);
   SDL_Surface* first_stone = session.board_pictures.stones[0];
   ASSERT_EQ(std::remove("./images/stone00-50x50.png"), 0);
   ASSERT_EQ(std::remove("./images/up-12x12.png"), 0);
-  draw_pit(&session.board_pictures, 10, 56, 0);
-  draw_cursor_arrow(&session.board_pictures, 25, 156, ARROW_UP);
+  draw_pit(loaded_board_pictures(), 10, 56, 0);
+  draw_cursor_arrow(loaded_board_pictures(), 25, 156, ARROW_UP);
   EXPECT_EQ(session.board_pictures.stones[0], first_stone);
 }
 

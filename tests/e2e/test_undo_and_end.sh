@@ -36,14 +36,15 @@ send_keys l
 sleep 0.3
 window_is "$E2E_TMP/before-move.png" || fail "undo with nothing to undo changed the screen"
 
-log "resign: the end says who won and stays"
+log "resign: the end says that South gave up and lost, and stays"
 open_menu
 menu_select 7
 send_keys Return
 wait_screen 10 board --line2 over
 sleep 1
 grab "$E2E_TMP/end.png"
-# Each side keeps its own row's 24 seeds: the result line reads "A draw, 24 to 24".
+# Each side keeps its own row's 24 seeds, but the side that resigns loses: the result line reads
+# "South resigns: North wins".
 result_chars=$("$PYTHON" -c '
 import sys
 sys.dont_write_bytecode = True
@@ -51,7 +52,7 @@ sys.path.insert(0, sys.argv[1])
 import png_tool, screen_check
 print(screen_check.text_length(png_tool.read_png(sys.argv[2]), 10, 190, screen_check.YELLOW))
 ' "$E2E_HERE" "$E2E_TMP/end.png")
-[ "$result_chars" = 16 ] || fail "the result line takes $result_chars glyphs, not 16"
+[ "$result_chars" = 25 ] || fail "the result line takes $result_chars glyphs, not 25"
 
 log "x starts the next game"
 send_keys x

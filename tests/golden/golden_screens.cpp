@@ -5,6 +5,7 @@
 
 #include "app/main_loop.h"
 #include "app/session.h"
+#include "storage/open_file.h"
 #include "support/test_support.h"
 #include "app/turns.h"
 #include "display/board_view.h"
@@ -45,25 +46,25 @@ void set_position(const Position& p) {
 
 void draw_board_position(const Position& p) {
   set_position(p);
-  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
 }
 
 template <int ITEM>
 void draw_menu_with_item() {
   session.menu.selected = ITEM;
-  draw_options_menu(&session.menu);
+  draw_options_menu(menu_context(session));
 }
 
 void draw_menu_with_edited_values() {
   session.menu.edited = Settings{GAME_MODE_CPU_VS_CPU, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
-  screenshot_counter = 7;
+  session.next_screenshot = 7;
   session.menu.selected = MENU_ITEM_LEVEL;
-  draw_options_menu(&session.menu);
+  draw_options_menu(menu_context(session));
 }
 
 void draw_opening_board() {
   new_game(&game_state, active_settings.init_stones);
-  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
 }
 
 // Awari after South's first move from the first pit, North to move with its cursor moved on.
@@ -111,7 +112,7 @@ void draw_last_move_marked() {
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
   play_move(&game_state, RULES_AWARI, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr, nullptr);
-  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
 }
 
 // Bantoro: South's third pit ends in its store, which is marked beside its count.
@@ -120,7 +121,7 @@ void draw_last_seed_in_store() {
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
   play_move(&game_state, RULES_BANTORO, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr, nullptr);
-  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
 }
 
 void draw_resigned_game() {
@@ -141,24 +142,24 @@ void draw_finished_status_high_score() {
   set_position(
       {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
   game_state.end_state = END_STATE_SHOWN;
-  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
 }
 
 // Without the board picture the game screen is black, with everything else on it.
 void draw_missing_board_picture() {
   std::rename("./board.png", "./board.png.away");
   new_game(&game_state, active_settings.init_stones);
-  draw_board_and_status(&session.board_pictures, game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
   std::rename("./board.png.away", "./board.png");
 }
 
-void draw_save_succeeded() { show_save_result(&session.menu, true); }
-void draw_save_failed() { show_save_result(&session.menu, false); }
+void draw_save_succeeded() { show_save_result(menu_context(session), true); }
+void draw_save_failed() { show_save_result(menu_context(session), false); }
 
 // The exit prompt, left with a button other than X.
 void draw_exit_prompt() {
   script::tap_button(script::now_ms() + 10, BUTTON_INDEX_B);
-  confirm_exit(&session.menu, &session.input);
+  confirm_exit(menu_context(session));
 }
 
 // The pager, opened and then closed with START after the given button presses.
@@ -169,7 +170,7 @@ void show_help_after(int first_button) {
     t += 300;
   }
   script::tap_button(t, BUTTON_INDEX_START);
-  show_help(&session.help, &session.input);
+  show_help(&session.help, &session.input, session.storage, "./help.txt");
 }
 
 void draw_help_first_page() { show_help_after(-1); }
@@ -213,4 +214,9 @@ const std::vector<GoldenScreen>& golden_screens() {
   return table;
 }
 
-int write_golden_png(const char* path) { return write_screen_png(path); }
+int write_golden_png(const char* path) {
+  FILE* file = nullptr;
+  if (!create_new_file(path, &file)) return 1;
+  const bool written = write_screen_png(file);
+  return std::fclose(file) == 0 && written ? 0 : 1;
+}

@@ -36,14 +36,14 @@ TEST_F(MenuMarkerTest, OnlyTheSelectedRowHasTheArrow) {
   // The margin of every row with nothing selected there, from two different selections.
   std::vector<std::vector<uint16_t>> bare(MENU_ITEM_COUNT);
   session.menu.selected = MENU_ITEM_GAME_MODE;
-  draw_options_menu(&session.menu);
+  draw_options_menu(menu_context(session));
   for (int row = 1; row < MENU_ITEM_COUNT; ++row) bare[row] = margin(row);
   session.menu.selected = MENU_ITEM_EXIT;
-  draw_options_menu(&session.menu);
+  draw_options_menu(menu_context(session));
   bare[0] = margin(0);
   for (int selected = 0; selected < MENU_ITEM_COUNT; ++selected) {
     session.menu.selected = selected;
-    draw_options_menu(&session.menu);
+    draw_options_menu(menu_context(session));
     for (int row = 0; row < MENU_ITEM_COUNT; ++row) {
       if (row == selected)
         EXPECT_NE(margin(row), bare[row]) << "no arrow beside selected row " << row;

@@ -328,13 +328,13 @@ INSTANTIATE_TEST_SUITE_P(Files, MenuSaveTest,
 TEST_F(OptionsMenuTest, SaveResultStaysForOneSecond) {
   for (bool saved : {true, false}) {
     script::reset();
-    show_save_result(&session.menu, saved);
+    show_save_result(menu_context(session), saved);
     EXPECT_EQ(script::pauses_us(), std::vector<uint64_t>{1000000}) << saved;
   }
 }
 
 TEST_F(OptionsMenuTest, DrawingSetsTheTouchAreas) {
-  draw_options_menu(&session.menu);
+  draw_options_menu(menu_context(session));
   const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 46, 70, 88, 94, 88, 46};
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     EXPECT_EQ(session.menu.items[i].hit_x1, 10) << i;

@@ -14,6 +14,7 @@
 
 #include "app/session.h"
 #include "display/draw.h"
+#include "display/pictures.h"
 #include "display/screenshot.h"
 #include "support/rules_reset.h"
 #include "support/scripted_platform.h"
@@ -73,11 +74,16 @@ Session& test_session() {
   return *reinterpret_cast<Session*>(session_storage);
 }
 
+const BoardPictures& loaded_board_pictures() {
+  Session& session = test_session();
+  load_board_pictures(&session.board_pictures, session.storage);
+  return session.board_pictures;
+}
+
 void reset_all_state() {
   script::reset();
   make_fresh_session();
   reset_rules_state();
-  reset_screenshot_state();
 }
 
 void install_run_files(const std::string& folder) {

@@ -52,6 +52,11 @@ class GameScreenSuite : public ::testing::Test {
 };
 
 struct Session;
+struct BoardPictures;
+// The test session's board pictures, loaded from its storage (the working folder) at the first
+// call of a test, as the first redraw of the board loads them.
+const BoardPictures& loaded_board_pictures();
+
 // The game's Session for the running test, made afresh by reset_all_state at the start of each
 // test. It is always made at the same address, so a test file may keep references to its parts.
 Session& test_session();
