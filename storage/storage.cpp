@@ -1,0 +1,75 @@
+// The layouts of the game's files and the path of each file under them.
+#include "storage/storage.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int MAX_STONE_PICTURE = 10;
+
+// "folder/name" into out; false, and out empty, when it does not fit: a cut path would name
+// another file.
+bool join(const char* folder, const char* name, char* out, size_t size) {
+  if (size == 0) return false;
+  const int length = std::snprintf(out, size, "%s/%s", folder, name);
+  if (length >= 0 && static_cast<size_t>(length) < size) return true;
+  out[0] = '\0';
+  return false;
+}
+
+const char* player_file_name(PlayerFile file) {
+  switch (file) {
+    case PlayerFile::SETTINGS:
+      return "bantoro.cfg";
+    case PlayerFile::STDOUT_LOG:
+      return "stdout.txt";
+    case PlayerFile::STDERR_LOG:
+      return "stderr.txt";
+    case PlayerFile::SCREENSHOT_FOLDER:
+      return "scr";
+    case PlayerFile::SAVED_GAME:
+      return "bantoro.sav";
+    case PlayerFile::GAME_RECORDS:
+      return "games.txt";
+    case PlayerFile::TALLY:
+      return "tally.txt";
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Storage run_folder_storage() {
+  Storage storage{};
+  std::snprintf(storage.player_folder, sizeof storage.player_folder, ".");
+  std::snprintf(storage.data_folder, sizeof storage.data_folder, ".");
+  storage.replace_pause = nullptr;
+  return storage;
+}
+
+bool player_file_path(const Storage& storage, PlayerFile file, char* out, size_t size) {
+  const char* name = player_file_name(file);
+  return name != nullptr && join(storage.player_folder, name, out, size);
+}
+
+bool screenshot_path(const Storage& storage, int32_t number, char* out, size_t size) {
+  char folder[STORAGE_PATH_SIZE];
+  if (!player_file_path(storage, PlayerFile::SCREENSHOT_FOLDER, folder, sizeof folder))
+    return false;
+  char name[32];
+  std::snprintf(name, sizeof name, "screenshot_%d.png", static_cast<int>(number));
+  return join(folder, name, out, size);
+}
+
+bool stone_picture_name(int seeds, char* out, size_t size) {
+  if (size == 0) return false;
+  const int length = std::snprintf(out, size, "images/stone%02d-50x50.png", seeds);
+  if (seeds >= 0 && seeds <= MAX_STONE_PICTURE && length >= 0 && static_cast<size_t>(length) < size)
+    return true;
+  out[0] = '\0';
+  return false;
+}
+
+bool data_file_path(const Storage& storage, const char* name, char* out, size_t size) {
+  return join(storage.data_folder, name, out, size);
+}
