@@ -11,17 +11,20 @@
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "settings/settings.h"
+#include "storage/storage.h"
 
 namespace {
 
 constexpr int SPLASH_ROUNDS = 50;
 constexpr uint32_t SPLASH_ROUND_MS = 100;
 constexpr uint32_t SPLASH_END_BUTTONS = BTN_X | BTN_SELECT;  // 0x240
-const char* const LOG_FILES[] = {"stdout.txt", "stderr.txt"};
+constexpr PlayerFile LOG_FILES[] = {PlayerFile::STDOUT_LOG, PlayerFile::STDERR_LOG};
 constexpr long FATAL_TEXT_MAX = 512;
 
 // A log that stayed empty is removed; one that cannot be opened, or holds something, stays.
-void remove_if_empty(const char* path) {
+void remove_if_empty(PlayerFile log) {
+  char path[STORAGE_PATH_SIZE];
+  if (!player_file_path(session.storage, log, path, sizeof path)) return;
   FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return;
   int first = std::fgetc(file);
@@ -32,10 +35,13 @@ void remove_if_empty(const char* path) {
 }  // namespace
 
 void redirect_logs() {
-  if (std::freopen(LOG_FILES[0], "w", stdout) == nullptr) {
+  char path[STORAGE_PATH_SIZE];
+  if (!player_file_path(session.storage, LOG_FILES[0], path, sizeof path) ||
+      std::freopen(path, "w", stdout) == nullptr) {
     // Without the log the game still runs; there is nowhere to say so.
   }
-  if (std::freopen(LOG_FILES[1], "w", stderr) == nullptr) {
+  if (!player_file_path(session.storage, LOG_FILES[1], path, sizeof path) ||
+      std::freopen(path, "w", stderr) == nullptr) {
   }
   std::setvbuf(stdout, nullptr, _IOLBF, 8192);
   std::setbuf(stderr, nullptr);
@@ -44,7 +50,7 @@ void redirect_logs() {
 void exit_handler() {
   std::fclose(stdout);
   std::fclose(stderr);
-  for (const char* path : LOG_FILES) remove_if_empty(path);
+  for (PlayerFile log : LOG_FILES) remove_if_empty(log);
   platform_hand_over_to_launcher();
 }
 
@@ -56,7 +62,9 @@ void quit(int status) {
 
 void tell_terminal_of_fatal_error() {
   std::fflush(stderr);
-  FILE* log = std::fopen(LOG_FILES[1], "rb");
+  char path[STORAGE_PATH_SIZE];
+  if (!player_file_path(session.storage, LOG_FILES[1], path, sizeof path)) return;
+  FILE* log = std::fopen(path, "rb");
   if (log == nullptr) return;
   // The reason is the log's last line; a few hundred bytes hold it.
   char text[FATAL_TEXT_MAX];
@@ -76,9 +84,9 @@ void install_window_closed_action() {
 void show_splash() {
   // Drawn and presented twice. The screen is a single software surface, so the second frame
   // shows nothing new; it stays so that a run presents the frames it always has.
-  draw_splash();
+  draw_splash(session.storage);
   present_screen();
-  draw_splash();
+  draw_splash(session.storage);
   present_screen();
   InputEvent event;
   for (int round = 0; round < SPLASH_ROUNDS; ++round) {
@@ -103,6 +111,6 @@ void run() {
     std::fprintf(stderr, "unable to start the video: %s\n", platform_error());
     quit(1);
   }
-  init_settings(&session.active_settings, &session.game_state);
+  init_settings(session.storage, &session.active_settings, &session.game_state);
   main_loop();
 }

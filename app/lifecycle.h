@@ -2,7 +2,8 @@
 // and quit, the only way out.
 #pragma once
 
-// Start-up, first steps: standard output and standard error go to "stdout.txt" and "stderr.txt".
+// Start-up, first steps: standard output and standard error go to the logs, "stdout.txt" and
+// "stderr.txt" among the player's files.
 void redirect_logs();
 // Registered with atexit: closes the logs, removes the empty ones, hands over to the launcher.
 void exit_handler();

@@ -5,10 +5,10 @@
 #include "app/command_line.h"
 #include "app/lifecycle.h"
 #include "app/run_folder.h"
+#include "app/session.h"
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/video.h"
-#include "settings/settings_file.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void install_test_save_pause() {
   const long ms = std::strtol(value, nullptr, 10);
   if (ms <= 0 || ms > 60000) return;
   save_pause_ms = static_cast<unsigned>(ms);
-  set_settings_write_pause(pause_the_save);
+  session.storage.replace_pause = pause_the_save;
 }
 
 // Moves to the folder that holds the game's files, or says on the terminal what is missing.

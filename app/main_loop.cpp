@@ -9,6 +9,7 @@
 #include "display/screenshot.h"
 #include "input/input.h"
 #include "menu/options_menu.h"
+#include "storage/storage.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ void dispatch_input() {
 // The picture is taken of the board alone; the result shows over it for a second, then the board
 // comes back as it was.
 void save_screenshot_and_say() {
-  const int result = save_screenshot();
-  show_screenshot_result(result, screenshot_counter - 1);
+  const int result = save_screenshot(session.storage, &session.next_screenshot);
+  show_screenshot_result(result, session.next_screenshot - 1);
   show_game_screen();
 }
 
@@ -114,7 +115,9 @@ void reset_main_loop_state() {
 }
 
 void open_options_menu() {
-  const int result = options_menu(&session.game_state, &session.active_settings);
+  MenuFiles files{&session.storage, &session.next_screenshot, ""};
+  data_file_path(session.storage, HELP_TEXT, files.help_path, sizeof files.help_path);
+  const int result = options_menu(&session.game_state, &session.active_settings, files);
   if (result == MENU_RESULT_EXIT) quit(0);
   if (result == MENU_RESULT_SCREENSHOT) session.screenshot_requested = 1;
 }

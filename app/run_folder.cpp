@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/session.h"
 #include "display/pictures.h"
 #include "platform/process.h"
 
@@ -13,7 +14,7 @@ constexpr size_t FOLDER_BUFFER = 4096;
 
 int enter_run_folder(const char* executable_folder, char* message, size_t size) {
   const char* first_missing = nullptr;
-  const int missing_here = count_missing_pictures(&first_missing);
+  const int missing_here = count_missing_pictures(session.storage, &first_missing);
   if (missing_here < BOARD_PICTURES) return 1;
   // The name as found in the start folder, kept apart from the next count.
   char missing[FOLDER_BUFFER];
@@ -25,15 +26,15 @@ int enter_run_folder(const char* executable_folder, char* message, size_t size) 
   // Started from elsewhere, as from a desktop's file manager or a shell in another folder: the
   // game's files lie beside the game.
   if (executable_folder != nullptr && platform_change_folder(executable_folder)) {
-    const int missing_there = count_missing_pictures(&first_missing);
+    const int missing_there = count_missing_pictures(session.storage, &first_missing);
     if (missing_there == 0) return 1;
     if (missing_there < BOARD_PICTURES) std::snprintf(missing, sizeof missing, "%s", first_missing);
     if (!platform_change_folder(started_in)) {
       // The start folder has just been left; coming back cannot fail unless it was removed.
     }
   }
-  std::snprintf(message, size, "bantoro: %s is missing; started in %s%s%s\n", missing + 2,
-                started_in, executable_folder != nullptr ? ", the game is in " : "",
+  std::snprintf(message, size, "bantoro: %s is missing; started in %s%s%s\n", missing, started_in,
+                executable_folder != nullptr ? ", the game is in " : "",
                 executable_folder != nullptr ? executable_folder : "");
   return 0;
 }

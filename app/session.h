@@ -8,6 +8,7 @@
 #include "app/history.h"
 #include "game/game_state.h"
 #include "settings/settings.h"
+#include "storage/storage.h"
 
 struct Session {
   GameState game_state;
@@ -21,9 +22,14 @@ struct Session {
   // When the end of the game was shown, so that two computers start their next game after a
   // pause.
   uint32_t game_shown_at_ms;
+  // Where the game's files and the player's lie, made once for the layout the game runs in.
+  Storage storage;
+  // The lowest number the next screenshot may take; 0 at program start.
+  int32_t next_screenshot;
 };
 
 extern Session session;
 
-// Zero game, default settings, a redraw pending and no screenshot, as at program start.
+// Zero game, default settings, a redraw pending and no screenshot, the run-folder layout and
+// screenshots numbered from 0, as at program start.
 void reset_session();

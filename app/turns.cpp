@@ -26,7 +26,7 @@ void draw_game_over_text() {
 // A board drawn without its pictures cannot be played on. The reason is already on standard
 // error; on the console nobody reads that, so it stays on the screen for a few seconds first.
 void draw_board_or_quit(const GameState& game) {
-  if (draw_board_and_status(game, session.active_settings.game_mode)) return;
+  if (draw_board_and_status(session.storage, game, session.active_settings.game_mode)) return;
   show_fatal_error(picture_failure_reason());
   quit(1);
 }

@@ -18,6 +18,7 @@
 #include "display/draw.h"
 #include "game/game_state.h"
 #include "platform/platform.h"
+#include "storage/storage.h"
 
 namespace {
 
@@ -76,12 +77,13 @@ int measure_drawing(bool present, long repeats) {
   game.cursor[SOUTH] = 2;
   game.cursor[NORTH] = 4;
   // The first redraw loads the pictures, outside the measured repeats.
-  if (!draw_board_and_status(game, GAME_MODE_HUMAN_VS_CPU)) {
+  const Storage storage = run_folder_storage();
+  if (!draw_board_and_status(storage, game, GAME_MODE_HUMAN_VS_CPU)) {
     std::fprintf(stderr, "bantoro_cost: run it from a run folder: the pictures are missing\n");
     return 1;
   }
   for (long i = 0; i < repeats; ++i) {
-    draw_board_and_status(game, GAME_MODE_HUMAN_VS_CPU);
+    draw_board_and_status(storage, game, GAME_MODE_HUMAN_VS_CPU);
     if (present) present_screen();
   }
   std::printf("%s x%ld: %u\n", present ? "step" : "redraw", repeats, *pixel_address(100, 100));

@@ -66,8 +66,8 @@ void draw_last_move_marks(const GameState& game) {
 
 }  // namespace
 
-void draw_pit(int x, int y, int count) {
-  load_stone_images_once();
+void draw_pit(const Storage& storage, int x, int y, int count) {
+  load_stone_images_once(storage);
   SDL_Rect source = {0, 0, PIT_SIZE, PIT_SIZE};
   int k = 0;
   while (count > 10) {
@@ -80,8 +80,8 @@ void draw_pit(int x, int y, int count) {
   SDL_BlitSurface(stone_images[count], &source, screen, &place);
 }
 
-void draw_cursor_arrow(int x, int y, int kind) {
-  load_arrow_images_once();
+void draw_cursor_arrow(const Storage& storage, int x, int y, int kind) {
+  load_arrow_images_once(storage);
   // The down arrow ends on the row above y, the up arrow begins on row y.
   const int top = kind == ARROW_DOWN ? y - ARROW_SIZE : y;
   SDL_Rect source = {0, 0, ARROW_SIZE, ARROW_SIZE};
@@ -89,20 +89,21 @@ void draw_cursor_arrow(int x, int y, int kind) {
   SDL_BlitSurface(arrow_images[kind], &source, screen, &place);
 }
 
-void draw_board(const GameState& game) {
-  show_board_image();
+void draw_board(const Storage& storage, const GameState& game) {
+  show_board_image(storage);
   draw_rect(BOARD_LEFT, NORTH_ROW_TOP - 1, 300, 101, FRAME_COLOR);
   // Every pit shows the empty hollow first, so a stone picture with open corners sits in it.
   for (int col = 0; col < ROW_PITS; ++col) {
-    draw_pit(BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, 0);
-    draw_pit(BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, game.pits[LAST_PIT - col]);
+    draw_pit(storage, BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, 0);
+    draw_pit(storage, BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, game.pits[LAST_PIT - col]);
   }
   for (int col = 0; col < ROW_PITS; ++col) {
-    draw_pit(BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, 0);
-    draw_pit(BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, game.pits[col]);
+    draw_pit(storage, BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, 0);
+    draw_pit(storage, BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, game.pits[col]);
   }
-  draw_cursor_arrow(PIT_SIZE * game.cursor[NORTH] + ARROW_OFFSET, NORTH_ROW_TOP, ARROW_DOWN);
-  draw_cursor_arrow(PIT_SIZE * game.cursor[SOUTH] + ARROW_OFFSET, SOUTH_ROW_TOP + PIT_SIZE,
+  draw_cursor_arrow(storage, PIT_SIZE * game.cursor[NORTH] + ARROW_OFFSET, NORTH_ROW_TOP,
+                    ARROW_DOWN);
+  draw_cursor_arrow(storage, PIT_SIZE * game.cursor[SOUTH] + ARROW_OFFSET, SOUTH_ROW_TOP + PIT_SIZE,
                     ARROW_UP);
   // The pictures of column 0 cover the frame's left edge.
   draw_rect(BOARD_LEFT, NORTH_ROW_TOP, 0, 100, FRAME_COLOR);
@@ -150,8 +151,8 @@ void format_game_result(const GameState& game, char* text, size_t size) {
                 game.stores[winner], game.stores[1 - winner]);
 }
 
-int draw_board_and_status(const GameState& game, int32_t game_mode) {
-  draw_board(game);
+int draw_board_and_status(const Storage& storage, const GameState& game, int32_t game_mode) {
+  draw_board(storage, game);
   draw_status(game, game_mode);
   return are_pictures_loaded();
 }

@@ -8,6 +8,8 @@
 #include "display/draw.h"
 #include "game/game_state.h"
 
+struct Storage;
+
 constexpr int PIT_SIZE = 50;
 constexpr int BOARD_LEFT = 10;
 constexpr int NORTH_ROW_TOP = 56;
@@ -33,10 +35,10 @@ constexpr int ARROW_OFFSET = 25;
 
 // The stone picture for `count` seeds with the cell's corner at (x, y): counts above ten stack
 // ten-stone pictures one pixel apart diagonally, topped by the remainder.
-void draw_pit(int x, int y, int count);
+void draw_pit(const Storage& storage, int x, int y, int count);
 // Arrow `kind` (ARROW_DOWN or ARROW_UP), 12 pixels wide, centred on x.
-void draw_cursor_arrow(int x, int y, int kind);
-void draw_board(const GameState& game);
+void draw_cursor_arrow(const Storage& storage, int x, int y, int kind);
+void draw_board(const Storage& storage, const GameState& game);
 // The mode, whose turn it is, the score and, once counted, the result.
 void draw_status(const GameState& game, int32_t game_mode);
 // Where the result of a finished game is written, between the score line and the game-over line.
@@ -44,6 +46,7 @@ constexpr int RESULT_TEXT_X = 10;
 constexpr int RESULT_TEXT_Y = 190;
 // The result of a counted game: "South wins 26 to 22", "North wins ...", or "A draw, 24 to 24".
 void format_game_result(const GameState& game, char* text, size_t size);
-// The one redraw of the game screen; it does not present. 0 when a picture of the board could
-// not be loaded (the reason is on standard error), after which the game cannot go on.
-int draw_board_and_status(const GameState& game, int32_t game_mode);
+// The one redraw of the game screen, its pictures from the storage's data folder; it does not
+// present. 0 when a picture of the board could not be loaded (the reason is on standard error),
+// after which the game cannot go on.
+int draw_board_and_status(const Storage& storage, const GameState& game, int32_t game_mode);

@@ -7,6 +7,7 @@
 
 #include "display/draw.h"
 #include "display/picture_header.h"
+#include "storage/storage.h"
 
 SDL_Surface* board_image = nullptr;
 SDL_Surface* help_image = nullptr;
@@ -30,8 +31,9 @@ struct LoadPending {
 };
 LoadPending load_pending;
 
-// The line written to standard error when a picture of the board was missing, for the screen.
-char failure_reason[128] = "";
+// The line written to standard error when a picture of the board was missing, for the screen;
+// room for the whole path of the picture.
+char failure_reason[STORAGE_PATH_SIZE + 64] = "";
 
 // The board picture is blitted whole on every animation step, so it is kept in the screen's own
 // format: each later blit is then a plain copy instead of a conversion per pixel, with the same
@@ -64,11 +66,23 @@ SDL_Surface* load_for_blending(const char* path) {
 }
 
 // The first showing of a full-screen picture makes its one load attempt, whatever the outcome.
-void load_once(SDL_Surface*& slot, bool& pending, const char* path, bool convert) {
+void load_once(const Storage& storage, SDL_Surface*& slot, bool& pending, const char* name,
+               bool convert) {
   if (pending) {
-    if (slot == nullptr) slot = convert ? load_in_screen_format(path) : load_picture(path);
+    char path[STORAGE_PATH_SIZE];
+    if (slot == nullptr && data_file_path(storage, name, path, sizeof path)) {
+      slot = convert ? load_in_screen_format(path) : load_picture(path);
+    }
     pending = false;
   }
+}
+
+// The picture named `name` in the data folder, kept for blending; null when it is missing or
+// its path does not fit.
+SDL_Surface* load_data_for_blending(const Storage& storage, const char* name) {
+  char path[STORAGE_PATH_SIZE];
+  if (!data_file_path(storage, name, path, sizeof path)) return nullptr;
+  return load_for_blending(path);
 }
 
 void blit_or_black(SDL_Surface* picture) {
@@ -85,7 +99,9 @@ void free_slot(SDL_Surface*& slot) {
   slot = nullptr;
 }
 
-bool is_readable(const char* path) {
+bool is_readable(const Storage& storage, const char* name) {
+  char path[STORAGE_PATH_SIZE];
+  if (!data_file_path(storage, name, path, sizeof path)) return false;
   FILE* file = std::fopen(path, "rb");
   if (file == nullptr) return false;
   std::fclose(file);
@@ -94,28 +110,28 @@ bool is_readable(const char* path) {
 
 }  // namespace
 
-void show_board_image() {
-  load_once(board_image, load_pending.board, "./board.png", true);
+void show_board_image(const Storage& storage) {
+  load_once(storage, board_image, load_pending.board, BOARD_PICTURE, true);
   blit_or_black(board_image);
 }
 
 // Text over image reads the help and background pictures byte by byte as red, green, blue, so
 // they are kept exactly as decoded.
-void show_help_image() {
-  load_once(help_image, load_pending.help, "./help.png", false);
+void show_help_image(const Storage& storage) {
+  load_once(storage, help_image, load_pending.help, HELP_PICTURE, false);
   set_current_image(help_image);
   blit_or_black(help_image);
 }
 
-void show_background_image() {
-  load_once(background_image, load_pending.background, "./background.png", false);
+void show_background_image(const Storage& storage) {
+  load_once(storage, background_image, load_pending.background, BACKGROUND_PICTURE, false);
   set_current_image(background_image);
   blit_or_black(background_image);
 }
 
-int load_arrow_images() {
-  arrow_images[ARROW_DOWN] = load_for_blending("./images/down-12x12.png");
-  arrow_images[ARROW_UP] = load_for_blending("./images/up-12x12.png");
+int load_arrow_images(const Storage& storage) {
+  arrow_images[ARROW_DOWN] = load_data_for_blending(storage, ARROW_DOWN_PICTURE);
+  arrow_images[ARROW_UP] = load_data_for_blending(storage, ARROW_UP_PICTURE);
   if (arrow_images[ARROW_DOWN] == nullptr || arrow_images[ARROW_UP] == nullptr) {
     std::snprintf(failure_reason, sizeof failure_reason, "unable to load up/down arrows png\n");
     std::fputs(failure_reason, stderr);
@@ -124,11 +140,14 @@ int load_arrow_images() {
   return 1;
 }
 
-int load_stone_images() {
-  char path[64];
+int load_stone_images(const Storage& storage) {
+  char name[64];
+  char path[STORAGE_PATH_SIZE];
   for (int n = 0; n < STONE_PICTURES; ++n) {
-    std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", n);
-    stone_images[n] = load_for_blending(path);
+    stone_picture_name(n, name, sizeof name);
+    // A path cut short (a data folder too long for it) names no picture: this one is missing.
+    const bool named = data_file_path(storage, name, path, sizeof path);
+    stone_images[n] = named ? load_for_blending(path) : nullptr;
     if (stone_images[n] == nullptr) {
       std::snprintf(failure_reason, sizeof failure_reason, "unable to load %s\n", path);
       std::fputs(failure_reason, stderr);
@@ -140,17 +159,17 @@ int load_stone_images() {
 
 // Once a picture is found missing the game ends before it draws again, so nothing more is tried
 // and the reason stays the one line on standard error.
-void load_arrow_images_once() {
+void load_arrow_images_once(const Storage& storage) {
   if (load_pending.board_pictures_failed) return;
-  if (load_pending.arrows && arrow_images[ARROW_DOWN] == nullptr && !load_arrow_images()) {
+  if (load_pending.arrows && arrow_images[ARROW_DOWN] == nullptr && !load_arrow_images(storage)) {
     load_pending.board_pictures_failed = true;
   }
   load_pending.arrows = false;
 }
 
-void load_stone_images_once() {
+void load_stone_images_once(const Storage& storage) {
   if (load_pending.board_pictures_failed) return;
-  if (load_pending.stones && stone_images[0] == nullptr && !load_stone_images()) {
+  if (load_pending.stones && stone_images[0] == nullptr && !load_stone_images(storage)) {
     load_pending.board_pictures_failed = true;
   }
   load_pending.stones = false;
@@ -160,26 +179,26 @@ int are_pictures_loaded() { return load_pending.board_pictures_failed ? 0 : 1; }
 
 const char* picture_failure_reason() { return failure_reason; }
 
-void draw_splash() {
-  load_once(splash_image, load_pending.splash, "./splash.png", false);
+void draw_splash(const Storage& storage) {
+  load_once(storage, splash_image, load_pending.splash, SPLASH_PICTURE, false);
   blit_or_black(splash_image);
 }
 
-int count_missing_pictures(const char** first_missing) {
+int count_missing_pictures(const Storage& storage, const char** first_missing) {
   static char first[64];
   *first_missing = nullptr;
   int missing = 0;
-  char path[64];
+  char name[64];
   for (int i = 0; i < BOARD_PICTURES; ++i) {
-    const char* const fixed[] = {"./board.png", "./images/down-12x12.png", "./images/up-12x12.png"};
+    const char* const fixed[] = {BOARD_PICTURE, ARROW_DOWN_PICTURE, ARROW_UP_PICTURE};
     if (i < 3) {
-      std::snprintf(path, sizeof path, "%s", fixed[i]);
+      std::snprintf(name, sizeof name, "%s", fixed[i]);
     } else {
-      std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", i - 3);
+      stone_picture_name(i - 3, name, sizeof name);
     }
-    if (is_readable(path)) continue;
+    if (is_readable(storage, name)) continue;
     if (missing++ == 0) {
-      std::snprintf(first, sizeof first, "%s", path);
+      std::snprintf(first, sizeof first, "%s", name);
       *first_missing = first;
     }
   }

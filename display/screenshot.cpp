@@ -2,20 +2,15 @@
 #include "display/screenshot.h"
 
 #include <SDL.h>
-#include <fcntl.h>
 #include <png.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <climits>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 
 #include "display/draw.h"
-
-int screenshot_counter = 0;
+#include "storage/numbered_file.h"
+#include "storage/storage.h"
 
 namespace {
 
@@ -76,79 +71,21 @@ int write_png(FILE* file, const uint16_t* pixels, const SDL_PixelFormat* format)
   return 0;
 }
 
-// Takes away what a failed write left behind at path, but only the file this write created (the
-// same file it opened): whatever else has taken the name since stays where it is.
-void remove_incomplete_file(const char* path, const struct stat* written) {
-  struct stat entry;
-  if (written == nullptr || lstat(path, &entry) != 0) return;
-  if (S_ISREG(entry.st_mode) && entry.st_dev == written->st_dev &&
-      entry.st_ino == written->st_ino) {
-    std::remove(path);
-  }
-}
-
 }  // namespace
 
-void format_screenshot_name(char* name, size_t size, int number) {
-  std::snprintf(name, size, "./scr/screenshot_%d.png", number);
+int32_t next_screenshot_number(const Storage& storage, int32_t* next_number) {
+  // A number whose file exists belongs to an earlier picture: the counter moves past it for good,
+  // so the menu's next drawing costs one look at one name.
+  return next_free_number(storage, screenshot_path, next_number);
 }
 
-int next_screenshot_number() {
-  // A number whose file exists belongs to an earlier picture: move past it for good, so the
-  // menu's next drawing costs one look at one name.
-  char name[128];
-  struct stat entry;
-  while (screenshot_counter < INT_MAX) {
-    format_screenshot_name(name, sizeof name, screenshot_counter);
-    // Free, or not to be looked at (no scr/, say): the write itself then tells.
-    if (lstat(name, &entry) != 0) break;
-    ++screenshot_counter;
-  }
-  return screenshot_counter;
+int save_screenshot(const Storage& storage, int32_t* next_number) {
+  NumberedFile shot;
+  if (!create_numbered_file(storage, screenshot_path, next_number, &shot)) return 1;
+  const bool written = write_screen_png(shot.stream);
+  return close_numbered_file(&shot, written, next_number) ? 0 : 1;
 }
 
-int save_screenshot() {
-  char name[128];
-  // Another program may take a free number between the look and the write; the exclusive
-  // creation then refuses it and the next number is tried.
-  for (;;) {
-    const int number = next_screenshot_number();
-    format_screenshot_name(name, sizeof name, number);
-    const int result = write_screen_png(name);
-    if (result == 0) {
-      if (screenshot_counter < INT_MAX) ++screenshot_counter;
-      return 0;
-    }
-    if (errno != EEXIST || screenshot_counter == INT_MAX) return 1;
-  }
+bool write_screen_png(FILE* file) {
+  return write_png(file, pixel_address(0, 0), screen->format) == 0;
 }
-
-int write_screen_png(const char* path) {
-  const uint16_t* pixels = pixel_address(0, 0);
-  // Created, never opened: an existing file or link, even one pointing nowhere, is left as it is
-  // and refused with EEXIST.
-  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL, 0666);
-  if (fd < 0) return 1;
-  FILE* file = fdopen(fd, "wb");
-  if (file == nullptr) {
-    close(fd);
-    std::remove(path);
-    errno = 0;
-    return 1;
-  }
-  struct stat written;
-  const bool known = fstat(fileno(file), &written) == 0;
-  int failed = write_png(file, pixels, screen->format);
-  // The last bytes may still wait in the stream's buffer: only a clean flush and close mean the
-  // medium took them.
-  if (std::fflush(file) != 0 || std::ferror(file)) failed = 1;
-  if (std::fclose(file) != 0) failed = 1;
-  if (failed) {
-    remove_incomplete_file(path, known ? &written : nullptr);
-    // Only a name already taken sends the caller on to the next number.
-    errno = 0;
-  }
-  return failed;
-}
-
-void reset_screenshot_state() { screenshot_counter = 0; }

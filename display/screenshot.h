@@ -1,23 +1,19 @@
-// Numbered PNG screenshots of the screen, "./scr/screenshot_N.png", each a new file: an earlier
-// picture, of this run or another, is never written over.
+// Numbered PNG screenshots of the screen in the player's screenshot folder
+// ("./scr/screenshot_N.png" in the run folder), each a new file: an earlier picture, of this run or
+// another, is never written over. The number the next one may take is the caller's, handed in.
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 
-// The lowest number the next screenshot may take; 0 at program start.
-extern int screenshot_counter;
+struct Storage;
 
-// The number the next screenshot will get: the lowest from screenshot_counter on whose file does
-// not exist yet (screenshot_counter moves past the taken ones).
-int next_screenshot_number();
+// The number the next screenshot will get: the lowest from *next_number on whose file does not
+// exist yet (*next_number moves past the taken ones).
+int32_t next_screenshot_number(const Storage& storage, int32_t* next_number);
 // Writes the screen to a new file under the next number; 0 on success, when the number is used
 // up, and 1 on failure, when it is kept for the next try.
-int save_screenshot();
-// "./scr/screenshot_%d.png" with `number`.
-void format_screenshot_name(char* name, size_t size, int number);
-// 0 when the whole file was written to a new file at path; 1 when the name is taken (errno
-// EEXIST: nothing was touched), or the file could not be created or written (an incomplete file
-// is removed).
-int write_screen_png(const char* path);
-// For tests: numbering from 0 again, as at program start.
-void reset_screenshot_state();
+int save_screenshot(const Storage& storage, int32_t* next_number);
+// Streams the screen as a PNG into `file`; true when libpng built it and reported no error. The
+// caller flushes and closes the file, which tells whether the medium took it all.
+bool write_screen_png(FILE* file);

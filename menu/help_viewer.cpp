@@ -1,4 +1,4 @@
-// The help pager: "./help.txt" read once into a cache of lines, shown 24 rows of 53 bytes at a
+// The help pager: the help text read once into a cache of lines, shown 24 rows of 53 bytes at a
 // time in cyan over the help picture, moved by the stick and by touch.
 #include "menu/help_viewer.h"
 
@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr const char* HELP_PATH = "./help.txt";
 constexpr const char* MISSING_TEXT = "no help file found !";
 constexpr int ROW_HEIGHT = 10;
 // Touch bands: a finger held on the top or bottom band scrolls by lines; swipes count only
@@ -42,8 +41,8 @@ void forget_lines() {
 
 // The help file, when it is one: a folder of that name opens too, and would show a blank page
 // where the player should read that there is no help.
-FILE* open_help_file() {
-  FILE* file = std::fopen(HELP_PATH, "r");
+FILE* open_help_file(const char* path) {
+  FILE* file = std::fopen(path, "r");
   if (file == nullptr) return nullptr;
   struct stat info;
   if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -53,9 +52,9 @@ FILE* open_help_file() {
   return file;
 }
 
-void load_help_file() {
+void load_help_file(const char* path) {
   top_line = 0;
-  FILE* file = open_help_file();
+  FILE* file = open_help_file(path);
   if (file == nullptr) {
     help_lines[0] = copy_help_line(MISSING_TEXT);
     line_count = 1;
@@ -70,8 +69,8 @@ void load_help_file() {
   std::fclose(file);
 }
 
-void draw_page() {
-  show_help_image();
+void draw_page(const Storage& storage) {
+  show_help_image(storage);
   const Color cyan = map_color(0, 255, 255);
   for (int r = 0; r < HELP_ROWS; ++r) {
     const int line = top_line + r;
@@ -129,12 +128,12 @@ int act_on(const InputEvent& ev) {
 
 }  // namespace
 
-void show_help() {
+void show_help(const MenuFiles& files) {
   drain_input();
-  if (line_count <= 0) load_help_file();
+  if (line_count <= 0) load_help_file(files.help_path);
   pacing = InputPacing{};
   for (;;) {
-    draw_page();
+    draw_page(*files.storage);
     InputEvent ev;
     take_paced_input(&ev, &pacing, REPEAT_US);
     if (act_on(ev)) break;

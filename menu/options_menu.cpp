@@ -28,6 +28,7 @@ MenuItem menu_items[MENU_ITEM_COUNT] = {
 };
 int32_t menu_selected = MENU_ITEM_BACK;
 Settings menu_settings = DEFAULT_SETTINGS;
+MenuFiles menu_files = {};
 
 namespace {
 
@@ -85,7 +86,9 @@ void format_value(int item, char* text) {
       std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(menu_settings.level));
       break;
     default:
-      std::snprintf(text, VALUE_BUFFER, "%d", next_screenshot_number());
+      std::snprintf(text, VALUE_BUFFER, "%d",
+                    static_cast<int>(
+                        next_screenshot_number(*menu_files.storage, menu_files.next_screenshot)));
       break;
   }
   pad_with_spaces(text, VALUE_WIDTH[item]);
@@ -111,7 +114,7 @@ After activate_item(int item, int direction) {
       apply_edits();
       return After::LEAVE_FOR_SCREENSHOT;
     case MENU_ITEM_HELP:
-      show_help();
+      show_help(menu_files);
       // The buttons that opened the help were released inside it.
       pacing.last_buttons = 0;
       return After::STAY;
@@ -128,7 +131,7 @@ After activate_item(int item, int direction) {
       return After::LEAVE;
     case MENU_ITEM_SAVE_CONFIG:
       apply_edits();
-      show_save_result(save_settings(*menu_active));
+      show_save_result(save_settings(*menu_files.storage, *menu_active));
       return After::STAY;
     case MENU_ITEM_EXIT:
       return confirm_exit() ? After::EXIT : After::STAY;
@@ -180,9 +183,10 @@ void leave_menu() {
 
 }  // namespace
 
-int options_menu(GameState* game, Settings* active) {
+int options_menu(GameState* game, Settings* active, const MenuFiles& files) {
   menu_game = game;
   menu_active = active;
+  menu_files = files;
   // The START that opened the menu must not act in it.
   drain_input();
   menu_settings = *active;
@@ -209,7 +213,7 @@ int options_menu(GameState* game, Settings* active) {
 }
 
 void draw_options_menu() {
-  show_background_image();
+  show_background_image(*menu_files.storage);
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     const int y = ITEM_ROW_Y[i];
     const Color colour = item_colour(i);
@@ -270,6 +274,7 @@ int confirm_exit() {
 void reset_options_menu_state() {
   menu_selected = MENU_ITEM_BACK;
   menu_settings = DEFAULT_SETTINGS;
+  menu_files = MenuFiles{};
   menu_game = nullptr;
   menu_active = nullptr;
   pacing = InputPacing{};

@@ -3,11 +3,23 @@
 // program, which the app carries out.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 
 #include "game/game_state.h"
 #include "input/input.h"
 #include "settings/settings.h"
+
+struct Storage;
+
+// What the app hands an opening of the menu besides the game: where the files lie (the menu
+// reaches them only through settings/ and display/), the number the next screenshot may take
+// (the app's), and the path of the help text.
+struct MenuFiles {
+  const Storage* storage;
+  int32_t* next_screenshot;
+  char help_path[PATH_MAX];
+};
 
 struct MenuItem {
   const char* label;
@@ -35,6 +47,8 @@ extern MenuItem menu_items[MENU_ITEM_COUNT];
 extern int32_t menu_selected;
 // The copy of the settings that the menu edits while it is open.
 extern Settings menu_settings;
+// What the opening in progress was handed; empty at program start.
+extern MenuFiles menu_files;
 
 // What options_menu asks of its caller once it is left.
 constexpr int MENU_RESULT_EXIT = 0;        // "Exit" confirmed: end the program with status 0
@@ -42,7 +56,7 @@ constexpr int MENU_RESULT_BACK = 1;        // back to the game
 constexpr int MENU_RESULT_SCREENSHOT = 2;  // back to the game, and save a screenshot of it
 
 // Runs the menu on `game` and the settings it plays by until it is left; MENU_RESULT_*.
-int options_menu(GameState* game, Settings* active);
+int options_menu(GameState* game, Settings* active, const MenuFiles& files);
 // Background, labels and values; recomputes the touch areas. Does not present.
 void draw_options_menu();
 void set_item_hit_box(MenuItem* item, int x, int y, int height);

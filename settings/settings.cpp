@@ -1,16 +1,17 @@
-// The four settings, the configuration file "./bantoro.cfg", the options menu's stepping and the
-// applying of the menu's edits to the running game.
+// The four settings, the text of their file, the options menu's stepping and the applying of the
+// menu's edits to the running game.
 #include "settings/settings.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
-#include "settings/settings_file.h"
+#include "storage/careful_replace.h"
+#include "storage/open_file.h"
+#include "storage/storage.h"
 
 namespace {
 
-constexpr const char* SETTINGS_PATH = "./bantoro.cfg";
 // One read takes at most 511 characters; a longer line is handled as several lines.
 constexpr int LINE_BUFFER_SIZE = 512;
 
@@ -54,18 +55,23 @@ void step_in_range(int32_t& value, int direction, int32_t low, int32_t high) {
 
 }  // namespace
 
-void init_settings(Settings* active, GameState* game) {
+void init_settings(const Storage& storage, Settings* active, GameState* game) {
   *active = DEFAULT_SETTINGS;
   // A save cut short by a kill or a power cut left its temporary file; the settings file itself
   // is whole, the old one or the new.
-  remove_interrupted_saves(SETTINGS_PATH);
-  load_settings(active);
+  char path[STORAGE_PATH_SIZE];
+  if (player_file_path(storage, PlayerFile::SETTINGS, path, sizeof path)) {
+    remove_interrupted_replacements(path);
+  }
+  load_settings(storage, active);
   new_game(game, active->init_stones);
 }
 
-void load_settings(Settings* settings) {
-  FILE* file = std::fopen(SETTINGS_PATH, "r");
-  if (file == nullptr) return;
+void load_settings(const Storage& storage, Settings* settings) {
+  char path[STORAGE_PATH_SIZE];
+  if (!player_file_path(storage, PlayerFile::SETTINGS, path, sizeof path)) return;
+  FILE* file = nullptr;
+  if (!open_regular_file(path, &file)) return;
   char line[LINE_BUFFER_SIZE];
   while (std::fgets(line, sizeof line, file) != nullptr) read_setting_line(settings, line);
   std::fclose(file);
@@ -87,7 +93,7 @@ void parse_settings(Settings* settings, const char* text, size_t length) {
   }
 }
 
-int save_settings(const Settings& settings) {
+int save_settings(const Storage& storage, const Settings& settings) {
   char text[4 * 64];
   const int length = std::snprintf(
       text, sizeof text,
@@ -95,7 +101,10 @@ int save_settings(const Settings& settings) {
       static_cast<int>(settings.game_mode), static_cast<int>(settings.game_rules),
       static_cast<int>(settings.level), static_cast<int>(settings.init_stones));
   if (length < 0 || length >= static_cast<int>(sizeof text)) return 1;
-  return write_settings_text(SETTINGS_PATH, text, static_cast<size_t>(length));
+  char path[STORAGE_PATH_SIZE];
+  if (!player_file_path(storage, PlayerFile::SETTINGS, path, sizeof path)) return 1;
+  return replace_file_carefully(path, text, static_cast<size_t>(length), storage.replace_pause) ? 0
+                                                                                                : 1;
 }
 
 void step_game_mode(Settings* settings, int direction) {

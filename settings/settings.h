@@ -1,12 +1,15 @@
-// The four settings, their defaults, their file "./bantoro.cfg", the stepping that the options
-// menu uses and the applying of the menu's edits to a game. Every operation works on the
-// settings and the game it is given; the app owns the ones the game plays by.
+// The four settings, their defaults, the text of their file (bantoro.cfg, which storage/ finds,
+// reads and replaces), the stepping that the options menu uses and the applying of the menu's
+// edits to a game. Every operation works on the settings and the game it is given; the app owns
+// the ones the game plays by.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
 #include "game/game_state.h"
+
+struct Storage;
 
 struct Settings {
   int32_t game_mode;    // GAME_MODE_*: 0 Human vs CPU, 1 Human vs Human, 2 CPU vs CPU
@@ -24,13 +27,14 @@ constexpr Settings DEFAULT_SETTINGS = {GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, LEVE
                                        INIT_STONES_MIN};
 
 // Start-up: defaults, then the file, then a new game.
-void init_settings(Settings* active, GameState* game);
-// Reads "./bantoro.cfg" into *settings; a missing file changes nothing.
-void load_settings(Settings* settings);
+void init_settings(const Storage& storage, Settings* active, GameState* game);
+// Reads the settings file into *settings; a missing file changes nothing.
+void load_settings(const Storage& storage, Settings* settings);
 // Reads the file's text as load_settings does, from `length` bytes in memory.
 void parse_settings(Settings* settings, const char* text, size_t length);
-// 0 when the whole file was written, 1 otherwise (the old file is then left as it was).
-int save_settings(const Settings& settings);
+// Replaces the settings file carefully; 0 when the whole file was written, 1 otherwise (the old
+// file is then left as it was).
+int save_settings(const Storage& storage, const Settings& settings);
 void step_game_mode(Settings* settings, int direction);
 void toggle_game_rules(Settings* settings);
 void step_level(Settings* settings, int direction);

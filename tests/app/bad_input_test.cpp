@@ -29,7 +29,7 @@
 #include "menu/help_viewer.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
-#include "settings/settings_file.h"
+#include "storage/storage.h"
 #include "support/hostile_files.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
@@ -87,7 +87,6 @@ class BadInput : public ::testing::Test {
   void TearDown() override {
     if (chdir(folder_.path().c_str()) != 0) std::perror("chdir");
     for (const char* mounted : {"medium", "scr"}) umount(mounted);
-    set_settings_write_pause(nullptr);
   }
   TempFolder folder_;
 };
@@ -109,11 +108,13 @@ struct SettingsCase {
 Settings start_up() {
   Settings active;
   GameState game;
-  init_settings(&active, &game);
+  init_settings(session.storage, &active, &game);
   return active;
 }
 
-const char* save_message() { return save_settings(SAVED) == 0 ? SAVED_TEXT : REFUSED_TEXT; }
+const char* save_message() {
+  return save_settings(session.storage, SAVED) == 0 ? SAVED_TEXT : REFUSED_TEXT;
+}
 
 class SettingsFileRow : public BadInput, public ::testing::WithParamInterface<SettingsCase> {};
 
@@ -135,8 +136,9 @@ TEST_P(SettingsFileRow, SaysWhatHappenedAndKeepsTheFiles) {
       EXPECT_STREQ(save_message(), c.message);
     }
     if (c.save == Save::KILLED || c.save == Save::KILLED_AS_PLAYER) {
-      EXPECT_TRUE(
-          killed_during_save(c.save == Save::KILLED_AS_PLAYER, [] { save_settings(SAVED); }));
+      EXPECT_TRUE(killed_during_save(c.save == Save::KILLED_AS_PLAYER, [](const Storage& storage) {
+        save_settings(storage, SAVED);
+      }));
     }
   }
   c.check();
@@ -373,7 +375,7 @@ TEST_P(HelpFileRow, ShowsWhatTheFileHolds) {
   c.prepare();
   const std::string before = fs::is_regular_file("help.txt") ? read_text_file("help.txt") : "";
   script::tap_button(script::now_ms() + 10, BUTTON_INDEX_START, 50);
-  show_help();
+  show_help(session_menu_files());
   EXPECT_EQ(help_line_count(), c.lines);
   for (size_t i = 0; i < c.first_rows.size(); ++i) {
     const char* line = help_line(static_cast<int>(i));
@@ -455,19 +457,19 @@ TEST_P(PictureRow, ShowsItOrTreatsItAsMissing) {
   fill_screen(map_color(0, 0, 255));
   switch (r.role) {
     case Role::BOARD:
-      show_board_image();
+      show_board_image(session.storage);
       EXPECT_EQ(board_image != nullptr, k.usable);
       break;
     case Role::HELP:
-      show_help_image();
+      show_help_image(session.storage);
       EXPECT_EQ(help_image != nullptr, k.usable);
       break;
     case Role::BACKGROUND:
-      show_background_image();
+      show_background_image(session.storage);
       EXPECT_EQ(background_image != nullptr, k.usable);
       break;
     case Role::SPLASH:
-      draw_splash();
+      draw_splash(session.storage);
       break;
     case Role::STONE:
     case Role::ARROW: {
@@ -475,7 +477,7 @@ TEST_P(PictureRow, ShowsItOrTreatsItAsMissing) {
       new_game(&game, 4);
       // A board without this picture cannot be played: the game ends with this line, on the
       // screen and on standard error.
-      EXPECT_EQ(draw_board_and_status(game, 0), k.usable ? 1 : 0);
+      EXPECT_EQ(draw_board_and_status(session.storage, game, 0), k.usable ? 1 : 0);
       const std::string reason = r.role == Role::STONE
                                      ? std::string("unable to load ") + r.path + "\n"
                                      : "unable to load up/down arrows png\n";
@@ -527,7 +529,7 @@ class ScreenshotRow : public BadInput, public ::testing::WithParamInterface<Scre
 // The frame the player saw for a second after the screenshot: the board with the result under
 // the score line.
 uint64_t notice_frame(bool saved, int number) {
-  draw_board_and_status(session.game_state, session.active_settings.game_mode);
+  draw_board_and_status(session.storage, session.game_state, session.active_settings.game_mode);
   char text[64];
   std::snprintf(text, sizeof text, "Screenshot %d saved !", number);
   if (saved)
@@ -547,8 +549,8 @@ TEST_P(ScreenshotRow, SaysTheResultAndWritesOverNothing) {
   if (c.as_player) {
     // The player's own run, in a child: the result and the kept number come back as a code.
     const int code = run_as_player([] {
-      if (save_screenshot() != 1) return 2;
-      return next_screenshot_number() == 0 ? 0 : 3;
+      if (save_screenshot(session.storage, &session.next_screenshot) != 1) return 2;
+      return next_screenshot_number(session.storage, &session.next_screenshot) == 0 ? 0 : 3;
     });
     EXPECT_EQ(code, 0) << "2: the screenshot was saved, 3: the number was used up";
   } else {
@@ -562,7 +564,9 @@ TEST_P(ScreenshotRow, SaysTheResultAndWritesOverNothing) {
       ASSERT_GE(frames.size(), 2u);
       const uint64_t shown = frames[frames.size() - 2];
       EXPECT_EQ(shown, notice_frame(c.saved, n)) << n;
-      EXPECT_EQ(next_screenshot_number(), c.saved ? n + 1 : 0) << n;
+      EXPECT_EQ(next_screenshot_number(session.storage, &session.next_screenshot),
+                c.saved ? n + 1 : 0)
+          << n;
     }
   }
   if (fs::is_directory("scr")) {

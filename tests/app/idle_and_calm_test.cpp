@@ -63,7 +63,7 @@ TEST_F(IdleAndCalmTest, IdleMenuDrawsOnceAndSleeps) {
   const uint32_t key_ms = 5007;
   script::tap_button(key_ms, BUTTON_INDEX_DOWN);
   script::tap_button(6000, BUTTON_INDEX_A);
-  options_menu(&session.game_state, &session.active_settings);
+  options_menu(&session.game_state, &session.active_settings, session_menu_files());
   EXPECT_GE(script::total_sleep_us(), 5000u * 1000u * 85 / 100);
   const std::vector<uint32_t>& presents = script::present_times_ms();
   ASSERT_GE(presents.size(), 2u);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "input/input.h"
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SplashEnding,
 TEST_F(SplashTest, MissingPictureShowsBlackWithoutMessage) {
   fill_screen(map_color(255, 255, 255));
   testing::internal::CaptureStderr();
-  draw_splash();
+  draw_splash(session.storage);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   for (int y = 0; y < SCREEN_HEIGHT; y += 7) {
     for (int x = 0; x < SCREEN_WIDTH; x += 7) ASSERT_EQ(*pixel_address(x, y), 0) << x << "," << y;

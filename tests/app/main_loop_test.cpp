@@ -212,7 +212,7 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
 
 // The digest of the game screen for the position as it stands, drawn afresh.
 uint64_t fresh_board_digest() {
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(session.storage, game_state, active_settings.game_mode);
   return script::screen_digest();
 }
 
@@ -297,7 +297,7 @@ TEST_F(MainLoopTest, ScreenshotPassSavesTheBoard) {
   script::touch(0, 0, 0);
   main_loop_pass();
   EXPECT_EQ(screenshot_requested, 0);
-  EXPECT_EQ(screenshot_counter, 1);
+  EXPECT_EQ(session.next_screenshot, 1);
   SDL_Surface* shot = IMG_Load("scr/screenshot_0.png");
   ASSERT_NE(shot, nullptr);
   ASSERT_EQ(shot->w, SCREEN_WIDTH);
@@ -314,7 +314,7 @@ TEST_F(MainLoopTest, ScreenshotPassSavesTheBoard) {
   }
   EXPECT_EQ(*pixel_address(10, 55), 0);  // the frame is on the saved screen
   SDL_FreeSurface(shot);
-  screenshot_counter = 0;
+  session.next_screenshot = 0;
 }
 
 }  // namespace

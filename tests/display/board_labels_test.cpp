@@ -8,9 +8,13 @@
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "game/game_state.h"
+#include "storage/storage.h"
 #include "support/test_support.h"
 
 namespace {
+
+// The pictures are read from the run folder, the working folder of each test.
+const Storage RUN_FOLDER = run_folder_storage();
 
 using Pixels = std::vector<uint16_t>;
 
@@ -62,7 +66,7 @@ TEST_F(BoardLabelsTest, EveryCountIsWrittenInDigits) {
   for (const Place& place : places) {
     for (int count = 0; count <= 96; ++count) {
       *place.count = count;
-      draw_board(game);
+      draw_board(RUN_FOLDER, game);
       const bool pit = place.y > 50 && place.y < 150;
       // One digit begins where two would for a pit, and ends where two would for a store.
       const int x = count > 9 || pit ? place.x : place.x + 6;
@@ -76,7 +80,7 @@ TEST_F(BoardLabelsTest, EveryCountIsWrittenInDigits) {
 // The marks lie beside the pits: every cell looks the same with and without them, and the mark
 // of the pit played differs in shape from the mark of the last seed.
 TEST_F(BoardLabelsTest, MarksBesideThePitsNotOnThem) {
-  draw_board(game);
+  draw_board(RUN_FOLDER, game);
   std::vector<Pixels> cells;
   for (int row_top : {NORTH_ROW_TOP, SOUTH_ROW_TOP}) {
     for (int col = 0; col < 6; ++col) cells.push_back(region(10 + 50 * col, row_top, 50, 50));
@@ -86,7 +90,7 @@ TEST_F(BoardLabelsTest, MarksBesideThePitsNotOnThem) {
   game.has_last_move = 1;
   game.last_move_pit = 2;    // South's column 2
   game.last_seed_place = 7;  // North's column 4
-  draw_board(game);
+  draw_board(RUN_FOLDER, game);
   size_t i = 0;
   for (int row_top : {NORTH_ROW_TOP, SOUTH_ROW_TOP}) {
     for (int col = 0; col < 6; ++col) {
@@ -98,17 +102,17 @@ TEST_F(BoardLabelsTest, MarksBesideThePitsNotOnThem) {
   const Pixels played = region(10 + 50 * 2 + MARK_OFFSET, 158, MARK_SIZE, MARK_SIZE);
   game.last_move_pit = 7;
   game.last_seed_place = 2;
-  draw_board(game);
+  draw_board(RUN_FOLDER, game);
   EXPECT_NE(region(10 + 50 * 2 + MARK_OFFSET, 158, MARK_SIZE, MARK_SIZE), played);
 }
 
 TEST_F(BoardLabelsTest, ALastSeedInAStoreIsMarkedBesideItsCount) {
-  draw_board(game);
+  draw_board(RUN_FOLDER, game);
   const Pixels unmarked = region(STORE_MARK_X, SOUTH_STORE_LABEL_Y, MARK_SIZE, MARK_SIZE);
   game.has_last_move = 1;
   game.last_move_pit = 2;
   game.last_seed_place = STORE_PLACE + SOUTH;
-  draw_board(game);
+  draw_board(RUN_FOLDER, game);
   EXPECT_NE(region(STORE_MARK_X, SOUTH_STORE_LABEL_Y, MARK_SIZE, MARK_SIZE), unmarked);
 }
 

@@ -13,10 +13,14 @@
 
 #include "display/pictures.h"
 #include "game/game_state.h"
+#include "storage/storage.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
 namespace {
+
+// The pictures are read from the run folder, the working folder of each test.
+const Storage RUN_FOLDER = run_folder_storage();
 
 GameState game_state;
 
@@ -108,9 +112,9 @@ class PitStackTest : public BoardViewTest, public ::testing::WithParamInterface<
 
 TEST_P(PitStackTest, StacksTenStonePicturesDiagonally) {
   const PitCase& c = GetParam();
-  show_board_image();
+  show_board_image(RUN_FOLDER);
   const Pixels board = screen_copy();
-  draw_pit(60, 106, c.count);
+  draw_pit(RUN_FOLDER, 60, 106, c.count);
   const Pixels drawn = screen_copy();
 
   restore_screen(board);
@@ -157,7 +161,7 @@ TEST_P(ArrowPlaceTest, ArrowCoversItsTwelvePixels) {
   const ArrowCase& c = GetParam();
   fill_screen(map_color(90, 60, 30));
   const Pixels before = screen_copy();
-  draw_cursor_arrow(50 * 5 + 25, c.y, c.kind);
+  draw_cursor_arrow(RUN_FOLDER, 50 * 5 + 25, c.y, c.kind);
   const Pixels drawn = screen_copy();
 
   restore_screen(before);
@@ -189,7 +193,7 @@ TEST_F(BoardViewTest, CellsShowTheirPitsAndTheFrameSurrounds) {
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pit % 11;
   game_state.cursor[NORTH] = 3;
   game_state.cursor[SOUTH] = 1;
-  draw_board(game_state);
+  draw_board(RUN_FOLDER, game_state);
 
   for (int col = 0; col < 6; ++col) {
     for (int y : {NORTH_ROW_TOP + 1, NORTH_ROW_TOP + 25, NORTH_ROW_TOP + 49}) {

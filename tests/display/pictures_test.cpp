@@ -11,10 +11,14 @@
 
 #include "display/board_view.h"
 #include "display/draw.h"
+#include "storage/storage.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
 namespace {
+
+// The pictures are read from the run folder, the working folder of each test.
+const Storage RUN_FOLDER = run_folder_storage();
 
 class PicturesTest : public ::testing::Test {
  protected:
@@ -52,7 +56,7 @@ class PicturesTest : public ::testing::Test {
 struct FullScreenCase {
   const char* name;
   const char* file;
-  void (*show)();
+  void (*show)(const Storage& storage);
   SDL_Surface** slot;
   bool sets_current_image;
 };
@@ -65,7 +69,7 @@ TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
   const std::vector<uint16_t> expected = screen_of_file(c.file);
   fill_screen(map_color(255, 0, 255));
   SDL_Surface* before = current_image;
-  c.show();
+  c.show(RUN_FOLDER);
   EXPECT_EQ(screen_copy(), expected);
   ASSERT_NE(*c.slot, nullptr);
   if (c.sets_current_image) {
@@ -93,14 +97,14 @@ TEST_P(FullScreenPictureTest, MissingPictureIsBlackUntilRestart) {
   ASSERT_EQ(std::remove(c.file), 0);
   set_current_image(nullptr);
   fill_screen(map_color(255, 0, 255));
-  c.show();
+  c.show(RUN_FOLDER);
   EXPECT_TRUE(is_black(screen_copy()));
   EXPECT_EQ(*c.slot, nullptr);
   EXPECT_EQ(current_image, nullptr);
 
   install_run_files(folder_.path());
   fill_screen(map_color(255, 0, 255));
-  c.show();
+  c.show(RUN_FOLDER);
   EXPECT_TRUE(is_black(screen_copy()));
   EXPECT_EQ(*c.slot, nullptr);
 }
@@ -108,10 +112,10 @@ TEST_P(FullScreenPictureTest, MissingPictureIsBlackUntilRestart) {
 // The help and background pictures replace the current picture even when missing: text over
 // image must not keep sampling the other screen's picture.
 TEST_F(PicturesTest, MissingHelpPictureLeavesNoCurrentImage) {
-  show_background_image();
+  show_background_image(RUN_FOLDER);
   ASSERT_NE(current_image, nullptr);
   ASSERT_EQ(std::remove("./help.png"), 0);
-  show_help_image();
+  show_help_image(RUN_FOLDER);
   EXPECT_EQ(current_image, nullptr);
 }
 
@@ -149,34 +153,34 @@ INSTANTIATE_TEST_SUITE_P(
     Files, MissingPictureTest,
     ::testing::Values(MissingCase{"FirstMissingStone",
                                   {"./images/stone03-50x50.png", "./images/stone07-50x50.png"},
-                                  [] { draw_pit(10, 56, 4); },
+                                  [] { draw_pit(RUN_FOLDER, 10, 56, 4); },
                                   "unable to load ./images/stone03-50x50.png\n"},
                       MissingCase{"LastStone",
                                   {"./images/stone10-50x50.png"},
-                                  [] { draw_pit(10, 56, 0); },
+                                  [] { draw_pit(RUN_FOLDER, 10, 56, 0); },
                                   "unable to load ./images/stone10-50x50.png\n"},
                       MissingCase{"DownArrow",
                                   {"./images/down-12x12.png"},
-                                  [] { draw_cursor_arrow(25, 56, ARROW_UP); },
+                                  [] { draw_cursor_arrow(RUN_FOLDER, 25, 56, ARROW_UP); },
                                   "unable to load up/down arrows png\n"},
                       MissingCase{"UpArrow",
                                   {"./images/up-12x12.png"},
-                                  [] { draw_cursor_arrow(25, 56, ARROW_UP); },
+                                  [] { draw_cursor_arrow(RUN_FOLDER, 25, 56, ARROW_UP); },
                                   "unable to load up/down arrows png\n"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 // Drawing loads the pictures once; a file removed afterwards changes nothing.
 TEST_F(PicturesTest, StonesAndArrowsAreLoadedOnceAtFirstUse) {
-  draw_pit(10, 56, 3);
-  draw_cursor_arrow(25, 56, ARROW_DOWN);
+  draw_pit(RUN_FOLDER, 10, 56, 3);
+  draw_cursor_arrow(RUN_FOLDER, 25, 56, ARROW_DOWN);
   for (int n = 0; n < STONE_PICTURES; ++n) ASSERT_NE(stone_images[n], nullptr) << n;
   ASSERT_NE(arrow_images[ARROW_DOWN], nullptr);
   ASSERT_NE(arrow_images[ARROW_UP], nullptr);
   SDL_Surface* first_stone = stone_images[0];
   ASSERT_EQ(std::remove("./images/stone00-50x50.png"), 0);
   ASSERT_EQ(std::remove("./images/up-12x12.png"), 0);
-  draw_pit(10, 56, 0);
-  draw_cursor_arrow(25, 156, ARROW_UP);
+  draw_pit(RUN_FOLDER, 10, 56, 0);
+  draw_cursor_arrow(RUN_FOLDER, 25, 156, ARROW_UP);
   EXPECT_EQ(stone_images[0], first_stone);
 }
 

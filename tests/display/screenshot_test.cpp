@@ -6,16 +6,27 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "display/draw.h"
+#include "storage/storage.h"
 #include "support/test_support.h"
 
 namespace {
+
+// The screenshots go to scr/ in the run folder, the working folder of each test.
+const Storage RUN_FOLDER = run_folder_storage();
+
+// The screen written as a PNG to a plain file at path; true when it is all there.
+bool write_shot(const char* path) {
+  FILE* file = std::fopen(path, "wb");
+  if (file == nullptr) return false;
+  const bool written = write_screen_png(file);
+  return std::fclose(file) == 0 && written;
+}
 
 // A PNG file as libpng decodes it, without any transformation.
 struct DecodedPng {
@@ -83,6 +94,8 @@ class ScreenshotTest : public ::testing::Test {
   void make_scr() { ASSERT_EQ(mkdir("scr", 0755), 0); }
 
   TempFolder folder_;
+  // The number the next screenshot may take, the app's in the game.
+  int32_t next_screenshot_ = 0;
 };
 
 struct PixelCase {
@@ -96,7 +109,7 @@ class ScreenshotPixelTest : public ScreenshotTest,
 
 TEST_P(ScreenshotPixelTest, WholeScreenBecomesOneColour) {
   fill_with_pixel(GetParam().pixel);
-  ASSERT_EQ(write_screen_png("shot.png"), 0);
+  ASSERT_TRUE(write_shot("shot.png"));
   const DecodedPng image = decode_png("shot.png");
   ASSERT_TRUE(image.ok);
   EXPECT_EQ(image.width, 320u);
@@ -129,7 +142,7 @@ TEST_F(ScreenshotTest, RowsAndColumnsKeepTheirPlace) {
   *pixel_address(319, 0) = 0x001F;    // top-right blue
   *pixel_address(5, 239) = 0x07E0;    // bottom row green
   *pixel_address(160, 120) = 0x8410;  // mid grey: 16, 32, 16 before widening
-  ASSERT_EQ(write_screen_png("shot.png"), 0);
+  ASSERT_TRUE(write_shot("shot.png"));
   const DecodedPng image = decode_png("shot.png");
   ASSERT_TRUE(image.ok);
   EXPECT_EQ(pixel_of(image, 0, 0).r, 248);
@@ -146,9 +159,9 @@ TEST_F(ScreenshotTest, RowsAndColumnsKeepTheirPlace) {
 TEST_F(ScreenshotTest, NumbersGoOnPastNineAndNeverReplaceAFile) {
   make_scr();
   for (int n = 0; n < 12; ++n) {
-    ASSERT_EQ(save_screenshot(), 0);
+    ASSERT_EQ(save_screenshot(RUN_FOLDER, &next_screenshot_), 0);
     EXPECT_TRUE(decode_png("scr/screenshot_" + std::to_string(n) + ".png").ok) << n;
-    EXPECT_EQ(next_screenshot_number(), n + 1);
+    EXPECT_EQ(next_screenshot_number(RUN_FOLDER, &next_screenshot_), n + 1);
   }
 }
 
@@ -161,11 +174,11 @@ TEST_F(ScreenshotTest, NewRunTakesOnlyNumbersWhoseFileDoesNotExist) {
   ASSERT_EQ(symlink("../target.png", "scr/screenshot_1.png"), 0);
   ASSERT_EQ(symlink("../nowhere.png", "scr/screenshot_3.png"), 0);
   ASSERT_EQ(mkdir("scr/screenshot_4.png", 0755), 0);
-  EXPECT_EQ(next_screenshot_number(), 2);
-  ASSERT_EQ(save_screenshot(), 0);
+  EXPECT_EQ(next_screenshot_number(RUN_FOLDER, &next_screenshot_), 2);
+  ASSERT_EQ(save_screenshot(RUN_FOLDER, &next_screenshot_), 0);
   EXPECT_TRUE(decode_png("scr/screenshot_2.png").ok);
-  EXPECT_EQ(next_screenshot_number(), 5);
-  ASSERT_EQ(save_screenshot(), 0);
+  EXPECT_EQ(next_screenshot_number(RUN_FOLDER, &next_screenshot_), 5);
+  ASSERT_EQ(save_screenshot(RUN_FOLDER, &next_screenshot_), 0);
   EXPECT_TRUE(decode_png("scr/screenshot_5.png").ok);
   EXPECT_EQ(read_text_file("scr/screenshot_0.png"), "last run");
   EXPECT_EQ(read_text_file("target.png"), "the player's");
@@ -175,15 +188,6 @@ TEST_F(ScreenshotTest, NewRunTakesOnlyNumbersWhoseFileDoesNotExist) {
   EXPECT_TRUE(S_ISLNK(entry.st_mode));
   ASSERT_EQ(lstat("scr/screenshot_4.png", &entry), 0);
   EXPECT_TRUE(S_ISDIR(entry.st_mode));
-}
-
-// A file that appears under the number between the look and the write is refused by the
-// exclusive creation, not written over.
-TEST_F(ScreenshotTest, WriteNeverOpensAnExistingName) {
-  write_text_file("shot.png", "kept");
-  EXPECT_EQ(write_screen_png("shot.png"), 1);
-  EXPECT_EQ(errno, EEXIST);
-  EXPECT_EQ(read_text_file("shot.png"), "kept");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
 #include "settings/settings.h"
+#include "storage/open_file.h"
 #include "support/scripted_platform.h"
 
 namespace {
@@ -43,7 +44,7 @@ void set_position(const Position& p) {
 
 void draw_board_position(const Position& p) {
   set_position(p);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(session.storage, game_state, active_settings.game_mode);
 }
 
 template <int ITEM>
@@ -54,14 +55,14 @@ void draw_menu_with_item() {
 
 void draw_menu_with_edited_values() {
   menu_settings = Settings{GAME_MODE_CPU_VS_CPU, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
-  screenshot_counter = 7;
+  session.next_screenshot = 7;
   menu_selected = MENU_ITEM_LEVEL;
   draw_options_menu();
 }
 
 void draw_opening_board() {
   new_game(&game_state, active_settings.init_stones);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(session.storage, game_state, active_settings.game_mode);
 }
 
 // Awari after South's first move from the first pit, North to move with its cursor moved on.
@@ -109,7 +110,7 @@ void draw_last_move_marked() {
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
   play_move(&game_state, RULES_AWARI, nullptr, nullptr);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(session.storage, game_state, active_settings.game_mode);
 }
 
 // Bantoro: South's third pit ends in its store, which is marked beside its count.
@@ -118,7 +119,7 @@ void draw_last_seed_in_store() {
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
   play_move(&game_state, RULES_BANTORO, nullptr, nullptr);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(session.storage, game_state, active_settings.game_mode);
 }
 
 void draw_resigned_game() {
@@ -139,14 +140,14 @@ void draw_finished_status_high_score() {
   set_position(
       {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
   game_state.end_state = END_STATE_SHOWN;
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(session.storage, game_state, active_settings.game_mode);
 }
 
 // Without the board picture the game screen is black, with everything else on it.
 void draw_missing_board_picture() {
   std::rename("./board.png", "./board.png.away");
   new_game(&game_state, active_settings.init_stones);
-  draw_board_and_status(game_state, active_settings.game_mode);
+  draw_board_and_status(session.storage, game_state, active_settings.game_mode);
   std::rename("./board.png.away", "./board.png");
 }
 
@@ -167,7 +168,7 @@ void show_help_after(int first_button) {
     t += 300;
   }
   script::tap_button(t, BUTTON_INDEX_START);
-  show_help();
+  show_help(menu_files);
 }
 
 void draw_help_first_page() { show_help_after(-1); }
@@ -211,4 +212,9 @@ const std::vector<GoldenScreen>& golden_screens() {
   return table;
 }
 
-int write_golden_png(const char* path) { return write_screen_png(path); }
+int write_golden_png(const char* path) {
+  FILE* file = nullptr;
+  if (!create_new_file(path, &file)) return 1;
+  const bool written = write_screen_png(file);
+  return std::fclose(file) == 0 && written ? 0 : 1;
+}

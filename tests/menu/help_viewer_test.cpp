@@ -33,7 +33,7 @@ std::vector<uint16_t> snapshot_screen() {
 // The page a reader should see: the given rows, each cut or padded to the row width, in cyan
 // over the help picture.
 std::vector<uint16_t> render_expected_page(const std::vector<std::string>& rows) {
-  show_help_image();
+  show_help_image(*menu_files.storage);
   for (int r = 0; r < HELP_ROWS; ++r) {
     std::string text = r < static_cast<int>(rows.size()) ? rows[r] : "";
     text.resize(HELP_COLUMNS, ' ');
@@ -59,7 +59,7 @@ class HelpViewerTest : public ::testing::Test {
       t += 100;
     }
     script::tap_button(t, BUTTON_INDEX_START, 50);
-    show_help();
+    show_help(menu_files);
     EXPECT_EQ(script::events_left(), 0u);
   }
 
@@ -108,7 +108,7 @@ TEST_F(HelpViewerTest, HoldingDownRepeatsOncePerRepeatTime) {
   script::press_button(t, BUTTON_INDEX_DOWN);
   script::release_button(t + 380, BUTTON_INDEX_DOWN);
   script::tap_button(t + 500, BUTTON_INDEX_START, 50);
-  show_help();
+  show_help(menu_files);
   EXPECT_EQ(help_top_line(), 3);
 }
 
@@ -130,7 +130,7 @@ TEST_P(HelpHeldTouchTest, BandsScrollByLines) {
   script::touch(t, 100, GetParam().y);
   script::lift(t + 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
-  show_help();
+  show_help(menu_files);
   const int moved = help_top_line() - 24;
   if (GetParam().direction == 0) {
     EXPECT_EQ(moved, 0);
@@ -147,13 +147,13 @@ TEST_F(HelpViewerTest, HeldTouchScrollsAtTheStickPace) {
   script::touch(t, 100, 230);
   script::lift(t + 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
-  show_help();
+  show_help(menu_files);
   const int by_touch = help_top_line();
   reset_help_viewer_state();
   t = script::now_ms() + 10;
   script::tap_button(t, BUTTON_INDEX_DOWN, 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
-  show_help();
+  show_help(menu_files);
   EXPECT_EQ(help_top_line(), by_touch);
 }
 
@@ -185,7 +185,7 @@ TEST_P(HelpSwipeTest, TurnsPagesBetweenTheBands) {
   script::touch(t + 50, c.to_x, c.to_y);
   script::lift(t + 80);
   script::tap_button(t + 200, BUTTON_INDEX_START, 50);
-  show_help();
+  show_help(menu_files);
   EXPECT_GE(help_top_line(), c.min_top);
   EXPECT_LE(help_top_line(), c.max_top);
 }

@@ -62,12 +62,12 @@ class OptionsMenuTest : public ::testing::Test {
   }
   // Runs the menu on the test's game; returns what it asked of the caller.
   int run_menu_for_result() {
-    const int result = options_menu(&game_state, &active_settings);
+    const int result = options_menu(&game_state, &active_settings, session_menu_files());
     EXPECT_EQ(script::events_left(), 0u);
     return result;
   }
   void run_menu() {
-    EXPECT_EQ(options_menu(&game_state, &active_settings), MENU_RESULT_BACK);
+    EXPECT_EQ(options_menu(&game_state, &active_settings, session_menu_files()), MENU_RESULT_BACK);
     EXPECT_EQ(script::events_left(), 0u);
   }
   bool is_new_game() const { return game_state.pits[0] != 9; }
@@ -403,7 +403,7 @@ TEST_F(OptionsMenuTest, ExitConfirmedWithXAsksToEndTheProgram) {
   menu_selected = MENU_ITEM_EXIT;
   press({BUTTON_INDEX_B, BUTTON_INDEX_X});
   // It answers at the press of X, before its release.
-  EXPECT_EQ(options_menu(&game_state, &active_settings), MENU_RESULT_EXIT);
+  EXPECT_EQ(options_menu(&game_state, &active_settings, session_menu_files()), MENU_RESULT_EXIT);
   EXPECT_EQ(script::hand_overs(), 0);
 }
 

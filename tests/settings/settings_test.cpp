@@ -1,20 +1,18 @@
 // The settings: reading and writing "./bantoro.cfg", stepping through the ranges and applying
-// the options menu's edits to the running game.
+// the options menu's edits to the running game. How a refused or failing save keeps the old file
+// is the careful replacement's own test, in tests/storage.
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/game_state.h"
+#include "storage/storage.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
@@ -31,7 +29,9 @@ static void PrintTo(const Settings& s, std::ostream* os) {
 
 namespace {
 
-// The settings and the game the operations are handed, as the app hands its own.
+// The settings and the game the operations are handed, as the app hands its own, and the
+// run-folder layout: the settings file is ./bantoro.cfg in each test's working folder.
+const Storage RUN_FOLDER = run_folder_storage();
 Settings active_settings;
 Settings menu_settings;
 GameState game_state;
@@ -82,7 +82,7 @@ class LoadTable : public SettingsTest, public ::testing::WithParamInterface<Load
 TEST_P(LoadTable, ReadsTheFileIntoSaneSettings) {
   const LoadCase& c = GetParam();
   write_text_file(CFG, c.content);
-  load_settings(&active_settings);
+  load_settings(RUN_FOLDER, &active_settings);
   EXPECT_EQ(active_settings, c.expected);
   // The same text parsed in memory, as the fuzzer feeds it, reads the same.
   Settings parsed = DEFAULT_SETTINGS;
@@ -160,14 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsTest, MissingFileLeavesTheSettings) {
   active_settings = Settings{2, 1, 5, 6};
-  load_settings(&active_settings);
+  load_settings(RUN_FOLDER, &active_settings);
   EXPECT_EQ(active_settings, (Settings{2, 1, 5, 6}));
 }
 
 TEST_F(SettingsTest, FolderNamedLikeTheFileLeavesTheSettings) {
   std::filesystem::create_directory(CFG);
   active_settings = Settings{2, 1, 5, 6};
-  load_settings(&active_settings);
+  load_settings(RUN_FOLDER, &active_settings);
   EXPECT_EQ(active_settings, (Settings{2, 1, 5, 6}));
 }
 
@@ -175,7 +175,7 @@ TEST_F(SettingsTest, FolderNamedLikeTheFileLeavesTheSettings) {
 
 TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFourLines) {
   write_text_file(CFG, "# my settings\nbantoro_level=9\nother=1\n");
-  EXPECT_EQ(save_settings(active_settings), 0);
+  EXPECT_EQ(save_settings(RUN_FOLDER, active_settings), 0);
   EXPECT_EQ(read_text_file(CFG), DEFAULT_FILE);
   EXPECT_EQ(folder_entries(), std::vector<std::string>{CFG});
 }
@@ -183,9 +183,9 @@ TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFourLines) {
 TEST_F(SettingsTest, SavedFileReadsBackTheSame) {
   const Settings saved = {GAME_MODE_CPU_VS_CPU, INT32_MAX, 10, 8};
   active_settings = saved;
-  ASSERT_EQ(save_settings(active_settings), 0);
+  ASSERT_EQ(save_settings(RUN_FOLDER, active_settings), 0);
   active_settings = DEFAULT_SETTINGS;
-  load_settings(&active_settings);
+  load_settings(RUN_FOLDER, &active_settings);
   EXPECT_EQ(active_settings, saved);
   // The file is made like any other the game writes, not private to its owner.
   struct stat info;
@@ -193,63 +193,6 @@ TEST_F(SettingsTest, SavedFileReadsBackTheSame) {
   const mode_t mask = umask(0);
   umask(mask);
   EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
-}
-
-// Every failure reports 1 and leaves what was there before, with no half-written file beside it.
-class SaveFailure : public SettingsTest {
- protected:
-  void expect_refused_and_kept(const std::vector<std::string>& before) {
-    active_settings = Settings{2, 1, 9, 7};
-    EXPECT_EQ(save_settings(active_settings), 1);
-    EXPECT_EQ(folder_entries(), before);
-  }
-};
-
-TEST_F(SaveFailure, FileNameTakenByAFolder) {
-  std::filesystem::create_directory(CFG);
-  write_text_file("bantoro.cfg/keep", "kept");
-  expect_refused_and_kept({CFG});
-  EXPECT_TRUE(std::filesystem::is_directory(CFG));
-  EXPECT_EQ(read_text_file("bantoro.cfg/keep"), "kept");
-}
-
-TEST_F(SaveFailure, FolderNotWritable) {
-  write_text_file(CFG, "bantoro_level=7\n");
-  chmod(".", 0555);
-  if (access(".", W_OK) == 0) {
-    // Permissions do not bind root: save from a child process that has become "nobody".
-    GTEST_FLAG_SET(death_test_style, "fast");
-    EXPECT_EXIT(
-        {
-          if (setgid(65534) != 0 || setuid(65534) != 0) std::_Exit(2);
-          std::_Exit(save_settings(active_settings));
-        },
-        ::testing::ExitedWithCode(1), "");
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-  } else {
-    expect_refused_and_kept({CFG});
-  }
-  chmod(".", 0755);
-  EXPECT_EQ(folder_entries(), std::vector<std::string>{CFG});
-  EXPECT_EQ(read_text_file(CFG), "bantoro_level=7\n");
-}
-
-// A full card: the writes fail part-way, and the old file must survive.
-TEST_F(SaveFailure, WriteFailsPartWay) {
-  write_text_file(CFG, "bantoro_level=7\n");
-  struct rlimit previous;
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
-  struct rlimit small = previous;
-  small.rlim_cur = 20;
-  void (*previous_handler)(int) = signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  active_settings = Settings{2, 1, 9, 7};
-  const int result = save_settings(active_settings);
-  setrlimit(RLIMIT_FSIZE, &previous);
-  signal(SIGXFSZ, previous_handler);
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(folder_entries(), std::vector<std::string>{CFG});
-  EXPECT_EQ(read_text_file(CFG), "bantoro_level=7\n");
 }
 
 // ---- stepping ----
@@ -385,14 +328,14 @@ TEST_F(SettingsTest, StartUpTakesDefaultsThenTheFile) {
   active_settings = Settings{2, 1, 9, 8};
   write_text_file(CFG, "bantoro_level=5\nbantoro_init_stones=7\n");
   mark_board();
-  init_settings(&active_settings, &game_state);
+  init_settings(RUN_FOLDER, &active_settings, &game_state);
   EXPECT_EQ(active_settings, (Settings{0, 0, 5, 7}));
   EXPECT_TRUE(board_is_new(7));
 }
 
 TEST_F(SettingsTest, StartUpWithoutFileUsesDefaults) {
   active_settings = Settings{2, 1, 9, 8};
-  init_settings(&active_settings, &game_state);
+  init_settings(RUN_FOLDER, &active_settings, &game_state);
   EXPECT_EQ(active_settings, DEFAULTS);
   EXPECT_TRUE(board_is_new(4));
 }

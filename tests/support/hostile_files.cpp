@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "settings/settings_file.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -36,12 +35,13 @@ int run_as_player(const std::function<int()>& action) {
 
 // Runs `action` in a child process that the save's pause kills, as a power cut would; true
 // when it died there.
-bool killed_during_save(bool as_player, const std::function<void()>& action) {
+bool killed_during_save(bool as_player, const std::function<void(const Storage&)>& action) {
   const pid_t child = fork();
   if (child == 0) {
     if (as_player && is_root() && (setgid(NOBODY) != 0 || setuid(NOBODY) != 0)) _exit(99);
-    set_settings_write_pause([] { raise(SIGKILL); });
-    action();
+    Storage storage = run_folder_storage();
+    storage.replace_pause = [] { raise(SIGKILL); };
+    action(storage);
     _exit(0);
   }
   int status = 0;

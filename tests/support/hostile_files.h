@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "storage/storage.h"
+
 // The unprivileged user and group the tests play as when they run as root.
 constexpr uid_t NOBODY = 65534;
 
@@ -15,9 +17,9 @@ bool is_root();
 // Runs `action` as NOBODY in a child when the tests run as root (permissions do not bind root),
 // else in this process; its result, or -1 when it did not end by itself.
 int run_as_player(const std::function<int()>& action);
-// Runs `action` in a child that the settings save's pause kills, as a power cut would; true when
-// it died there.
-bool killed_during_save(bool as_player, const std::function<void()>& action);
+// Runs `action` in a child, handed the run-folder storage whose replacement pause kills it, as a
+// power cut would; true when it died there.
+bool killed_during_save(bool as_player, const std::function<void(const Storage&)>& action);
 // The names in a folder, sorted.
 std::vector<std::string> entries(const std::string& folder = ".");
 // How many names in the folder begin "bantoro.cfg.".

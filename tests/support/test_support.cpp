@@ -18,11 +18,11 @@
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "display/pictures.h"
-#include "display/screenshot.h"
 #include "game/game_state.h"
 #include "input/input.h"
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
+#include "storage/storage.h"
 #include "support/rules_reset.h"
 #include "support/scripted_platform.h"
 
@@ -80,10 +80,16 @@ void reset_all_state() {
   reset_main_loop_state();
   reset_input_state();
   reset_options_menu_state();
+  menu_files = session_menu_files();
   reset_help_viewer_state();
-  reset_screenshot_state();
   reset_draw_state();
   reset_pictures_state();
+}
+
+MenuFiles session_menu_files() {
+  MenuFiles files{&session.storage, &session.next_screenshot, ""};
+  data_file_path(session.storage, HELP_TEXT, files.help_path, sizeof files.help_path);
+  return files;
 }
 
 void install_run_files(const std::string& folder) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "menu/options_menu.h"
+
 // A new empty folder under the system's temporary folder, made the working folder for the
 // object's lifetime; the previous working folder is restored and the folder removed afterwards.
 class TempFolder {
@@ -26,8 +28,13 @@ class TempFolder {
 void open_test_screen();
 
 // Every module's state as at program start and the scripted platform empty: the one reset
-// each test begins from. The screen and the font are left as they are.
+// each test begins from. The screen and the font are left as they are. The menu holds what the
+// app hands it at each opening (session_menu_files), so a test may draw it alone.
 void reset_all_state();
+
+// What the app hands the options menu: the session's storage and screenshot number, and the
+// help text's path in its data folder.
+MenuFiles session_menu_files();
 
 // Copies the game's run-time files (data/) into `folder`, as the install step lays them out.
 void install_run_files(const std::string& folder);

@@ -1,6 +1,6 @@
-// The settings file's safe replacement: a temporary file renamed over the old one where the
+// The careful replacement of a player's file: a temporary file renamed over the old one where the
 // folder allows it, an undoable write in place where it does not.
-#include "settings/settings_file.h"
+#include "storage/careful_replace.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,15 +17,18 @@
 namespace {
 
 // The old content of a file written in place is held in memory to undo a failed write; a
-// settings file is a few dozen bytes, so anything larger is not ours to rewrite in place.
+// player's file is a few dozen bytes to a few kilobytes, so anything larger is not ours to
+// rewrite in place.
 constexpr off_t MAX_IN_PLACE_BYTES = 64 * 1024;
 constexpr int MAX_LINK_HOPS = 16;
-constexpr int TEMP_REFUSED = 2;
+// mkstemp's six characters after the file's own name and a dot.
+constexpr const char* TEMP_SUFFIX = ".XXXXXX";
+constexpr size_t TEMP_LETTERS = 6;
 
-void (*write_pause)() = nullptr;
+enum class TempWrite { WRITTEN, FAILED, REFUSED };
 
-void pause_if_asked() {
-  if (write_pause != nullptr) write_pause();
+void pause_if_asked(ReplacePause pause) {
+  if (pause != nullptr) pause();
 }
 
 // The folder part of path, "." when it has none.
@@ -40,16 +43,22 @@ void folder_of(const char* path, char* folder, size_t size) {
   }
 }
 
-// The file that path names once its symbolic links are followed, whether or not it exists; 1
+// The last part of path: the file's own name.
+const char* name_of(const char* path) {
+  const char* slash = std::strrchr(path, '/');
+  return slash == nullptr ? path : slash + 1;
+}
+
+// The file that path names once its symbolic links are followed, whether or not it exists; false
 // when the links run in a circle or too deep.
-int follow_links(const char* path, char* target, size_t size) {
+bool follow_links(const char* path, char* target, size_t size) {
   std::snprintf(target, size, "%s", path);
   for (int hop = 0; hop < MAX_LINK_HOPS; ++hop) {
     struct stat entry;
-    if (lstat(target, &entry) != 0 || !S_ISLNK(entry.st_mode)) return 0;
+    if (lstat(target, &entry) != 0 || !S_ISLNK(entry.st_mode)) return true;
     char link[PATH_MAX];
     const ssize_t n = readlink(target, link, sizeof link - 1);
-    if (n < 0) return 1;
+    if (n < 0) return false;
     link[n] = '\0';
     char next[PATH_MAX];
     if (link[0] == '/') {
@@ -58,35 +67,35 @@ int follow_links(const char* path, char* target, size_t size) {
       char folder[PATH_MAX];
       folder_of(target, folder, sizeof folder);
       if (std::snprintf(next, sizeof next, "%s/%s", folder, link) >= static_cast<int>(sizeof next))
-        return 1;
+        return false;
     }
     std::snprintf(target, size, "%s", next);
   }
-  return 1;
+  return false;
 }
 
-int write_all_at(int fd, const char* bytes, size_t length, off_t offset) {
+bool write_all_at(int fd, const char* bytes, size_t length, off_t offset) {
   while (length > 0) {
     const ssize_t n = pwrite(fd, bytes, length, offset);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return 1;
+    if (n <= 0) return false;
     bytes += n;
     length -= static_cast<size_t>(n);
     offset += n;
   }
-  return 0;
+  return true;
 }
 
-int read_all(int fd, std::vector<char>* bytes, off_t length) {
+bool read_all(int fd, std::vector<char>* bytes, off_t length) {
   bytes->resize(static_cast<size_t>(length));
   size_t got = 0;
   while (got < bytes->size()) {
     const ssize_t n = pread(fd, bytes->data() + got, bytes->size() - got, static_cast<off_t>(got));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return 1;
+    if (n <= 0) return false;
     got += static_cast<size_t>(n);
   }
-  return 0;
+  return true;
 }
 
 // The permissions a newly created file gets, as fopen would give it.
@@ -98,16 +107,16 @@ mode_t new_file_mode() {
 
 // Writes the text over the file where it lies. While the new text is shorter than the old, its
 // tail is first filled with a comment line, so that an interruption before the file is cut to
-// length leaves the new settings and a line the reader skips, never old lines after new ones.
-int write_in_place(const char* target, const char* text, size_t length) {
+// length leaves the new lines and a line the readers skip, never old lines after new ones.
+bool write_in_place(const char* target, const char* text, size_t length, ReplacePause pause) {
   const int fd = open(target, O_RDWR);
-  if (fd < 0) return 1;
+  if (fd < 0) return false;
   struct stat info;
   std::vector<char> old;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MAX_IN_PLACE_BYTES ||
-      read_all(fd, &old, info.st_size) != 0) {
+      !read_all(fd, &old, info.st_size)) {
     close(fd);
-    return 1;
+    return false;
   }
   std::vector<char> padded(text, text + length);
   if (old.size() > length) {
@@ -118,31 +127,32 @@ int write_in_place(const char* target, const char* text, size_t length) {
     }
     padded.push_back('\n');
   }
-  int failed = write_all_at(fd, padded.data(), padded.size(), 0);
-  if (!failed) pause_if_asked();
-  if (!failed) failed = ftruncate(fd, static_cast<off_t>(length)) != 0 || fsync(fd) != 0;
-  if (failed) {
+  bool done = write_all_at(fd, padded.data(), padded.size(), 0);
+  if (done) pause_if_asked(pause);
+  if (done) done = ftruncate(fd, static_cast<off_t>(length)) == 0 && fsync(fd) == 0;
+  if (!done) {
     // Put back what the player had, byte for byte.
     (void)write_all_at(fd, old.data(), old.size(), 0);
     (void)ftruncate(fd, info.st_size);
     (void)fsync(fd);
   }
-  if (close(fd) != 0) failed = 1;
-  return failed ? 1 : 0;
+  if (close(fd) != 0) done = false;
+  return done;
 }
 
-// Writes the text to a new file beside the target and renames it over the target; TEMP_REFUSED
-// when the folder will not take the temporary file, 1 on any other failure (nothing then left).
-int write_through_temp(const char* target, const char* text, size_t length,
-                       const struct stat* old) {
+// Writes the text to a new file beside the target, named after `name`, and renames it over the
+// target; REFUSED when the folder will not take the temporary file, FAILED on any other failure
+// (nothing then left).
+TempWrite write_through_temp(const char* target, const char* name, const char* text, size_t length,
+                             const struct stat* old, ReplacePause pause) {
   char folder[PATH_MAX];
   folder_of(target, folder, sizeof folder);
   char temp[PATH_MAX];
-  if (std::snprintf(temp, sizeof temp, "%s/%s", folder, SETTINGS_TEMP_PATTERN) >=
+  if (std::snprintf(temp, sizeof temp, "%s/%s%s", folder, name, TEMP_SUFFIX) >=
       static_cast<int>(sizeof temp))
-    return 1;
+    return TempWrite::FAILED;
   const int fd = mkstemp(temp);
-  if (fd < 0) return TEMP_REFUSED;
+  if (fd < 0) return TempWrite::REFUSED;
   // The player's file stays theirs. Where the process may not give the owner (it is not root),
   // or the medium keeps no modes (the console's FAT card), the file is still saved.
   if (old != nullptr) {
@@ -151,13 +161,13 @@ int write_through_temp(const char* target, const char* text, size_t length,
   } else {
     (void)fchmod(fd, new_file_mode());
   }
-  int failed = write_all_at(fd, text, length, 0) != 0 || fsync(fd) != 0;
-  if (close(fd) != 0) failed = 1;
-  if (!failed) pause_if_asked();
-  if (!failed && std::rename(temp, target) != 0) failed = 1;
-  if (failed) {
+  bool done = write_all_at(fd, text, length, 0) && fsync(fd) == 0;
+  if (close(fd) != 0) done = false;
+  if (done) pause_if_asked(pause);
+  if (done && std::rename(temp, target) != 0) done = false;
+  if (!done) {
     unlink(temp);
-    return 1;
+    return TempWrite::FAILED;
   }
   // The rename itself reaches the card only with its folder: "File saved !" must survive a power
   // cut right after it. A folder that cannot be synced still holds the old file or the new one.
@@ -166,14 +176,16 @@ int write_through_temp(const char* target, const char* text, size_t length,
     (void)fsync(folder_fd);
     close(folder_fd);
   }
-  return 0;
+  return TempWrite::WRITTEN;
 }
 
-bool is_temp_name(const char* name) {
-  const size_t prefix = std::strlen(SETTINGS_TEMP_PATTERN) - 6;
-  if (std::strlen(name) != prefix + 6 || std::strncmp(name, SETTINGS_TEMP_PATTERN, prefix) != 0)
+// Whether `entry` is what mkstemp makes of `name` and TEMP_SUFFIX.
+bool is_temp_name(const char* entry, const char* name) {
+  const size_t prefix = std::strlen(name);
+  if (std::strlen(entry) != prefix + 1 + TEMP_LETTERS || std::strncmp(entry, name, prefix) != 0 ||
+      entry[prefix] != '.')
     return false;
-  for (const char* c = name + prefix; *c != '\0'; ++c) {
+  for (const char* c = entry + prefix + 1; *c != '\0'; ++c) {
     const bool letter_or_digit =
         (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
     if (!letter_or_digit) return false;
@@ -181,11 +193,11 @@ bool is_temp_name(const char* name) {
   return true;
 }
 
-void remove_temp_files_in(const char* folder) {
+void remove_temp_files_in(const char* folder, const char* name) {
   DIR* dir = opendir(folder);
   if (dir == nullptr) return;
   while (const dirent* entry = readdir(dir)) {
-    if (!is_temp_name(entry->d_name)) continue;
+    if (!is_temp_name(entry->d_name, name)) continue;
     char path[PATH_MAX];
     std::snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
     struct stat info;
@@ -196,32 +208,34 @@ void remove_temp_files_in(const char* folder) {
 
 }  // namespace
 
-int write_settings_text(const char* path, const char* text, size_t length) {
+bool replace_file_carefully(const char* path, const char* text, size_t length, ReplacePause pause) {
   char target[PATH_MAX];
-  if (follow_links(path, target, sizeof target) != 0) return 1;
+  if (!follow_links(path, target, sizeof target)) return false;
   struct stat old;
   const bool exists = stat(target, &old) == 0;
-  if (exists && !S_ISREG(old.st_mode)) return 1;
+  if (exists && !S_ISREG(old.st_mode)) return false;
   // A rename would give this name a new file and leave the other names with the old one.
-  if (exists && old.st_nlink > 1) return write_in_place(target, text, length);
-  const int result = write_through_temp(target, text, length, exists ? &old : nullptr);
-  if (result == TEMP_REFUSED) return exists ? write_in_place(target, text, length) : 1;
-  return result;
+  if (exists && old.st_nlink > 1) return write_in_place(target, text, length, pause);
+  // The temporary file is named after the name the game uses, not the link's target, so that the
+  // clean-up at start-up knows what to look for in both folders.
+  const TempWrite result =
+      write_through_temp(target, name_of(path), text, length, exists ? &old : nullptr, pause);
+  if (result == TempWrite::REFUSED) return exists && write_in_place(target, text, length, pause);
+  return result == TempWrite::WRITTEN;
 }
 
-void remove_interrupted_saves(const char* path) {
+void remove_interrupted_replacements(const char* path) {
+  const char* name = name_of(path);
   char folder[PATH_MAX];
   folder_of(path, folder, sizeof folder);
-  remove_temp_files_in(folder);
+  remove_temp_files_in(folder, name);
   char target[PATH_MAX];
-  if (follow_links(path, target, sizeof target) != 0) return;
+  if (!follow_links(path, target, sizeof target)) return;
   char target_folder[PATH_MAX];
   folder_of(target, target_folder, sizeof target_folder);
   struct stat a, b;
   if (stat(folder, &a) == 0 && stat(target_folder, &b) == 0 && a.st_dev == b.st_dev &&
       a.st_ino == b.st_ino)
     return;
-  remove_temp_files_in(target_folder);
+  remove_temp_files_in(target_folder, name);
 }
-
-void set_settings_write_pause(void (*pause)()) { write_pause = pause; }
