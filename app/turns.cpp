@@ -39,14 +39,35 @@ void draw_board_or_quit(Session& session, const GameState& game) {
 // the move's last frame is on the screen is kept, for the player has seen the board it acts on.
 void drop_input_of_the_move(Session& session) { drop_pending_input(&session.input); }
 
+// A pause at the normal pace, scaled to `pace`.
+uint32_t scale_to_pace(uint32_t normal_us, int32_t pace) {
+  switch (pace) {
+    case PACE_SLOW:
+      return 2 * normal_us;
+    case PACE_FAST:
+      return normal_us / 3;
+    case PACE_INSTANT:
+      return 0;
+    default:
+      return normal_us;
+  }
+}
+
 }  // namespace
+
+uint32_t animation_step_us(int32_t pace) { return scale_to_pace(ANIMATION_STEP_US, pace); }
+
+uint32_t computer_pause_us(int32_t pace) { return scale_to_pace(COMPUTER_PAUSE_US, pace); }
 
 void animation_step(const GameState& game, void* context) {
   Session& session = *static_cast<Session*>(context);
+  // At the instant pace a move shows only where it ends.
+  const uint32_t pause = animation_step_us(session.active_settings.pace);
+  if (pause == 0) return;
   draw_board_or_quit(session, game);
   drop_input_of_the_move(session);
   present_screen();
-  platform_sleep_us(ANIMATION_STEP_US);
+  platform_sleep_us(pause);
 }
 
 void draw_game_screen(Session& session) {
@@ -67,7 +88,8 @@ bool computer_move(Session& session) {
   GameState& game = session.game_state;
   const Settings& settings = session.active_settings;
   if (is_game_over(game)) return false;
-  platform_sleep_us(COMPUTER_PAUSE_US);
+  const uint32_t pause = computer_pause_us(settings.pace);
+  if (pause != 0) platform_sleep_us(pause);
   const int side = game.side_to_move;
   int column = computer_choose_move(game, settings.game_rules, settings.level);
   // The search ignores the feeding rule, so the rules may refuse its choice: walk on to the next

@@ -9,10 +9,16 @@
 
 struct Session;
 
-// The pause of one animation frame.
+// The pause of one animation frame and the computer's pause before each of its moves, at the
+// normal pace; the pace setting scales both.
 constexpr uint32_t ANIMATION_STEP_US = 300000;
-// The computer's pause before each of its moves.
 constexpr uint32_t COMPUTER_PAUSE_US = 1500000;
+
+// The pause of one frame of a move at `pace` (PACE_*): slow doubles it, fast is a third of it,
+// instant none.
+uint32_t animation_step_us(int32_t pace);
+// The computer's pause before its move at `pace`, scaled alike.
+uint32_t computer_pause_us(int32_t pace);
 
 // One frame of a move, called back by the sowing with the Session as context: the board redrawn
 // and presented, then the pause.

@@ -15,8 +15,8 @@
 
 const char* const MENU_LABELS[MENU_ITEM_COUNT] = {
     "Game mode       : ", "Game rules      : ", "Initial stones  : ", "Level           : ",
-    "Save Screenshot : ", "Help",               "New game",           "Resign game",
-    "Back to game",       "Save config",        "Exit",
+    "Pace            : ", "Save Screenshot : ", "Help",               "New game",
+    "Resign game",        "Back to game",       "Save config",        "Exit",
 };
 
 namespace {
@@ -29,11 +29,11 @@ constexpr int SELECTED_MARK_X = 3;
 const char* const SELECTED_MARK = ">";
 constexpr int ITEM_HEIGHT = 10;
 constexpr int GLYPH_WIDTH = 6;
-// An empty row after the screenshot item, after "Help" and after "Save config".
-constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145};
-// The first five items show their value, each padded to its own width.
-constexpr int VALUE_ITEMS = 5;
-constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 4, 4};
+// An empty row after "Help" and after "Save config".
+constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 95, 105, 115, 125, 145};
+// The first six items show their value, each padded to its own width.
+constexpr int VALUE_ITEMS = 6;
+constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 4, 7, 4};
 constexpr int VALUE_BUFFER = 32;
 constexpr int MESSAGE_X = 140;
 constexpr int MESSAGE_Y = 100;
@@ -70,6 +70,9 @@ void format_value(const MenuContext& c, int item, char* text) {
     case MENU_ITEM_LEVEL:
       std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.level));
       break;
+    case MENU_ITEM_PACE:
+      std::snprintf(text, VALUE_BUFFER, "%s", pace_label(edited.pace));
+      break;
     default:
       std::snprintf(text, VALUE_BUFFER, "%d",
                     static_cast<int>(next_screenshot_number(*c.storage, c.next_screenshot)));
@@ -93,6 +96,9 @@ After activate_item(const MenuContext& c, int item, int direction) {
       return After::STAY;
     case MENU_ITEM_LEVEL:
       step_level(edited, direction);
+      return After::STAY;
+    case MENU_ITEM_PACE:
+      step_pace(edited, direction);
       return After::STAY;
     case MENU_ITEM_SCREENSHOT:
       // The main loop takes the picture once the board is back on the screen.

@@ -1,4 +1,4 @@
-// The four settings, the text of their file, the options menu's stepping and the applying of the
+// The settings, the text of their file, the options menu's stepping and the applying of the
 // menu's edits to the running game.
 #include "settings/settings.h"
 
@@ -42,6 +42,8 @@ void read_setting_line(Settings* settings, char* line) {
     settings->level = clamp_long(value, LEVEL_MIN, LEVEL_MAX);
   } else if (std::strcmp(line, "bantoro_init_stones") == 0) {
     settings->init_stones = clamp_long(value, INIT_STONES_MIN, INIT_STONES_MAX);
+  } else if (std::strcmp(line, "bantoro_pace") == 0) {
+    settings->pace = clamp_long(value, PACE_SLOW, PACE_INSTANT);
   }
 }
 
@@ -93,12 +95,15 @@ void parse_settings(Settings* settings, const char* text, size_t length) {
 }
 
 bool save_settings(const Storage& storage, const Settings& settings) {
-  char text[4 * 64];
+  char text[5 * 64];
+  // The pace comes last, a line that older versions of the game skip.
   const int length = std::snprintf(
       text, sizeof text,
-      "bantoro_game_mode=%d\nbantoro_game_rules=%d\nbantoro_level=%d\nbantoro_init_stones=%d\n",
+      "bantoro_game_mode=%d\nbantoro_game_rules=%d\nbantoro_level=%d\nbantoro_init_stones=%d\n"
+      "bantoro_pace=%d\n",
       static_cast<int>(settings.game_mode), static_cast<int>(settings.game_rules),
-      static_cast<int>(settings.level), static_cast<int>(settings.init_stones));
+      static_cast<int>(settings.level), static_cast<int>(settings.init_stones),
+      static_cast<int>(settings.pace));
   if (length < 0 || length >= static_cast<int>(sizeof text)) return false;
   char path[STORAGE_PATH_SIZE];
   if (!player_file_path(storage, PlayerFile::SETTINGS, path, sizeof path)) return false;
@@ -119,6 +124,23 @@ void step_level(Settings* settings, int direction) {
 
 void step_init_stones(Settings* settings, int direction) {
   step_in_range(settings->init_stones, direction, INIT_STONES_MIN, INIT_STONES_MAX);
+}
+
+void step_pace(Settings* settings, int direction) {
+  step_in_range(settings->pace, direction, PACE_SLOW, PACE_INSTANT);
+}
+
+const char* pace_label(int32_t pace) {
+  switch (pace) {
+    case PACE_SLOW:
+      return "slow";
+    case PACE_FAST:
+      return "fast";
+    case PACE_INSTANT:
+      return "instant";
+    default:
+      return "normal";
+  }
 }
 
 void start_new_game(const Settings& settings, GameState* game) {

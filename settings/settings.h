@@ -1,4 +1,4 @@
-// The four settings, their defaults, the text of their file (bantoro.cfg, which storage/ finds,
+// The settings, their defaults, the text of their file (bantoro.cfg, which storage/ finds,
 // reads and replaces), the stepping that the options menu uses and the applying of the menu's
 // edits to a game. Every operation works on the settings and the game it is given; the app owns
 // the ones the game plays by.
@@ -11,11 +11,20 @@
 
 struct Storage;
 
+// How fast a move is shown: each seed's frame and the computer's pause before its move.
+constexpr int32_t PACE_SLOW = 0;
+constexpr int32_t PACE_NORMAL = 1;
+constexpr int32_t PACE_FAST = 2;
+constexpr int32_t PACE_INSTANT = 3;
+
 struct Settings {
   int32_t game_mode;    // GAME_MODE_*: 0 Human vs CPU, 1 Human vs Human, 2 CPU vs CPU
   int32_t game_rules;   // 0 Awari, any other value Bantoro
   int32_t level;        // depth of the computer's search, 1..10
   int32_t init_stones;  // seeds per pit at the start of a game, 4..8
+  // PACE_*; a file written before the pace was a setting has no line for it: the pace the game
+  // always had.
+  int32_t pace = PACE_NORMAL;
 };
 
 constexpr int32_t LEVEL_MIN = 1;
@@ -24,7 +33,10 @@ constexpr int32_t INIT_STONES_MIN = 4;
 constexpr int32_t INIT_STONES_MAX = 8;
 
 constexpr Settings DEFAULT_SETTINGS = {GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, LEVEL_MIN,
-                                       INIT_STONES_MIN};
+                                       INIT_STONES_MIN, PACE_NORMAL};
+
+// The pace's name as the options menu shows it.
+const char* pace_label(int32_t pace);
 
 // Start-up: defaults, then the file.
 void init_settings(const Storage& storage, Settings* active);
@@ -39,6 +51,7 @@ void step_game_mode(Settings* settings, int direction);
 void toggle_game_rules(Settings* settings);
 void step_level(Settings* settings, int direction);
 void step_init_stones(Settings* settings, int direction);
+void step_pace(Settings* settings, int direction);
 // The one way a new game starts, wherever it is asked for (the start of the program, the menu's
 // "New game", a change of rules or seeds, the next game after the end): every pit filled with
 // the settings' seeds, South to move.

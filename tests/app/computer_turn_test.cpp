@@ -74,6 +74,40 @@ TEST_F(ComputerMoveTest, RefusedChoiceWrapsToTheNextPlayableColumn) {
   }
 }
 
+struct PaceCase {
+  const char* name;
+  int32_t pace;
+  uint64_t computer_pause_us;  // 0: none
+  uint64_t frame_us;           // 0: the move is not animated
+};
+
+class ComputerMovePace : public ComputerMoveTest, public ::testing::WithParamInterface<PaceCase> {};
+
+// The pace scales the computer's pause and each frame of its move alike; at the instant pace the
+// move is neither paused nor animated, and it is the same move.
+TEST_P(ComputerMovePace, ScalesThePauseAndEveryFrame) {
+  const PaceCase& c = GetParam();
+  const ModelBoard board = {{0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}, {0, 0}};
+  load(board, 1, false, 1);
+  active_settings.pace = c.pace;
+  script::reset();
+  ASSERT_TRUE(computer_move(session));
+  EXPECT_EQ(game_state.pits[11], 0);
+  std::vector<uint64_t> expected;
+  if (c.computer_pause_us != 0) expected.push_back(c.computer_pause_us);
+  if (c.frame_us != 0) expected.push_back(c.frame_us);  // one seed sown, one frame
+  EXPECT_EQ(script::sleeps_us(), expected);
+  EXPECT_EQ(script::presented_frames().size(), c.frame_us != 0 ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paces, ComputerMovePace,
+    ::testing::Values(PaceCase{"Slow", PACE_SLOW, 3000000, 600000},
+                      PaceCase{"Normal", PACE_NORMAL, COMPUTER_PAUSE_US, ANIMATION_STEP_US},
+                      PaceCase{"Fast", PACE_FAST, 500000, 100000},
+                      PaceCase{"Instant", PACE_INSTANT, 0, 0}),
+    [](const ::testing::TestParamInfo<PaceCase>& info) { return std::string(info.param.name); });
+
 // On random boards, many with one row empty, and every level: the pause comes first, the column
 // played is the model's choice or the first playable one after it, the board after the move is
 // the model's, and the rand() calls are the model's.

@@ -22,7 +22,9 @@ GAME_WATCHER=""    # the subshell that waits for the game and writes down its st
 GAME_WINDOW=""
 GAME_STATUS=""
 GAME_RUNS=0
-MENU_SEL=8         # the menu opens on "Back to game" at every start of the game
+# The menu's items in their order, by the names the scripts select them by.
+MENU_ITEMS=(mode rules stones level pace screenshot help new-game resign back save exit)
+MENU_SEL=9         # the menu opens on "Back to game" at every start of the game
 SHOT_COUNTER=0     # the number of the game's next screenshot file
 SHOT=""            # the path of the last screenshot taken
 GAME_PREFIX=()     # a command the game runs under (another user, valgrind), set by a script
@@ -131,7 +133,7 @@ launch_game() {
 # when the options menu shows with its selection on "Back to game".
 start_game() {
   launch_game SDL_VIDEODRIVER=x11 "${GAME_PREFIX[@]}"
-  MENU_SEL=8
+  MENU_SEL=9
   SHOT_COUNTER=0
   local deadline=$((SECONDS + 15))
   GAME_WINDOW=""
@@ -248,11 +250,21 @@ wait_region_change() {
   wait_until 5 "the window did not change at $*" region_differs "$@"
 }
 
-# menu_select INDEX: moves the menu's selection there by the shorter way round.
+# menu_index NAME: the place of the item of that name in MENU_ITEMS.
+menu_index() {
+  local i
+  for i in "${!MENU_ITEMS[@]}"; do
+    [ "${MENU_ITEMS[$i]}" = "$1" ] && { echo "$i"; return 0; }
+  done
+  fail "no menu item named $1"
+}
+
+# menu_select NAME: moves the menu's selection to that item by the shorter way round.
 menu_select() {
-  local target=$1 down up i keys=()
-  down=$(((target - MENU_SEL + 11) % 11))
-  up=$(((MENU_SEL - target + 11) % 11))
+  local target down up i keys=() count=${#MENU_ITEMS[@]}
+  target=$(menu_index "$1")
+  down=$(((target - MENU_SEL + count) % count))
+  up=$(((MENU_SEL - target + count) % count))
   if [ "$down" -le "$up" ]; then
     for ((i = 0; i < down; i++)); do keys+=(Down); done
   else
@@ -271,7 +283,7 @@ open_menu() {
 
 # back_to_game: "Back to game" from the open menu; returns once the board shows.
 back_to_game() {
-  menu_select 8
+  menu_select back
   send_keys Return
   wait_screen 10 board
 }
@@ -282,7 +294,7 @@ take_screenshot() {
   local file=$RUN_DIR/scr/screenshot_$SHOT_COUNTER.png
   rm -f "$file"
   open_menu
-  menu_select 4
+  menu_select screenshot
   send_keys Return
   wait_until 10 "no $file" png check "$file"
   SHOT=$E2E_TMP/$1.png
@@ -295,9 +307,9 @@ take_screenshot() {
 
 # exit_from_menu: "Exit" and its confirmation with X; the game must end with status 0.
 exit_from_menu() {
-  menu_select 10
+  menu_select exit
   send_keys x
-  wait_screen 5 menu --selected 10 --message confirm
+  wait_screen 5 menu --selected "$(menu_index exit)" --message confirm
   send_keys x
   wait_game_end 10
   [ "$GAME_STATUS" = 0 ] || fail "the confirmed exit ended with status $GAME_STATUS"

@@ -30,7 +30,7 @@ wait_screen 30 board --side South --line2 none
 take_screenshot after-moves
 log "the help, and back"
 open_menu
-menu_select 5
+menu_select help
 grab "$E2E_TMP/menu.png"
 send_keys Return
 wait_region_change "$E2E_TMP/menu.png" 0 0 320 240

@@ -45,8 +45,8 @@ SOUTH_CYAN = (0, 240, 240)
 MENU_CYAN = (0, 252, 248)
 RED = (248, 0, 0)
 
-MENU_ROWS = [15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145]
-MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 4, 8, 11, 12, 11, 4]
+MENU_ROWS = [15, 25, 35, 45, 55, 65, 75, 95, 105, 115, 125, 145]
+MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 18, 4, 8, 11, 12, 11, 4]
 MESSAGE_X, MESSAGE_Y = 140, 100
 NOTICE_X, NOTICE_Y = 10, 220  # a screenshot's result, under the score line
 MODE_LABELS = ("Human vs CPU", "Human vs Human", "CPU vs CPU")

@@ -7,7 +7,7 @@
 # behind. Rows that need root (another owner, a tmpfs) say so and are skipped without it.
 source "$(dirname "$0")/lib.sh"
 
-SAVED=$'bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=1\nbantoro_init_stones=4'
+SAVED=$'bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=1\nbantoro_init_stones=4\nbantoro_pace=1'
 OLD=$'bantoro_level=1\n# the player\'s own notes'
 MOUNTED=""
 
@@ -60,9 +60,9 @@ fill_medium() {
 
 # save_config refused|saved: "Save config" from the start menu, and its message.
 save_config() {
-  menu_select 9
+  menu_select save
   send_keys Return
-  wait_screen 5 menu --selected 9 --message "$1"
+  wait_screen 5 menu --selected "$(menu_index save)" --message "$1"
 }
 
 # Only the named entries in the folder (no temporary file beside them).
@@ -171,9 +171,9 @@ row_SettingsKilledDuringTheSave() {
   GAME_WINDOW=$(xdotool search --name '^bantoro$' | head -n 1)
   focus_game
   send_keys Tab
-  MENU_SEL=8
+  MENU_SEL=$(menu_index back)
   wait_menu
-  menu_select 9
+  menu_select save
   send_keys Return
   wait_until 5 "the save made no temporary file" \
     sh -c "ls '$RUN_DIR' | grep -q '^bantoro\.cfg\.......\$'"
@@ -191,7 +191,7 @@ row_HelpFileIsAFolder() {
   rm -f "$RUN_DIR/help.txt"
   mkdir "$RUN_DIR/help.txt"
   start_game
-  menu_select 5
+  menu_select help
   send_keys Return
   wait_screen 5 help --missing
   send_keys Escape
@@ -204,7 +204,7 @@ row_StonePictureMissing() {
   rm "$RUN_DIR/images/stone03-50x50.png"
   start_game
   # Back to game: the first drawing of the board needs the stones.
-  menu_select 8
+  menu_select back
   send_keys Return
   reason="unable to load ./images/stone03-50x50.png"
   wait_screen 5 fatal --chars ${#reason}
@@ -241,7 +241,7 @@ row_ScreenshotsWithoutScrAsAFileAndPastEarlierRuns() {
   back_to_game
   shot_fails() {
     open_menu
-    menu_select 4
+    menu_select screenshot
     send_keys Return
     watch_screen 10 notice --notice failed
     wait_screen 10 board --notice none

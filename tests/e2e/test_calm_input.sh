@@ -10,7 +10,7 @@ start_xvfb
 start_game
 
 log "Human vs Human"
-menu_select 0
+menu_select mode
 grab "$E2E_TMP/mode-before.png"
 send_keys Right
 wait_region_change "$E2E_TMP/mode-before.png" 130 15 90 10
@@ -43,7 +43,7 @@ check_screen "$SHOT" board --side North --pits "4 4 4 4 4 4/0 5 5 5 5 4" --curso
 
 log "a finger held on the help's bottom band for a second scrolls a few lines, not dozens"
 open_menu
-menu_select 5
+menu_select help
 send_keys Return
 wait_screen 5 help --top 0 --lines "$LINES"
 xdotool mousemove --window "$GAME_WINDOW" 160 230

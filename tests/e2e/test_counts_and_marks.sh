@@ -8,9 +8,9 @@ install_run_folder
 start_xvfb
 start_game
 log "Human vs Human, eight seeds a pit"
-menu_select 0
+menu_select mode
 send_keys Right
-menu_select 2
+menu_select stones
 send_keys Right Right Right Right
 back_to_game
 

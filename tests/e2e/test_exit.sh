@@ -9,16 +9,16 @@ start_xvfb
 
 log "Exit, then B: back in the menu, which still works"
 start_game
-menu_select 10
+menu_select exit
 send_keys x
-wait_screen 5 menu --selected 10 --message confirm
+wait_screen 5 menu --selected "$(menu_index exit)" --message confirm
 send_keys b
-wait_screen 5 menu --selected 10 --message none
-menu_select 9
-menu_select 10
+wait_screen 5 menu --selected "$(menu_index exit)" --message none
+menu_select save
+menu_select exit
 log "Exit, then X: the game ends with status 0"
 send_keys x
-wait_screen 5 menu --selected 10 --message confirm
+wait_screen 5 menu --selected "$(menu_index exit)" --message confirm
 send_keys x
 wait_game_end 10
 [ "$GAME_STATUS" = 0 ] || fail "the confirmed exit ended with status $GAME_STATUS"

@@ -10,7 +10,7 @@ for ((i = 1; i <= LINES; i++)); do printf '%*s\n' "$i" '' | tr ' ' '#'; done >"$
 start_xvfb
 start_game
 
-menu_select 5
+menu_select help
 send_keys Return
 wait_screen 5 help --top 0 --lines "$LINES"
 
@@ -41,8 +41,8 @@ log "held for a second: from line 1 to line $top"
 log "START closes the help; the menu works again and reopens the help where it was"
 send_keys Escape
 wait_menu
-menu_select 8
-menu_select 5
+menu_select back
+menu_select help
 send_keys Return
 wait_screen 5 help --top "$top" --lines "$LINES"
 send_keys s

@@ -39,7 +39,7 @@ back_to_game
 expect_idle board
 move_cursor south Right
 open_menu
-menu_select 5
+menu_select help
 send_keys Return
 wait_screen 5 help --top 0 --lines "$LINES"
 expect_idle help

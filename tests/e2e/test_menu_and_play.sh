@@ -8,10 +8,10 @@ install_run_folder
 start_xvfb
 start_game
 log "the menu shows first, on Back to game"
-screen_is menu --selected 8 --message none || fail "the start menu is not as expected"
+screen_is menu --selected "$(menu_index back)" --message none || fail "the start menu is not as expected"
 
 log "Game mode: one step right gives Human vs Human"
-menu_select 0
+menu_select mode
 grab "$E2E_TMP/mode-before.png"
 send_keys Right
 wait_region_change "$E2E_TMP/mode-before.png" 130 15 90 10

@@ -7,7 +7,7 @@ install_run_folder
 rm "$RUN_DIR/images/stone05-50x50.png"
 start_xvfb
 start_game
-menu_select 8
+menu_select back
 send_keys Return
 wait_game_end 10
 [ "$GAME_STATUS" = 1 ] || fail "with stone05 missing the game ended with status $GAME_STATUS"

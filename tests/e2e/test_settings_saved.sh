@@ -9,28 +9,30 @@ start_xvfb
 start_game
 grab "$E2E_TMP/menu-defaults.png"
 
-log "Human vs Human, Bantoro, 5 seeds, level 1 stepped down to 10"
-menu_select 0
+log "Human vs Human, Bantoro, 5 seeds, level 1 stepped down to 10, the fast pace"
+menu_select mode
 send_keys Right
-menu_select 1
+menu_select rules
 send_keys Right
-menu_select 2
+menu_select stones
 send_keys Right
-menu_select 3
+menu_select level
 send_keys Left
-menu_select 9
+menu_select pace
+send_keys Right
+menu_select save
 send_keys Return
-wait_screen 5 menu --selected 9 --message saved
+wait_screen 5 menu --selected "$(menu_index save)" --message saved
 wait_until 5 "no bantoro.cfg after Save config" test -s "$RUN_DIR/bantoro.cfg"
-expected=$'bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=10\nbantoro_init_stones=5'
+expected=$'bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=10\nbantoro_init_stones=5\nbantoro_pace=2'
 [ "$(cat "$RUN_DIR/bantoro.cfg")" = "$expected" ] ||
   fail "bantoro.cfg holds: $(cat "$RUN_DIR/bantoro.cfg")"
 [ "$(tail -c 1 "$RUN_DIR/bantoro.cfg" | od -An -c | tr -d ' ')" = '\n' ] ||
   fail "the last line of bantoro.cfg has no line feed"
 cp "$RUN_DIR/bantoro.cfg" "$E2E_TMP/saved.cfg"
 
-menu_select 8
-wait_screen 5 menu --selected 8 --message none
+menu_select back
+wait_screen 5 menu --selected "$(menu_index back)" --message none
 grab "$E2E_TMP/menu-changed.png"
 [ "$(png digest "$E2E_TMP/menu-changed.png" 0 0 320 240)" != \
   "$(png digest "$E2E_TMP/menu-defaults.png" 0 0 320 240)" ] || fail "the menu shows no change"

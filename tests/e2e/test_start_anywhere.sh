@@ -16,9 +16,9 @@ start_game
 # The board's pictures come from the game's folder.
 back_to_game
 open_menu
-menu_select 9
+menu_select save
 send_keys Return
-wait_screen 5 menu --selected 9 --message saved
+wait_screen 5 menu --selected "$(menu_index save)" --message saved
 wait_menu
 exit_from_menu
 [ -s "$RUN_DIR/bantoro.cfg" ] || fail "the settings were not saved beside the game"

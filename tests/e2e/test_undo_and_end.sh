@@ -38,7 +38,7 @@ window_is "$E2E_TMP/before-move.png" || fail "undo with nothing to undo changed 
 
 log "resign: the end says that South gave up and lost, and stays"
 open_menu
-menu_select 7
+menu_select resign
 send_keys Return
 wait_screen 10 board --line2 over
 sleep 1

@@ -184,6 +184,7 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"MenuGameRules", draw_menu_with_item<MENU_ITEM_GAME_RULES>},
       {"MenuInitStones", draw_menu_with_item<MENU_ITEM_INIT_STONES>},
       {"MenuLevel", draw_menu_with_item<MENU_ITEM_LEVEL>},
+      {"MenuPace", draw_menu_with_item<MENU_ITEM_PACE>},
       {"MenuScreenshot", draw_menu_with_item<MENU_ITEM_SCREENSHOT>},
       {"MenuHelp", draw_menu_with_item<MENU_ITEM_HELP>},
       {"MenuNewGame", draw_menu_with_item<MENU_ITEM_NEW_GAME>},

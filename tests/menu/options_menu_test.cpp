@@ -26,7 +26,7 @@ Session& session = test_session();
 GameState& game_state = session.game_state;
 Settings& active_settings = session.active_settings;
 
-constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145};
+constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 95, 105, 115, 125, 145};
 
 bool is_screen_black() {
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
@@ -120,8 +120,8 @@ TEST_P(MenuSelectionTest, MovesWithoutActing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, MenuSelectionTest,
-    ::testing::Values(SelectionCase{"UpFromFirstGoesToExit", 0, BUTTON_INDEX_UP, 10},
-                      SelectionCase{"DownFromExitGoesToFirst", 10, BUTTON_INDEX_DOWN, 0},
+    ::testing::Values(SelectionCase{"UpFromFirstGoesToExit", 0, BUTTON_INDEX_UP, MENU_ITEM_EXIT},
+                      SelectionCase{"DownFromExitGoesToFirst", MENU_ITEM_EXIT, BUTTON_INDEX_DOWN, 0},
                       SelectionCase{"UpRightOnLevelOnlyMovesUp", 3, BUTTON_INDEX_UP_RIGHT, 2},
                       SelectionCase{"DownLeftOnSeedsOnlyMovesDown", 2, BUTTON_INDEX_DOWN_LEFT, 3},
                       SelectionCase{"YDoesNothing", 3, BUTTON_INDEX_Y, 3}),
@@ -303,8 +303,8 @@ TEST_P(MenuSaveTest, SavesAppliedSettingsAndStaysOpen) {
   }
   session.menu.selected = MENU_ITEM_LEVEL;
   press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN,
-         BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_B, BUTTON_INDEX_UP,
-         BUTTON_INDEX_A});
+         BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_B,
+         BUTTON_INDEX_UP, BUTTON_INDEX_A});
   run_menu();
   EXPECT_EQ(active_settings.level, 2);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_SAVE_CONFIG - 1);
@@ -316,7 +316,7 @@ TEST_P(MenuSaveTest, SavesAppliedSettingsAndStaysOpen) {
   } else {
     EXPECT_EQ(read_text_file("bantoro.cfg"),
               "bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=2\n"
-              "bantoro_init_stones=4\n");
+              "bantoro_init_stones=4\nbantoro_pace=1\n");
   }
 }
 
@@ -335,7 +335,7 @@ TEST_F(OptionsMenuTest, SaveResultStaysForOneSecond) {
 
 TEST_F(OptionsMenuTest, DrawingSetsTheTouchAreas) {
   draw_options_menu(menu_context(session));
-  const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 46, 70, 88, 94, 88, 46};
+  const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 130, 46, 70, 88, 94, 88, 46};
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     EXPECT_EQ(session.menu.items[i].hit_x1, 10) << i;
     EXPECT_EQ(session.menu.items[i].hit_x2, right_edges[i]) << i;

@@ -38,7 +38,8 @@ GameState game_state;
 
 const char* const CFG = "bantoro.cfg";
 const std::string DEFAULT_FILE =
-    "bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=1\nbantoro_init_stones=4\n";
+    "bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=1\nbantoro_init_stones=4\n"
+    "bantoro_pace=1\n";
 
 // File content with NUL bytes in it, taken whole.
 template <size_t N>
@@ -155,7 +156,15 @@ INSTANTIATE_TEST_SUITE_P(
         // A read takes 511 characters; what follows is a line of its own.
         LoadCase{"PieceAfter511Characters", std::string(511, 'x') + "bantoro_level=6\n",
                  with_level(6)},
-        LoadCase{"PieceAfter510Characters", std::string(510, 'x') + "bantoro_level=6\n", DEFAULTS}),
+        LoadCase{"PieceAfter510Characters", std::string(510, 'x') + "bantoro_level=6\n", DEFAULTS},
+        // The pace, a line that files written before it was a setting do not have.
+        LoadCase{"PaceFast", "bantoro_pace=2\n", {0, 0, 1, 4, PACE_FAST}},
+        LoadCase{"PaceAboveRangeIsInstant", "bantoro_pace=9\n", {0, 0, 1, 4, PACE_INSTANT}},
+        LoadCase{"PaceBelowRangeIsSlow", "bantoro_pace=-4\n", {0, 0, 1, 4, PACE_SLOW}},
+        LoadCase{"FourKeysOfAnOlderFileKeepTheNormalPace",
+                 "bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=3\n"
+                 "bantoro_init_stones=5\n",
+                 {1, 1, 3, 5, PACE_NORMAL}}),
     case_name<LoadCase>);
 
 TEST_F(SettingsTest, MissingFileLeavesTheSettings) {
@@ -173,7 +182,7 @@ TEST_F(SettingsTest, FolderNamedLikeTheFileLeavesTheSettings) {
 
 // ---- writing ----
 
-TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFourLines) {
+TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFiveLines) {
   write_text_file(CFG, "# my settings\nbantoro_level=9\nother=1\n");
   EXPECT_TRUE(save_settings(RUN_FOLDER, active_settings));
   EXPECT_EQ(read_text_file(CFG), DEFAULT_FILE);
