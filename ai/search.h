@@ -1,6 +1,7 @@
 // A generic depth-limited negamax over a table of operations, for games in which a move may give
 // the same side another turn: a value changes sign only where the side to move changes. Equal
-// best values at the root are broken with rand(); elsewhere the first of equal values wins.
+// best values at the root are broken by draw_tie_break (one rand() call each); elsewhere the first
+// of equal values wins.
 #pragma once
 
 #include <cstdint>

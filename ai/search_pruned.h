@@ -11,10 +11,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "ai/search.h"
 #include "ai/search_table.h"
+#include "ai/tie_break.h"
 
 namespace search_pruned {
 
@@ -46,13 +46,13 @@ constexpr int KILLER_DEPTHS = 64;
 inline int killer_slots[KILLER_DEPTHS];
 
 // The root's choice among its moves, shared by both searches so that they draw rand() alike: a
-// better value takes over, an equal one takes over when one rand() call comes out odd.
+// better value takes over, an equal one when the tie-break's draw says so.
 inline void consider_root_move(int value, MoveRef move, int* best_value, MoveRef* best_move) {
   if (value > *best_value) {
     *best_value = value;
     *best_move = move;
   } else if (value == *best_value) {
-    if (std::rand() & 1) *best_move = move;
+    if (draw_tie_break()) *best_move = move;
   }
 }
 
