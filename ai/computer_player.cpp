@@ -536,13 +536,14 @@ MoveRef run_search(int side, int level, int game_rules) {
                                    : search_pruned::search_best_move<BantoroOps>(side, depth);
 }
 
-int computer_choose_move(const GameState& game, int game_rules, int level) {
+int computer_choose_move(const GameState& game, int32_t game_rules, int32_t level) {
   init_search(game);
   const int side = game.side_to_move;
   const MoveRef move = run_search(side, level, game_rules);
-  // No move only when the side has no seeds at all, which the computer's turn never searches;
-  // keep the column already selected rather than follow a null reference.
-  if (move == nullptr) return game.cursor[side];
-  const int k = *move;
-  return side == NORTH ? k : ROW_PITS - 1 - k;
+  // No move only when the side has no seeds at all, and so nothing it may play.
+  if (move == nullptr) return -1;
+  // The search does not know the feeding rule: when the rules refuse its column, the game has
+  // always walked on to the next columns until they accept one.
+  const int column = first_playable_column(game, side == NORTH ? *move : ROW_PITS - 1 - *move);
+  return column < 0 ? -1 : column_to_pit(game, column);
 }

@@ -46,8 +46,10 @@ void read_position_key(uint32_t key[4]);
 SearchOps search_ops_for_rules(int game_rules);
 // The move the search chooses for `side` at `level` plies under rule set `game_rules`.
 MoveRef run_search(int side, int level, int game_rules);
-// The column (0..5) the search chooses for the side to move of `game`.
-int computer_choose_move(const GameState& game, int game_rules, int level);
+// The pit (0..11, as game/ numbers them) that the side to move of `game` should play: the
+// search's choice, or when the rules refuse it the next column onwards that they accept, so
+// always one that is_pit_playable accepts; -1 when the side may play none.
+int computer_choose_move(const GameState& game, int32_t game_rules, int32_t level);
 
 // For tests: the search stack and move lists cleared and unlinked, as at program start.
 void reset_computer_player_state();

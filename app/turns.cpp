@@ -64,20 +64,13 @@ int computer_move() {
   const Settings& settings = session.active_settings;
   if (is_game_over(game)) return 0;
   platform_sleep_us(COMPUTER_PAUSE_US);
-  const int side = game.side_to_move;
-  int column = computer_choose_move(game, settings.game_rules, settings.level);
-  // The search ignores the feeding rule, so the rules may refuse its choice: walk on to the next
-  // columns. A game that is not over has a playable column, so six tries always suffice.
+  const int pit = computer_choose_move(game, settings.game_rules, settings.level);
+  if (pit < 0) return 0;
   const GameState before = game;
-  for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
-    game.cursor[side] = column;
-    if (play_move(&game, settings.game_rules, animation_step, nullptr)) {
-      record_move(&session.history, before);
-      return 1;
-    }
-    column = (column + 1) % ROW_PITS;
-  }
-  return 0;
+  game.cursor[game.side_to_move] = pit_to_column(game, pit);
+  if (!play_move(&game, settings.game_rules, animation_step, nullptr)) return 0;
+  record_move(&session.history, before);
+  return 1;
 }
 
 int take_computer_turn() {

@@ -183,8 +183,9 @@ TEST_F(ComputerPlayerTest, ChosenRowIndexBecomesTheSidesColumn) {
   for (int side : {0, 1}) {
     std::memcpy(game_state.pits, side == 0 ? south_board : north_board, sizeof south_board);
     game_state.side_to_move = side;
-    EXPECT_EQ(computer_choose_move(game_state, active_settings.game_rules, active_settings.level),
-              side == 0 ? 4 : 1);
+    const int pit =
+        computer_choose_move(game_state, active_settings.game_rules, active_settings.level);
+    EXPECT_EQ(pit_to_column(game_state, pit), side == 0 ? 4 : 1);
   }
 }
 
@@ -230,7 +231,8 @@ TEST_F(ComputerPlayerTest, RunSearchKeepsTheDepthWithinTheStack) {
 }
 
 // The search on the game's operations against the model, over boards of every kind and all
-// levels, with the generator in a known state: the column, and the rand() calls at the ties.
+// levels, with the generator in a known state: the search's column, the column the computer
+// plays (the first one onwards that the rules accept), and the rand() calls at the ties.
 TEST_F(ComputerPlayerTest, ChoiceMatchesTheModelOnRandomBoards) {
   std::mt19937 gen(20240611);
   int failures = 0;
@@ -251,15 +253,19 @@ TEST_F(ComputerPlayerTest, ChoiceMatchesTheModelOnRandomBoards) {
     active_settings.level = level;
     load_board(board, side, &game_state);
     std::srand(seed);
-    const int column =
+    const int pit =
         computer_choose_move(game_state, active_settings.game_rules, active_settings.level);
     const int rand_calls = rand_calls_since(seed);
-    if (column != model.column || rand_calls != model.rand_calls) {
+    const int played = pit < 0 ? -1 : pit_to_column(game_state, pit);
+    std::srand(seed);
+    const MoveRef move = run_search(side, level, active_settings.game_rules);
+    const int column = move == nullptr ? -1 : side == 0 ? 5 - *move : *move;
+    if (column != model.column || played != model.played || rand_calls != model.rand_calls) {
       ++failures;
       ADD_FAILURE() << describe_board(board) << " side " << side << " level " << level
                     << (bantoro ? " Bantoro" : " Awari") << ": column " << column << " (model "
-                    << model.column << "), rand calls " << rand_calls << " (model "
-                    << model.rand_calls << ")";
+                    << model.column << "), played " << played << " (model " << model.played
+                    << "), rand calls " << rand_calls << " (model " << model.rand_calls << ")";
     }
   }
 }
