@@ -2,36 +2,13 @@
 // on them, the search's score, and the move the computer chooses for a position it is given.
 #include "ai/computer_player.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "ai/search_pruned.h"
 #include "game/game_state.h"
 
-SearchPosition search_stack[SEARCH_STACK_SIZE];
-int32_t search_top = 0;
-
 namespace {
-
-// The plies from which the search ranks each rule set's lists, measured in ARM instructions over
-// the level-10 bench boards: Awari 51.9 M from 3 plies, 53.2 M from 4; Bantoro 32.7 M from 3,
-// 32.3 M from 4 (its worst board, the opening with 8 a pit, 18.7 M and 18.0 M).
-constexpr int AWARI_RANK_MIN_PLIES = 3;
-constexpr int BANTORO_RANK_MIN_PLIES = 4;
-
-// One table per rule set, differing only in the move simulator. The tables stay installed in the
-// search after it returns, so they live for the whole run.
-constexpr int RULE_SETS = 2;
-const SearchOps RULE_SET_OPS[RULE_SETS] = {
-    {push_position, pop_position, generate_moves, make_move_awari, take_back_move,
-     evaluate_position, rank_move_awari, read_position_key, nullptr, AWARI_RANK_MIN_PLIES},
-    {push_position, pop_position, generate_moves, make_move_bantoro, take_back_move,
-     evaluate_position, rank_move_bantoro, read_position_key, nullptr, BANTORO_RANK_MIN_PLIES},
-};
-
-// Any rule value other than Awari's plays Bantoro, as the sowing does.
-const SearchOps* ops_for_rules(int game_rules) {
-  return &RULE_SET_OPS[game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO];
-}
 
 // The row indexes that the move references point at.
 constexpr int32_t ROW_INDEXES[ROW_PITS] = {0, 1, 2, 3, 4, 5};
@@ -202,16 +179,35 @@ constexpr uint64_t make_row_mask(int side) {
 }
 constexpr uint64_t ROW_MASK_LOW[2] = {make_row_mask(SOUTH), make_row_mask(NORTH)};
 
+// Where the words lie in the record: the pits' two and the stores' pair.
+constexpr int LOW_WORD_AT = 0;
+constexpr int HIGH_WORD_AT = 8;
+constexpr int STORES_AT = 12;
+static_assert(offsetof(SearchPosition, rows) == LOW_WORD_AT &&
+                  offsetof(SearchPosition, stores) == STORES_AT,
+              "the pits' words, then the stores");
+
+// The record's bytes with the word alignment its type promises. The compiler sees it in an array
+// of its own, not in a record it is handed by pointer; without it the console's cores, which
+// cannot load a word from just any address, copy every word through a call to memcpy.
+const uint8_t* bytes_of(const SearchPosition& position) {
+  return static_cast<const uint8_t*>(__builtin_assume_aligned(&position, alignof(SearchPosition)));
+}
+
+uint8_t* bytes_of(SearchPosition* position) {
+  return static_cast<uint8_t*>(__builtin_assume_aligned(position, alignof(SearchPosition)));
+}
+
 PitWords load_pits(const SearchPosition& position) {
   PitWords pits;
-  std::memcpy(&pits.low, &position.rows[0][0], sizeof pits.low);
-  std::memcpy(&pits.high, &position.rows[1][2], sizeof pits.high);
+  std::memcpy(&pits.low, bytes_of(position) + LOW_WORD_AT, sizeof pits.low);
+  std::memcpy(&pits.high, bytes_of(position) + HIGH_WORD_AT, sizeof pits.high);
   return pits;
 }
 
 void store_pits(SearchPosition* position, const PitWords& pits) {
-  std::memcpy(&position->rows[0][0], &pits.low, sizeof pits.low);
-  std::memcpy(&position->rows[1][2], &pits.high, sizeof pits.high);
+  std::memcpy(bytes_of(position) + LOW_WORD_AT, &pits.low, sizeof pits.low);
+  std::memcpy(bytes_of(position) + HIGH_WORD_AT, &pits.high, sizeof pits.high);
 }
 
 // Empties the origin and adds the seeds of its sowing to all the pits at once.
@@ -223,12 +219,12 @@ void sow(PitWords* pits, const PitWords& keep, const SowingStep& step) {
 // The two stores as the pair they are stored as.
 uint16_t load_stores(const SearchPosition& position) {
   uint16_t stores;
-  std::memcpy(&stores, position.stores, sizeof stores);
+  std::memcpy(&stores, bytes_of(position) + STORES_AT, sizeof stores);
   return stores;
 }
 
 void store_stores(SearchPosition* position, uint16_t stores) {
-  std::memcpy(position->stores, &stores, sizeof stores);
+  std::memcpy(bytes_of(position) + STORES_AT, &stores, sizeof stores);
 }
 
 // Adds to one side's store, which wraps as the 8-bit count it is.
@@ -344,55 +340,43 @@ int score_position(SearchPosition* position, int side) {
 
 }  // namespace
 
-void reset_computer_player_state() {
-  std::memset(search_stack, 0, sizeof search_stack);
-  search_top = 0;
-}
-
-void init_search(const GameState& game) {
-  search_top = 0;
+void init_search_stack(SearchStack* stack, const GameState& game) {
+  // Every record zeroed, so that the two bytes no move writes are zero in every key.
+  std::memset(stack->positions, 0, sizeof stack->positions);
+  stack->top = 0;
   // The search counts only what is won from here on, so its stores start empty.
-  SearchPosition& root = search_stack[0];
-  root.stores[SOUTH] = 0;
-  root.stores[NORTH] = 0;
+  SearchPosition& root = stack->positions[0];
   for (int k = 0; k < ROW_PITS; ++k) {
     root.rows[SOUTH][k] = static_cast<uint8_t>(game.pits[ROW_PITS - 1 - k]);
     root.rows[NORTH][k] = static_cast<uint8_t>(game.pits[LAST_PIT - k]);
   }
 }
 
-void push_position() {
+void push_position(SearchStack* stack) {
   // Copied in the widths that the moves write, so the copy never waits on a write.
-  const SearchPosition& from = search_stack[search_top];
-  SearchPosition& to = search_stack[search_top + 1];
-  uint64_t low;
-  uint32_t high;
-  uint16_t stores;
-  std::memcpy(&low, &from.rows[0][0], sizeof low);
-  std::memcpy(&high, &from.rows[1][2], sizeof high);
-  std::memcpy(&stores, from.stores, sizeof stores);
-  std::memcpy(&to.rows[0][0], &low, sizeof low);
-  std::memcpy(&to.rows[1][2], &high, sizeof high);
-  std::memcpy(to.stores, &stores, sizeof stores);
-  ++search_top;
+  const SearchPosition& from = stack->positions[stack->top];
+  SearchPosition* to = &stack->positions[stack->top + 1];
+  store_pits(to, load_pits(from));
+  store_stores(to, load_stores(from));
+  ++stack->top;
 }
 
-void pop_position() { --search_top; }
+void pop_position(SearchStack* stack) { --stack->top; }
 
-const MoveRef* generate_moves(int side, int* count) {
+const MoveRef* generate_moves(const SearchStack& stack, int side, int* count) {
   // The row's non-empty pits as a bit set pick a ready list: no branch per pit to mispredict.
 #if UINTPTR_MAX > 0xFFFFFFFFu && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   // With 64-bit words the row is tested in the words the move has just written, all six pits at
   // once, instead of read back byte by byte (a wait for each byte on x86). The console's 32-bit
   // cores would pay more for the 64-bit arithmetic than for the six bytes.
-  const PitWords pits = load_pits(search_stack[search_top]);
+  const PitWords pits = load_pits(stack.positions[stack.top]);
   const uint64_t row = side == SOUTH ? pits.low : (pits.low >> 48) | (uint64_t{pits.high} << 16);
   constexpr uint64_t LOW_BITS = 0x7f7f7f7f7f7fULL;  // of each of the six bytes
   const uint64_t nonzero = (((row & LOW_BITS) + LOW_BITS) | row) & 0x808080808080ULL;
   // The six high bits gathered into bits 56..61 by one multiplication.
   const int occupied = static_cast<int>((((nonzero >> 7) * 0x0102040810204080ULL) >> 56) & 63);
 #else
-  const uint8_t* row = search_stack[search_top].rows[side];
+  const uint8_t* row = stack.positions[stack.top].rows[side];
   int occupied = 0;
   for (int k = 0; k < ROW_PITS; ++k) occupied |= (row[k] != 0 ? 1 : 0) << k;
 #endif
@@ -402,33 +386,33 @@ const MoveRef* generate_moves(int side, int* count) {
 }
 
 // The moves change the record on top of the stack.
-int make_move_bantoro(int side, MoveRef move) {
-  SearchPosition& position = search_stack[search_top];
+int make_move_bantoro(SearchStack* stack, int side, MoveRef move) {
+  SearchPosition& position = stack->positions[stack->top];
   return sow_bantoro(position, &position, side, *move);
 }
 
-int make_move_awari(int side, MoveRef move) {
-  SearchPosition& position = search_stack[search_top];
+int make_move_awari(SearchStack* stack, int side, MoveRef move) {
+  SearchPosition& position = stack->positions[stack->top];
   return sow_awari(position, &position, side, *move);
 }
 
 // push_position and a move in one: the parent record is read once and the child written once.
-int push_and_make_move_bantoro(int side, MoveRef move) {
-  const SearchPosition& from = search_stack[search_top];
-  ++search_top;
-  return sow_bantoro(from, &search_stack[search_top], side, *move);
+int push_and_make_move_bantoro(SearchStack* stack, int side, MoveRef move) {
+  const SearchPosition& from = stack->positions[stack->top];
+  ++stack->top;
+  return sow_bantoro(from, &stack->positions[stack->top], side, *move);
 }
 
-int push_and_make_move_awari(int side, MoveRef move) {
-  const SearchPosition& from = search_stack[search_top];
-  ++search_top;
-  return sow_awari(from, &search_stack[search_top], side, *move);
+int push_and_make_move_awari(SearchStack* stack, int side, MoveRef move) {
+  const SearchPosition& from = stack->positions[stack->top];
+  ++stack->top;
+  return sow_awari(from, &stack->positions[stack->top], side, *move);
 }
 
 // The sowings of make_move_bantoro and make_move_awari, done on a copy of the pits in registers:
 // what the store gains and what the last seed takes, nothing written.
-int rank_move_bantoro(int side, MoveRef move) {
-  const SearchPosition& position = search_stack[search_top];
+int rank_move_bantoro(const SearchStack& stack, int side, MoveRef move) {
+  const SearchPosition& position = stack.positions[stack.top];
   const int origin = *move;
   const int seeds = position.rows[side][origin];
   if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 0;
@@ -447,8 +431,8 @@ int rank_move_bantoro(int side, MoveRef move) {
   return 2 * gain;
 }
 
-int rank_move_awari(int side, MoveRef move) {
-  const SearchPosition& position = search_stack[search_top];
+int rank_move_awari(const SearchStack& stack, int side, MoveRef move) {
+  const SearchPosition& position = stack.positions[stack.top];
   const int origin = *move;
   const int seeds = position.rows[side][origin];
   if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 0;
@@ -467,55 +451,111 @@ int rank_move_awari(int side, MoveRef move) {
 }
 
 // Nothing to undo: the pop abandons the record the move changed.
-void take_back_move(int, MoveRef) {}
+void take_back_move(SearchStack*, int, MoveRef) {}
 
 // The store difference for `side`. A line that has reached a row without seeds ends here: each
 // row's seeds go to its owner's store before the score is taken.
-int evaluate_position(int side) { return score_position(&search_stack[search_top], side); }
+int evaluate_position(SearchStack* stack, int side) {
+  return score_position(&stack->positions[stack->top], side);
+}
 
 // A leaf made in a record of its own on the side, never on the stack: nothing to push or pop.
-int score_move_bantoro(int side, MoveRef move) {
+int score_move_bantoro(const SearchStack& stack, int side, MoveRef move) {
   SearchPosition child;
-  sow_bantoro(search_stack[search_top], &child, side, *move);
+  sow_bantoro(stack.positions[stack.top], &child, side, *move);
   return score_position(&child, side);
 }
 
-int score_move_awari(int side, MoveRef move) {
+int score_move_awari(const SearchStack& stack, int side, MoveRef move) {
   SearchPosition child;
-  sow_awari(search_stack[search_top], &child, side, *move);
+  sow_awari(stack.positions[stack.top], &child, side, *move);
   return score_position(&child, side);
 }
 
-void read_position_key(uint32_t key[4]) {
+void read_position_key(const SearchStack& stack, uint32_t key[4]) {
   static_assert(sizeof(SearchPosition) == 4 * sizeof(uint32_t), "the record is the key");
-  std::memcpy(key, &search_stack[search_top], sizeof(SearchPosition));
+  std::memcpy(key, bytes_of(stack.positions[stack.top]), sizeof(SearchPosition));
 }
-SearchOps search_ops_for_rules(int game_rules) { return *ops_for_rules(game_rules); }
+
+namespace {
+
+// The plies from which the search ranks each rule set's lists, measured in ARM instructions over
+// the level-10 bench boards: Awari 51.9 M from 3 plies, 53.2 M from 4; Bantoro 32.7 M from 3,
+// 32.3 M from 4 (its worst board, the opening with 8 a pit, 18.7 M and 18.0 M).
+constexpr int AWARI_RANK_MIN_PLIES = 3;
+constexpr int BANTORO_RANK_MIN_PLIES = 4;
+
+// The operations on the SearchStack that the table's state points at.
+SearchStack* stack_of(void* state) { return static_cast<SearchStack*>(state); }
+
+void push_on(void* state) { push_position(stack_of(state)); }
+void pop_on(void* state) { pop_position(stack_of(state)); }
+const MoveRef* generate_on(void* state, int side, int* count) {
+  return generate_moves(*stack_of(state), side, count);
+}
+template <int (*MAKE_MOVE)(SearchStack*, int, MoveRef)>
+int make_on(void* state, int side, MoveRef move) {
+  return MAKE_MOVE(stack_of(state), side, move);
+}
+void take_back_on(void* state, int side, MoveRef move) {
+  take_back_move(stack_of(state), side, move);
+}
+int evaluate_on(void* state, int side) { return evaluate_position(stack_of(state), side); }
+template <int (*RANK_MOVE)(const SearchStack&, int, MoveRef)>
+int rank_on(void* state, int side, MoveRef move) {
+  return RANK_MOVE(*stack_of(state), side, move);
+}
+void read_key_on(void* state, uint32_t key[4]) { read_position_key(*stack_of(state), key); }
+
+// One table per rule set, differing only in the move simulator.
+constexpr int RULE_SETS = 2;
+const SearchOps RULE_SET_OPS[RULE_SETS] = {
+    {push_on, pop_on, generate_on, make_on<make_move_awari>, take_back_on, evaluate_on,
+     rank_on<rank_move_awari>, read_key_on, nullptr, AWARI_RANK_MIN_PLIES},
+    {push_on, pop_on, generate_on, make_on<make_move_bantoro>, take_back_on, evaluate_on,
+     rank_on<rank_move_bantoro>, read_key_on, nullptr, BANTORO_RANK_MIN_PLIES},
+};
+
+}  // namespace
+
+// Any rule value other than Awari's plays Bantoro, as the sowing does.
+SearchOps search_ops_for_rules(int game_rules) {
+  return RULE_SET_OPS[game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO];
+}
 
 namespace {
 
 // The game's operations called directly, so that the pruned search compiles them inline: the
 // same search and the same choices as through the table, in fewer instructions.
-template <int (*MAKE_MOVE)(int, MoveRef), int (*PUSH_AND_MAKE_MOVE)(int, MoveRef),
-          int (*SCORE_MOVE)(int, MoveRef), int (*RANK_MOVE)(int, MoveRef), int RANK_MIN_PLIES>
+template <int (*MAKE_MOVE)(SearchStack*, int, MoveRef),
+          int (*PUSH_AND_MAKE_MOVE)(SearchStack*, int, MoveRef),
+          int (*SCORE_MOVE)(const SearchStack&, int, MoveRef),
+          int (*RANK_MOVE)(const SearchStack&, int, MoveRef), int RANK_MIN_PLIES>
 struct GameOps {
-  static void push_position() { ::push_position(); }
-  static void pop_position() { ::pop_position(); }
-  static const MoveRef* generate_moves(int side, int* count) {
-    return ::generate_moves(side, count);
+  ComputerPlayer* computer;
+
+  void push_position() const { ::push_position(&computer->stack); }
+  void pop_position() const { ::pop_position(&computer->stack); }
+  const MoveRef* generate_moves(int side, int* count) const {
+    return ::generate_moves(computer->stack, side, count);
   }
-  static int make_move(int side, MoveRef move) { return MAKE_MOVE(side, move); }
-  static int push_and_make_move(int side, MoveRef move) { return PUSH_AND_MAKE_MOVE(side, move); }
-  static int score_move(int side, MoveRef move) { return SCORE_MOVE(side, move); }
-  static void take_back_move(int side, MoveRef move) { ::take_back_move(side, move); }
-  static int evaluate_position(int side) { return ::evaluate_position(side); }
+  int make_move(int side, MoveRef move) const { return MAKE_MOVE(&computer->stack, side, move); }
+  int push_and_make_move(int side, MoveRef move) const {
+    return PUSH_AND_MAKE_MOVE(&computer->stack, side, move);
+  }
+  int score_move(int side, MoveRef move) const { return SCORE_MOVE(computer->stack, side, move); }
+  void take_back_move(int side, MoveRef move) const {
+    ::take_back_move(&computer->stack, side, move);
+  }
+  int evaluate_position(int side) const { return ::evaluate_position(&computer->stack, side); }
   static constexpr bool ranks_moves() { return true; }
   static constexpr int rank_min_plies() { return RANK_MIN_PLIES; }
-  static int rank_move(int side, MoveRef move) { return RANK_MOVE(side, move); }
+  int rank_move(int side, MoveRef move) const { return RANK_MOVE(computer->stack, side, move); }
   static constexpr bool keeps_positions() { return true; }
-  static void read_position_key(uint32_t key[4]) { ::read_position_key(key); }
+  void read_position_key(uint32_t key[4]) const { ::read_position_key(computer->stack, key); }
   static constexpr bool notes_best_moves() { return false; }
-  static void note_best_move(int, MoveRef) {}
+  void note_best_move(int, MoveRef) const {}
+  SearchMemory* memory() const { return &computer->memory; }
 };
 
 using AwariOps = GameOps<make_move_awari, push_and_make_move_awari, score_move_awari,
@@ -525,21 +565,23 @@ using BantoroOps = GameOps<make_move_bantoro, push_and_make_move_bantoro, score_
 
 }  // namespace
 
-MoveRef run_search(int side, int level, int game_rules) {
+MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules) {
   // The settings keep the level within 1..10; whatever arrives, the depth stays inside what the
   // stack holds (depth + 1 records) and never reaches 0, which the search cannot end on.
   int depth = level;
   if (depth < 1) depth = 1;
   if (depth > SEARCH_STACK_SIZE - 1) depth = SEARCH_STACK_SIZE - 1;
   // The same search as search_best_move_pruned over this rule set's table, called directly.
-  return game_rules == RULES_AWARI ? search_pruned::search_best_move<AwariOps>(side, depth)
-                                   : search_pruned::search_best_move<BantoroOps>(side, depth);
+  return game_rules == RULES_AWARI
+             ? search_pruned::search_best_move(AwariOps{computer}, side, depth)
+             : search_pruned::search_best_move(BantoroOps{computer}, side, depth);
 }
 
-int computer_choose_move(const GameState& game, int32_t game_rules, int32_t level) {
-  init_search(game);
+int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
+                         int32_t level) {
+  init_search_stack(&computer->stack, game);
   const int side = game.side_to_move;
-  const MoveRef move = run_search(side, level, game_rules);
+  const MoveRef move = run_search(computer, side, level, game_rules);
   // No move only when the side has no seeds at all, and so nothing it may play.
   if (move == nullptr) return -1;
   // The search does not know the feeding rule: when the rules refuse its column, the game has

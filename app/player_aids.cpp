@@ -24,7 +24,8 @@ int request_hint() {
   GameState& game = session.game_state;
   if (is_computer_to_move() || is_game_over(game)) return 0;
   const Settings& settings = session.active_settings;
-  const int pit = computer_choose_move(game, settings.game_rules, settings.level);
+  const int pit =
+      computer_choose_move(&session.computer, game, settings.game_rules, settings.level);
   if (pit < 0) return 0;
   game.cursor[game.side_to_move] = pit_to_column(game, pit);
   session.redraw_requested = 1;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ai/computer_player.h"
 #include "app/history.h"
 #include "game/game_state.h"
 #include "settings/settings.h"
@@ -21,6 +22,8 @@ struct Session {
   // When the end of the game was shown, so that two computers start their next game after a
   // pause.
   uint32_t game_shown_at_ms;
+  // The computer player's search: its positions and what it keeps between its nodes.
+  ComputerPlayer computer;
 };
 
 extern Session session;

@@ -64,7 +64,8 @@ int computer_move() {
   const Settings& settings = session.active_settings;
   if (is_game_over(game)) return 0;
   platform_sleep_us(COMPUTER_PAUSE_US);
-  const int pit = computer_choose_move(game, settings.game_rules, settings.level);
+  const int pit =
+      computer_choose_move(&session.computer, game, settings.game_rules, settings.level);
   if (pit < 0) return 0;
   const GameState before = game;
   game.cursor[game.side_to_move] = pit_to_column(game, pit);

@@ -58,8 +58,9 @@ TEST_F(ComputerMoveTest, GameOverReturnsAtOnceWithoutPauseOrCursorChange) {
 TEST_F(ComputerMoveTest, RefusedChoiceWrapsToTheNextPlayableColumn) {
   const ModelBoard board = {{0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}, {0, 0}};
   load(board, 1, false, 1);
-  init_search(game_state);
-  ASSERT_EQ(*run_search(1, active_settings.level, active_settings.game_rules), 5);
+  ComputerPlayer computer{};
+  init_search_stack(&computer.stack, game_state);
+  ASSERT_EQ(*run_search(&computer, 1, active_settings.level, active_settings.game_rules), 5);
   load(board, 1, false, 1);
   EXPECT_EQ(computer_move(), 1);
   EXPECT_EQ(game_state.cursor[1], 0);

@@ -161,7 +161,9 @@ TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
   game_state.side_to_move = c.side;
   GameState expected = game_state;
   std::srand(HINT_SEED);
-  const int column = pit_to_column(expected, computer_choose_move(expected, c.rules, c.level));
+  ComputerPlayer computer{};
+  const int column =
+      pit_to_column(expected, computer_choose_move(&computer, expected, c.rules, c.level));
   expected.cursor[c.side] = column;
   // Equal moves are chosen between at random: the hint draws the same numbers.
   std::srand(HINT_SEED);

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "settings/settings.h"
-#include "support/rules_reset.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ Pits current_pits() {
 class GameStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_rules_state();
     game_state = GameState{};
     active_settings = DEFAULT_SETTINGS;
   }

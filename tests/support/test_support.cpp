@@ -23,7 +23,6 @@
 #include "input/input.h"
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
-#include "support/rules_reset.h"
 #include "support/scripted_platform.h"
 
 TempFolder::TempFolder() {
@@ -75,7 +74,6 @@ void open_test_screen() {
 
 void reset_all_state() {
   script::reset();
-  reset_rules_state();
   reset_session();
   reset_main_loop_state();
   reset_input_state();
