@@ -12,6 +12,7 @@
 
 #include "ai/computer_player.h"
 #include "ai/search.h"
+#include "ai/search_ops.h"
 #include "bench/bench_boards.h"
 #include "bench/node_count.h"
 #include "display/board_view.h"

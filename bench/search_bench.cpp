@@ -15,6 +15,7 @@
 
 #include "ai/computer_player.h"
 #include "ai/search.h"
+#include "ai/search_ops.h"
 #include "bench/bench_boards.h"
 #include "bench/node_count.h"
 #include "game/game_state.h"

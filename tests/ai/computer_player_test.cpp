@@ -11,6 +11,10 @@
 #include <vector>
 
 #include "ai/ai_test_support.h"
+#include "ai/evaluation.h"
+#include "ai/move_simulators.h"
+#include "ai/search_ops.h"
+#include "ai/search_position.h"
 #include "game/game_state.h"
 #include "settings/settings.h"
 

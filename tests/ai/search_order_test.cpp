@@ -7,6 +7,10 @@
 
 #include "ai/ai_test_support.h"
 #include "ai/computer_player.h"
+#include "ai/evaluation.h"
+#include "ai/move_simulators.h"
+#include "ai/search_ops.h"
+#include "ai/search_position.h"
 #include "ai/search_table.h"
 #include "game/game_state.h"
 

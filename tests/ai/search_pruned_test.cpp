@@ -12,6 +12,7 @@
 #include "ai/ai_test_support.h"
 #include "ai/computer_player.h"
 #include "ai/search.h"
+#include "ai/search_ops.h"
 #include "settings/settings.h"
 
 namespace {
