@@ -3,88 +3,102 @@
 #include "ai/search.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "ai/search_pruned.h"
-#include "ai/search_table.h"
 
 namespace {
 
-// The table of the latest root call; the recursion reads it from here. It stays installed after
-// the call returns.
-const SearchOps* installed_ops = nullptr;
+// One root call through a table: the operations, the state they work on, the pruned search's
+// memory (none for the full search).
+struct TableSearch {
+  const SearchOps* ops;
+  void* state;
+  SearchMemory* memory;
+};
 
-// The operations of the installed table, as a policy of the pruned search.
+// The operations of a table, as a policy of the pruned search.
 struct TableOps {
-  static void push_position() { installed_ops->push_position(); }
-  static void pop_position() { installed_ops->pop_position(); }
-  static const MoveRef* generate_moves(int side, int* count) {
-    return installed_ops->generate_moves(side, count);
+  const TableSearch* search;
+
+  void push_position() const { search->ops->push_position(search->state); }
+  void pop_position() const { search->ops->pop_position(search->state); }
+  const MoveRef* generate_moves(int side, int* count) const {
+    return search->ops->generate_moves(search->state, side, count);
   }
-  static int make_move(int side, MoveRef move) { return installed_ops->make_move(side, move); }
-  static int push_and_make_move(int side, MoveRef move) {
-    installed_ops->push_position();
-    return installed_ops->make_move(side, move);
+  int make_move(int side, MoveRef move) const {
+    return search->ops->make_move(search->state, side, move);
   }
-  static void take_back_move(int side, MoveRef move) { installed_ops->take_back_move(side, move); }
-  static int score_move(int side, MoveRef move) {
-    installed_ops->push_position();
-    installed_ops->make_move(side, move);
-    const int value = installed_ops->evaluate_position(side);
-    installed_ops->take_back_move(side, move);
-    installed_ops->pop_position();
+  int push_and_make_move(int side, MoveRef move) const {
+    push_position();
+    return make_move(side, move);
+  }
+  void take_back_move(int side, MoveRef move) const {
+    search->ops->take_back_move(search->state, side, move);
+  }
+  int score_move(int side, MoveRef move) const {
+    push_position();
+    make_move(side, move);
+    const int value = evaluate_position(side);
+    take_back_move(side, move);
+    pop_position();
     return value;
   }
-  static int evaluate_position(int side) { return installed_ops->evaluate_position(side); }
-  static bool ranks_moves() { return installed_ops->rank_move != nullptr; }
-  static int rank_min_plies() {
-    return installed_ops->rank_min_plies > 0 ? installed_ops->rank_min_plies
-                                             : search_pruned::RANK_MIN_PLIES;
+  int evaluate_position(int side) const {
+    return search->ops->evaluate_position(search->state, side);
   }
-  static int rank_move(int side, MoveRef move) { return installed_ops->rank_move(side, move); }
-  static bool keeps_positions() { return installed_ops->read_position_key != nullptr; }
-  static void read_position_key(uint32_t key[4]) { installed_ops->read_position_key(key); }
-  static bool notes_best_moves() { return installed_ops->note_best_move != nullptr; }
-  static void note_best_move(int side, MoveRef move) { installed_ops->note_best_move(side, move); }
+  bool ranks_moves() const { return search->ops->rank_move != nullptr; }
+  int rank_min_plies() const {
+    return search->ops->rank_min_plies > 0 ? search->ops->rank_min_plies
+                                           : search_pruned::RANK_MIN_PLIES;
+  }
+  int rank_move(int side, MoveRef move) const {
+    return search->ops->rank_move(search->state, side, move);
+  }
+  bool keeps_positions() const { return search->ops->read_position_key != nullptr; }
+  void read_position_key(uint32_t key[4]) const {
+    search->ops->read_position_key(search->state, key);
+  }
+  bool notes_best_moves() const { return search->ops->note_best_move != nullptr; }
+  void note_best_move(int side, MoveRef move) const {
+    search->ops->note_best_move(search->state, side, move);
+  }
+  SearchMemory* memory() const { return search->memory; }
 };
 
 }  // namespace
 
-void reset_search_state() {
-  installed_ops = nullptr;
-  reset_search_table();
-  for (int& slot : search_pruned::killer_slots) slot = -1;
+MoveRef search_best_move(const SearchOps* ops, void* state, int side, int depth) {
+  const TableSearch search{ops, state, nullptr};
+  return search_pruned::search_root(TableOps{&search}, side,
+                                    [ops, state, side, depth](int, MoveRef move, int) {
+                                      return search_node(ops, state, side, move, depth - 1);
+                                    });
 }
 
-MoveRef search_best_move(const SearchOps* ops, int side, int depth) {
-  installed_ops = ops;
-  return search_pruned::search_root<TableOps>(
-      side, [side, depth](int, MoveRef move, int) { return search_node(side, move, depth - 1); });
-}
-
-int search_node(int side, MoveRef move, int d) {
-  installed_ops->push_position();
-  const int next = installed_ops->make_move(side, move);
+int search_node(const SearchOps* ops, void* state, int side, MoveRef move, int d) {
+  ops->push_position(state);
+  const int next = ops->make_move(state, side, move);
   int value;
   int count = 0;
-  const MoveRef* moves = d != 0 ? installed_ops->generate_moves(next, &count) : nullptr;
+  const MoveRef* moves = d != 0 ? ops->generate_moves(state, next, &count) : nullptr;
   if (count != 0) {
     int best = SEARCH_WORST_SCORE;
     for (int i = 0; i < count; ++i) {
-      const int v = search_node(next, moves[i], d - 1);
+      const int v = search_node(ops, state, next, moves[i], d - 1);
       if (v > best) best = v;
     }
     // An extra turn continues the same side's line, so its value keeps its sign.
     value = next == side ? best : -best;
   } else {
-    value = installed_ops->evaluate_position(side);
+    value = ops->evaluate_position(state, side);
   }
-  installed_ops->take_back_move(side, move);
-  installed_ops->pop_position();
+  ops->take_back_move(state, side, move);
+  ops->pop_position(state);
   return value;
 }
 
-MoveRef search_best_move_pruned(const SearchOps* ops, int side, int depth) {
-  installed_ops = ops;
-  return search_pruned::search_best_move<TableOps>(side, depth);
+MoveRef search_best_move_pruned(const SearchOps* ops, void* state, SearchMemory* memory, int side,
+                                int depth) {
+  const TableSearch search{ops, state, memory};
+  return search_pruned::search_best_move(TableOps{&search}, side, depth);
 }

@@ -1,20 +1,20 @@
 // The pruned search, written once over a policy of operations so that it can be compiled both
 // for a table of operations (search_best_move_pruned: any game, any wrapper that counts) and for
 // the game's own functions called directly (run_search), which choose and search alike. A policy
-// is a type with static functions: the six operations of SearchOps, push_and_make_move (the same
-// as push_position and make_move in turn), score_move (push, move, evaluate, take back, pop), and
-// rank_move,
+// is a small value, handed down by copy, that knows the state it works on: its functions are the
+// six operations of SearchOps without the state, push_and_make_move (the same as push_position
+// and make_move in turn), score_move (push, move, evaluate, take back, pop), and rank_move,
 // read_position_key and note_best_move, each of the last three with a test of whether it is there
-// (ranks_moves, keeps_positions, notes_best_moves), and rank_min_plies, the fewest plies below a
-// list's moves at which they are ranked.
+// (ranks_moves, keeps_positions, notes_best_moves); rank_min_plies, the fewest plies below a
+// list's moves at which they are ranked; and memory, the SearchMemory of the search.
 // For ai/ only: included by search.cpp and computer_player.cpp.
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "ai/search.h"
 #include "ai/search_table.h"
+#include "ai/tie_break.h"
 
 namespace search_pruned {
 
@@ -39,20 +39,14 @@ constexpr int TABLE_MOVE_KEY = 1 << 28;
 // the table names its own start (rank_min_plies).
 constexpr int RANK_MIN_PLIES = 3;
 
-// Per depth, the place in its list of the move that last cut a node of that depth. Sibling
-// positions tend to fall to the same reply, so it is tried first. Depths beyond the table go
-// without.
-constexpr int KILLER_DEPTHS = 64;
-inline int killer_slots[KILLER_DEPTHS];
-
 // The root's choice among its moves, shared by both searches so that they draw rand() alike: a
-// better value takes over, an equal one takes over when one rand() call comes out odd.
+// better value takes over, an equal one when the tie-break's draw says so.
 inline void consider_root_move(int value, MoveRef move, int* best_value, MoveRef* best_move) {
   if (value > *best_value) {
     *best_value = value;
     *best_move = move;
   } else if (value == *best_value) {
-    if (std::rand() & 1) *best_move = move;
+    if (draw_tie_break()) *best_move = move;
   }
 }
 
@@ -80,26 +74,28 @@ constexpr KillerOrders KILLER_ORDERS = make_killer_orders();
 // key: first what it wins at once (from the table's rank_move, or else from a probe one ply deep,
 // which only pays with plies to spare), then whether it keeps the turn, then whether it is the
 // killer; equal keys keep the list order. Without keys only the killer moves to the front.
+// The killer of a depth is the move that last cut a node there: sibling positions tend to fall
+// to the same reply, so it is tried first.
 template <typename Ops>
-const uint8_t* order_moves(int side, const MoveRef* moves, int count, int plies, int known_best,
-                           uint8_t* sorted) {
+const uint8_t* order_moves(Ops ops, int side, const MoveRef* moves, int count, int plies,
+                           int known_best, uint8_t* sorted) {
   const int killer = known_best >= 0         ? known_best
-                     : plies < KILLER_DEPTHS ? killer_slots[plies]
+                     : plies < KILLER_DEPTHS ? ops.memory()->killer_slots[plies]
                                              : -1;
-  const bool ranks = Ops::ranks_moves();
-  if (count == 1 || (!ranks ? plies < PROBE_MIN_PLIES : plies < Ops::rank_min_plies())) {
+  const bool ranks = ops.ranks_moves();
+  if (count == 1 || (!ranks ? plies < PROBE_MIN_PLIES : plies < ops.rank_min_plies())) {
     return KILLER_ORDERS.orders[killer >= 0 && killer < count ? killer : 0];
   }
   int keys[ORDERED_LIST_MAX];
   for (int i = 0; i < count; ++i) {
     int rank;
     if (ranks) {
-      rank = Ops::rank_move(side, moves[i]);
+      rank = ops.rank_move(side, moves[i]);
     } else {
-      const int next = Ops::push_and_make_move(side, moves[i]);
-      const int score = Ops::evaluate_position(side);
-      Ops::take_back_move(side, moves[i]);
-      Ops::pop_position();
+      const int next = ops.push_and_make_move(side, moves[i]);
+      const int score = ops.evaluate_position(side);
+      ops.take_back_move(side, moves[i]);
+      ops.pop_position();
       rank = score * 2 + (next == side ? 1 : 0);
     }
     const int key = i == known_best ? TABLE_MOVE_KEY : rank * 2 + (i == killer ? 1 : 0);
@@ -117,8 +113,8 @@ const uint8_t* order_moves(int side, const MoveRef* moves, int count, int plies,
 // A node at the depth limit, made and scored without the window's bookkeeping: its value is
 // exact whatever the window.
 template <typename Ops>
-int leaf_value(int side, MoveRef move) {
-  return Ops::score_move(side, move);
+int leaf_value(Ops ops, int side, MoveRef move) {
+  return ops.score_move(side, move);
 }
 
 // The value, for `side`, of its move with d plies after it, searched inside the window
@@ -126,12 +122,12 @@ int leaf_value(int side, MoveRef move) {
 // at or above beta only from below; a result strictly inside the window is the exact value. The
 // order in which children are tried changes how much is searched, never the result.
 template <typename Ops>
-int search_node_window(int side, MoveRef move, int d, int alpha, int beta) {
+int search_node_window(Ops ops, int side, MoveRef move, int d, int alpha, int beta) {
   // 1. Save the position and make the move.
-  const int next = Ops::push_and_make_move(side, move);
+  const int next = ops.push_and_make_move(side, move);
   int value;
   int count = 0;
-  const MoveRef* moves = d != 0 ? Ops::generate_moves(next, &count) : nullptr;
+  const MoveRef* moves = d != 0 ? ops.generate_moves(next, &count) : nullptr;
   if (count != 0) {
     // 2. The children are searched for `next`. When the turn passes their values change sign,
     //    and so does the window; when it stays they share this node's window.
@@ -142,10 +138,10 @@ int search_node_window(int side, MoveRef move, int d, int alpha, int beta) {
     //    already; otherwise its best move so far goes first.
     SearchKey key;
     const SearchTableEntry* entry = nullptr;
-    const bool keeps_bounds = d >= TABLE_MIN_PLIES && Ops::keeps_positions();
+    const bool keeps_bounds = d >= TABLE_MIN_PLIES && ops.keeps_positions();
     if (keeps_bounds) {
-      Ops::read_position_key(key.words);
-      entry = find_search_entry(key, next, d);
+      ops.read_position_key(key.words);
+      entry = find_search_entry(ops.memory()->table, key, next, d);
     }
     int best = SEARCH_WORST_SCORE;
     if (entry != nullptr && entry->lower >= child_beta) {
@@ -159,7 +155,7 @@ int search_node_window(int side, MoveRef move, int d, int alpha, int beta) {
       uint8_t sorted[ORDERED_LIST_MAX];
       const int known_best = entry != nullptr ? entry->best_slot : -1;
       const uint8_t* order = count <= ORDERED_LIST_MAX
-                                 ? order_moves<Ops>(next, moves, count, d - 1, known_best, sorted)
+                                 ? order_moves(ops, next, moves, count, d - 1, known_best, sorted)
                                  : nullptr;  // too long to reorder: searched as listed
       // 4. The best child, stopping once one reaches the child's beta: this node is then proved
       //    outside its window on the side that its caller does not care about.
@@ -167,36 +163,37 @@ int search_node_window(int side, MoveRef move, int d, int alpha, int beta) {
       for (int i = 0; i < count; ++i) {
         const int slot = order != nullptr ? order[i] : i;
         const int v =
-            d == 1 ? leaf_value<Ops>(next, moves[slot])
-                   : search_node_window<Ops>(next, moves[slot], d - 1, child_alpha, child_beta);
+            d == 1 ? leaf_value(ops, next, moves[slot])
+                   : search_node_window(ops, next, moves[slot], d - 1, child_alpha, child_beta);
         if (v > best) {
           best = v;
           best_slot = slot;
           if (best >= child_beta) {
-            if (d - 1 < KILLER_DEPTHS) killer_slots[d - 1] = slot;
+            if (d - 1 < KILLER_DEPTHS) ops.memory()->killer_slots[d - 1] = slot;
             break;
           }
           if (best > child_alpha) child_alpha = best;
         }
       }
-      if (Ops::notes_best_moves() && order != nullptr && d - 1 >= Ops::rank_min_plies()) {
-        Ops::note_best_move(next, moves[best_slot]);
+      if (ops.notes_best_moves() && order != nullptr && d - 1 >= ops.rank_min_plies()) {
+        ops.note_best_move(next, moves[best_slot]);
       }
       // 5. What was proved: a lower bound on a cut, an upper one when nothing beat the window,
       //    the value itself in between.
       if (keeps_bounds) {
-        store_search_entry(key, next, d, best > first_alpha ? best : SEARCH_TABLE_NO_LOWER,
+        store_search_entry(&ops.memory()->table, key, next, d,
+                           best > first_alpha ? best : SEARCH_TABLE_NO_LOWER,
                            best < child_beta ? best : SEARCH_TABLE_NO_UPPER, best_slot);
       }
     }
     value = same_side ? best : -best;
   } else {
     // 6. A leaf, at the depth limit or with no move for `next`, scored for the side that moved.
-    value = Ops::evaluate_position(side);
+    value = ops.evaluate_position(side);
   }
   // 7. Restore the position.
-  Ops::take_back_move(side, move);
-  Ops::pop_position();
+  ops.take_back_move(side, move);
+  ops.pop_position();
   return value;
 }
 
@@ -204,9 +201,9 @@ int search_node_window(int side, MoveRef move, int d, int alpha, int beta) {
 // asks only whether the value beats the bound, which cuts the most, and the bounds that every
 // test proves stay in the table for the next.
 template <typename Ops>
-int search_upwards(int side, MoveRef move, int d, int bound) {
+int search_upwards(Ops ops, int side, MoveRef move, int d, int bound) {
   for (;;) {
-    const int v = search_node_window<Ops>(side, move, d, bound, bound + 1);
+    const int v = search_node_window(ops, side, move, d, bound, bound + 1);
     if (v <= bound) return bound;  // at least and at most the bound
     bound = v;
   }
@@ -216,13 +213,13 @@ int search_upwards(int side, MoveRef move, int d, int bound) {
 // value, starting from the score right after the move: each test halves nothing but proves a
 // bound, and the table keeps the work of the tests before.
 template <typename Ops>
-int search_first_root_move(int side, MoveRef move, int d) {
+int search_first_root_move(Ops ops, int side, MoveRef move, int d) {
   int lower = SEARCH_WORST_SCORE;
   int upper = SEARCH_BEST_SCORE;
-  int guess = leaf_value<Ops>(side, move);
+  int guess = leaf_value(ops, side, move);
   while (lower < upper) {
     const int beta = guess == lower ? guess + 1 : guess;
-    guess = search_node_window<Ops>(side, move, d, beta - 1, beta);
+    guess = search_node_window(ops, side, move, d, beta - 1, beta);
     if (guess < beta) {
       upper = guess;
     } else {
@@ -236,9 +233,9 @@ int search_first_root_move(int side, MoveRef move, int d) {
 // value_of(index, move, best value so far) and weighed by consider_root_move, so that both make
 // the same choice with the same rand() calls. Null without a move.
 template <typename Ops, typename ValueOf>
-MoveRef search_root(int side, ValueOf value_of) {
+MoveRef search_root(Ops ops, int side, ValueOf value_of) {
   int count = 0;
-  const MoveRef* moves = Ops::generate_moves(side, &count);
+  const MoveRef* moves = ops.generate_moves(side, &count);
   if (count <= 0) return nullptr;
   int best_value = SEARCH_WORST_SCORE;
   MoveRef best_move = nullptr;
@@ -251,15 +248,16 @@ MoveRef search_root(int side, ValueOf value_of) {
 // The pruned search's root: every root value is found exact when it can tie or beat the best so
 // far, and otherwise only proved lower, which is all the choice needs.
 template <typename Ops>
-MoveRef search_best_move(int side, int depth) {
-  for (int& slot : killer_slots) slot = -1;
-  start_search_table();
-  return search_root<Ops>(side, [side, depth](int i, MoveRef move, int best_value) {
-    if (i == 0) return search_first_root_move<Ops>(side, move, depth - 1);
+MoveRef search_best_move(Ops ops, int side, int depth) {
+  SearchMemory* memory = ops.memory();
+  for (int32_t& slot : memory->killer_slots) slot = -1;
+  start_search_table(&memory->table);
+  return search_root(ops, side, [ops, side, depth](int i, MoveRef move, int best_value) {
+    if (i == 0) return search_first_root_move(ops, side, move, depth - 1);
     // A null window below the best so far: a move that fails it is proved worse; one that
     // passes is worth at least the best, and is climbed to its exact value, a tie or better.
-    const int v = search_node_window<Ops>(side, move, depth - 1, best_value - 1, best_value);
-    return v >= best_value ? search_upwards<Ops>(side, move, depth - 1, v) : v;
+    const int v = search_node_window(ops, side, move, depth - 1, best_value - 1, best_value);
+    return v >= best_value ? search_upwards(ops, side, move, depth - 1, v) : v;
   });
 }
 

@@ -5,10 +5,6 @@
 
 namespace {
 
-SearchTableEntry table[SEARCH_TABLE_SIZE];
-// The root call whose entries count; 0 is never current, so a zeroed entry never matches.
-uint8_t generation = 0;
-
 static_assert((SEARCH_TABLE_SIZE & (SEARCH_TABLE_SIZE - 1)) == 0, "a power of two");
 static_assert(sizeof(SearchTableEntry) == 24, "six words an entry");
 
@@ -26,30 +22,32 @@ bool is_same_key(const SearchKey& a, const SearchKey& b) {
           (a.words[3] ^ b.words[3])) == 0;
 }
 
-bool holds(const SearchTableEntry& entry, const SearchKey& key, int side, int plies) {
-  return entry.generation == generation && entry.side == side && entry.plies == plies &&
+bool holds(const SearchTable& table, const SearchTableEntry& entry, const SearchKey& key, int side,
+           int plies) {
+  return entry.generation == table.generation && entry.side == side && entry.plies == plies &&
          is_same_key(entry.key, key);
 }
 
 }  // namespace
 
-void start_search_table() {
+void start_search_table(SearchTable* table) {
   // Wrapping to 0 would revive the entries of 255 calls ago: those are cleared instead.
-  if (++generation == 0) {
-    std::memset(table, 0, sizeof table);
-    generation = 1;
+  if (++table->generation == 0) {
+    std::memset(table->entries, 0, sizeof table->entries);
+    table->generation = 1;
   }
 }
 
-const SearchTableEntry* find_search_entry(const SearchKey& key, int side, int plies) {
-  const SearchTableEntry& entry = table[place_of(key, side, plies)];
-  return holds(entry, key, side, plies) ? &entry : nullptr;
+const SearchTableEntry* find_search_entry(const SearchTable& table, const SearchKey& key, int side,
+                                          int plies) {
+  const SearchTableEntry& entry = table.entries[place_of(key, side, plies)];
+  return holds(table, entry, key, side, plies) ? &entry : nullptr;
 }
 
-void store_search_entry(const SearchKey& key, int side, int plies, int lower, int upper,
-                        int best_slot) {
-  SearchTableEntry& entry = table[place_of(key, side, plies)];
-  if (holds(entry, key, side, plies)) {
+void store_search_entry(SearchTable* table, const SearchKey& key, int side, int plies, int lower,
+                        int upper, int best_slot) {
+  SearchTableEntry& entry = table->entries[place_of(key, side, plies)];
+  if (holds(*table, entry, key, side, plies)) {
     // Both bounds are proved, so the tighter of each holds.
     if (entry.lower > lower) lower = entry.lower;
     if (entry.upper < upper) upper = entry.upper;
@@ -57,14 +55,9 @@ void store_search_entry(const SearchKey& key, int side, int plies, int lower, in
     entry.key = key;
     entry.side = static_cast<uint8_t>(side);
     entry.plies = static_cast<uint8_t>(plies);
-    entry.generation = generation;
+    entry.generation = table->generation;
   }
   entry.lower = static_cast<int16_t>(lower);
   entry.upper = static_cast<int16_t>(upper);
   entry.best_slot = static_cast<uint8_t>(best_slot);
-}
-
-void reset_search_table() {
-  std::memset(table, 0, sizeof table);
-  generation = 0;
 }

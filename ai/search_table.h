@@ -30,13 +30,19 @@ constexpr int SEARCH_TABLE_SIZE = 1024;
 constexpr int SEARCH_TABLE_NO_LOWER = -32767;
 constexpr int SEARCH_TABLE_NO_UPPER = 32767;
 
+// The caller's table; a zeroed one is empty.
+struct SearchTable {
+  SearchTableEntry entries[SEARCH_TABLE_SIZE];
+  // The root call whose entries count; 0 is never current, so a zeroed entry never matches.
+  uint8_t generation;
+};
+
 // Forgets every entry: called at each root call.
-void start_search_table();
+void start_search_table(SearchTable* table);
 // The entry of the position, side and plies, or null when the table holds none.
-const SearchTableEntry* find_search_entry(const SearchKey& key, int side, int plies);
+const SearchTableEntry* find_search_entry(const SearchTable& table, const SearchKey& key, int side,
+                                          int plies);
 // Records bounds proved for the position, side and plies, tightening those already held for it;
 // another position in the same place is replaced.
-void store_search_entry(const SearchKey& key, int side, int plies, int lower, int upper,
-                        int best_slot);
-// For tests: an empty table, as at program start.
-void reset_search_table();
+void store_search_entry(SearchTable* table, const SearchKey& key, int side, int plies, int lower,
+                        int upper, int best_slot);

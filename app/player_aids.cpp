@@ -24,14 +24,10 @@ bool request_hint(Session& session) {
   GameState& game = session.game_state;
   if (is_computer_to_move(session) || is_game_over(game)) return false;
   const Settings& settings = session.active_settings;
-  int column = computer_choose_move(game, settings.game_rules, settings.level);
-  // The search does not know the feeding rule: the hint walks on, as the computer's own move
-  // does, to the first column the rules accept.
-  for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
-    if (is_pit_playable(game, column_to_pit(game, column))) break;
-    column = (column + 1) % ROW_PITS;
-  }
-  game.cursor[game.side_to_move] = column;
+  const int pit =
+      computer_choose_move(&session.computer, game, settings.game_rules, settings.level);
+  if (pit < 0) return false;
+  game.cursor[game.side_to_move] = pit_to_column(game, pit);
   session.redraw_requested = true;
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "ai/computer_player.h"
 #include "app/history.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
@@ -44,6 +45,8 @@ struct Session {
   BoardPictures board_pictures;
   OptionsMenu menu;
   HelpPager help;
+  // The computer player's search: its positions and what it keeps between its nodes.
+  ComputerPlayer computer{};
 
   Session() = default;
   // The pictures and the help's lines go back when the session ends.

@@ -90,21 +90,14 @@ bool computer_move(Session& session) {
   if (is_game_over(game)) return false;
   const uint32_t pause = computer_pause_us(settings.pace);
   if (pause != 0) platform_sleep_us(pause);
-  const int side = game.side_to_move;
-  int column = computer_choose_move(game, settings.game_rules, settings.level);
-  // The search ignores the feeding rule, so the rules may refuse its choice: walk on to the next
-  // columns. A game that is not over has a playable column, so six tries always suffice.
+  const int pit =
+      computer_choose_move(&session.computer, game, settings.game_rules, settings.level);
+  if (pit < 0) return false;
   const GameState before = game;
-  for (int attempt = 0; attempt < ROW_PITS; ++attempt) {
-    game.cursor[side] = column;
-    if (play_move(&game, settings.game_rules, column_to_pit(game, column), animation_step,
-                  &session)) {
-      record_move(&session.history, before);
-      return true;
-    }
-    column = (column + 1) % ROW_PITS;
-  }
-  return false;
+  game.cursor[game.side_to_move] = pit_to_column(game, pit);
+  if (!play_move(&game, settings.game_rules, pit, animation_step, &session)) return false;
+  record_move(&session.history, before);
+  return true;
 }
 
 bool take_computer_turn(Session& session) {

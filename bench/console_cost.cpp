@@ -12,6 +12,7 @@
 
 #include "ai/computer_player.h"
 #include "ai/search.h"
+#include "ai/search_ops.h"
 #include "bench/bench_boards.h"
 #include "bench/node_count.h"
 #include "display/board_view.h"
@@ -48,15 +49,17 @@ GameState board_position(const BenchBoard& board) {
 int measure_search(int rules, const BenchBoard& board, long repeats) {
   const GameState game = board_position(board);
   const SearchOps ops = search_ops_for_rules(rules);
+  static ComputerPlayer computer;  // the game keeps its own in the session, not on the stack
   // Counted in every invocation, so that it cancels out of the difference between two.
-  init_search(game);
-  const long nodes = node_count::count_nodes(search_best_move_pruned, ops, board.side, COST_LEVEL);
+  init_search_stack(&computer.stack, game);
+  const long nodes =
+      node_count::count_nodes(node_count::pruned_search, ops, &computer, board.side, COST_LEVEL);
   long checksum = 0;
   for (long i = 0; i < repeats; ++i) {
-    init_search(game);
+    init_search_stack(&computer.stack, game);
     std::srand(1);
     // The game's own path: the search calling the rule set's operations directly.
-    MoveRef move = run_search(board.side, COST_LEVEL, rules);
+    MoveRef move = run_search(&computer, board.side, COST_LEVEL, rules);
     checksum += move != nullptr ? *move : -1;
   }
   std::printf("search %s %s x%ld: nodes %ld, checksum %ld\n",

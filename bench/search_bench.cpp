@@ -15,61 +15,71 @@
 
 #include "ai/computer_player.h"
 #include "ai/search.h"
+#include "ai/search_ops.h"
 #include "bench/bench_boards.h"
 #include "bench/node_count.h"
 #include "game/game_state.h"
 
 namespace {
 
-using Search = MoveRef (*)(const SearchOps*, int, int);
+using node_count::count_nodes;
+using node_count::full_search;
+using node_count::pruned_search;
+using node_count::Search;
 
 constexpr int FLOOR_LEVEL = 10;
 
-using node_count::count_nodes;
-using node_count::counting_make;
-using node_count::inner_ops;
-using node_count::moves_made;
-
 // --- The floor ------------------------------------------------------------------------------
 
-// The best reply of each position met, by the position, the side to move and the plies below.
-std::unordered_map<std::string, int> best_replies;
-int floor_depth = 0;
+// The state of the floor's two searches: the counted search, and the best reply of each
+// position met, by the position, the side to move and the plies below.
+struct FloorSearch {
+  SearchOps inner;
+  SearchStack* stack;
+  long moves_made;
+  std::unordered_map<std::string, int> best_replies;
+  int floor_depth;
+};
 
-std::string position_key(int side) {
-  std::string key(reinterpret_cast<const char*>(&search_stack[search_top]), sizeof(SearchPosition));
+using FloorForwarding = node_count::Forwarding<FloorSearch>;
+
+std::string position_key(const FloorSearch& floor, int side) {
+  const SearchStack& stack = *floor.stack;
+  std::string key(reinterpret_cast<const char*>(&stack.positions[stack.top]),
+                  sizeof(SearchPosition));
   key += static_cast<char>(side);
-  key += static_cast<char>(floor_depth - search_top);  // the plies below the position
+  key += static_cast<char>(floor.floor_depth - stack.top);  // the plies below the position
   return key;
 }
 
-void note_best_reply(int side, MoveRef move) { best_replies[position_key(side)] = *move; }
+void note_best_reply(void* state, int side, MoveRef move) {
+  FloorSearch* floor = FloorForwarding::of(state);
+  floor->best_replies[position_key(*floor, side)] = *move;
+}
 
 // The game's own ranking, with the reply found best first lifted above everything.
-int rank_best_reply_first(int side, MoveRef move) {
-  const auto found = best_replies.find(position_key(side));
-  const int rank = inner_ops.rank_move(side, move);
-  return found != best_replies.end() && found->second == *move ? rank + (1 << 27) + 1 : rank;
+int rank_best_reply_first(void* state, int side, MoveRef move) {
+  const FloorSearch* floor = FloorForwarding::of(state);
+  const auto found = floor->best_replies.find(position_key(*floor, side));
+  const int rank = floor->inner.rank_move(floor->stack, side, move);
+  return found != floor->best_replies.end() && found->second == *move ? rank + (1 << 27) + 1 : rank;
 }
 
 // 1. A first search records the reply that came out best or cut at every ordered position.
 // 2. The same search again, each ordered list led by that reply: its moves are the floor that
 //    a near-perfect order reaches with the same root and the same table.
-long count_floor_nodes(const SearchOps& ops, int side, int level) {
-  best_replies.clear();
-  floor_depth = level;
-  inner_ops = ops;
-  SearchOps recording = ops;
+long count_floor_nodes(const SearchOps& ops, ComputerPlayer* computer, int side, int level) {
+  FloorSearch floor{ops, &computer->stack, 0, {}, level};
+  SearchOps recording = FloorForwarding::table(ops);
   recording.note_best_move = note_best_reply;
   std::srand(1);
-  search_best_move_pruned(&recording, side, level);
-  SearchOps ordered = ops;
+  search_best_move_pruned(&recording, &floor, &computer->memory, side, level);
+  SearchOps ordered = FloorForwarding::table(ops);
   ordered.rank_move = rank_best_reply_first;
-  ordered.make_move = counting_make;
-  moves_made = 0;
+  floor.moves_made = 0;
   std::srand(1);
-  search_best_move_pruned(&ordered, side, level);
-  return moves_made;
+  search_best_move_pruned(&ordered, &floor, &computer->memory, side, level);
+  return floor.moves_made;
 }
 
 // --- The runs -------------------------------------------------------------------------------
@@ -79,20 +89,22 @@ void run_bench(benchmark::State& state, Search search, const BenchBoard* board, 
   GameState game_state{};
   for (int p = 0; p < 12; ++p) game_state.pits[p] = board->pits[p];
   game_state.side_to_move = board->side;
-  init_search(game_state);
+  ComputerPlayer computer{};
+  init_search_stack(&computer.stack, game_state);
   const SearchOps ops = search_ops_for_rules(rules);
-  const long nodes = count_nodes(search, ops, board->side, level);
+  const long nodes = count_nodes(search, ops, &computer, board->side, level);
   // The pruned search is timed as the game calls it, on its own operations directly; the nodes
   // are counted through the table, where the same search makes the same moves.
-  const bool pruned = search == search_best_move_pruned;
+  const bool pruned = search == pruned_search;
   for (auto _ : state) {
     std::srand(1);
-    benchmark::DoNotOptimize(pruned ? run_search(board->side, level, rules)
-                                    : search(&ops, board->side, level));
+    benchmark::DoNotOptimize(
+        pruned ? run_search(&computer, board->side, level, rules)
+               : search(&ops, &computer.stack, &computer.memory, board->side, level));
   }
   state.counters["nodes"] = static_cast<double>(nodes);
   if (pruned && level == FLOOR_LEVEL) {
-    const long floor = count_floor_nodes(ops, board->side, level);
+    const long floor = count_floor_nodes(ops, &computer, board->side, level);
     state.counters["floor_nodes"] = static_cast<double>(floor);
     state.counters["to_floor"] = static_cast<double>(nodes) / static_cast<double>(floor);
   }
@@ -108,7 +120,7 @@ std::string case_name(bool pruned, int rules, const BenchBoard& board, int level
 // milliseconds to seconds a move, so it runs once there.
 void register_cases() {
   for (int kind = 0; kind < 2; ++kind) {
-    const Search search = kind == 0 ? search_best_move_pruned : search_best_move;
+    const Search search = kind == 0 ? pruned_search : full_search;
     for (int rules : {RULES_AWARI, RULES_BANTORO}) {
       for (const BenchBoard& board : BENCH_BOARDS) {
         for (int level = 1; level <= 10; ++level) {

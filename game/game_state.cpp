@@ -62,6 +62,10 @@ int column_to_pit(const GameState& game, int column) {
   return game.side_to_move == NORTH ? LAST_PIT - column : column;
 }
 
+int pit_to_column(const GameState& game, int pit) {
+  return game.side_to_move == NORTH ? LAST_PIT - pit : pit;
+}
+
 bool is_pit_playable(const GameState& game, int pit) {
   const int32_t seeds = game.pits[pit];
   if (seeds == 0) return false;
@@ -71,6 +75,15 @@ bool is_pit_playable(const GameState& game, int pit) {
   // whatever the rule set, which is why twelve seeds, coming back round to their own pit, never
   // count as feeding.
   return is_opponent_pit(side, (pit + seeds) % BOARD_PITS);
+}
+
+int first_playable_column(const GameState& game, int column) {
+  const int start = (column % ROW_PITS + ROW_PITS) % ROW_PITS;
+  for (int step = 0; step < ROW_PITS; ++step) {
+    const int candidate = (start + step) % ROW_PITS;
+    if (is_pit_playable(game, column_to_pit(game, candidate))) return candidate;
+  }
+  return -1;
 }
 
 bool is_game_over(const GameState& game) {

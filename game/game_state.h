@@ -66,9 +66,14 @@ int resigning_side(const GameState& game, int32_t game_mode);
 void resign_game(GameState* game, int side);
 // The pit under a screen column of the side to move.
 int column_to_pit(const GameState& game, int column);
+// The screen column of a pit of the side to move: the inverse of column_to_pit.
+int pit_to_column(const GameState& game, int pit);
 // Whether the side to move may sow from the pit: it holds seeds and, when the opponent's row is
 // empty, its seeds reach that row (counted as plain steps).
 bool is_pit_playable(const GameState& game, int pit);
+// The first column from `column` on, wrapping past the row's end, whose pit the side to move
+// may play; -1 when it may play none.
+int first_playable_column(const GameState& game, int column);
 bool is_game_over(const GameState& game);
 // The winner: the other side of one that resigned, else the side whose store holds more seeds,
 // or DRAW.

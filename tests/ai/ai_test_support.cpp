@@ -21,59 +21,74 @@ int rand_calls_since(unsigned seed) {
 
 namespace {
 
-SearchOps inner_ops;
-OpCounts counts;
+CountingSearch* counting_of(void* state) { return static_cast<CountingSearch*>(state); }
 
-void counted_push() {
-  ++counts.pushes;
-  inner_ops.push_position();
+void counted_push(void* state) {
+  CountingSearch* c = counting_of(state);
+  ++c->counts.pushes;
+  c->inner.push_position(c->stack);
 }
-void counted_pop() {
-  ++counts.pops;
-  inner_ops.pop_position();
+void counted_pop(void* state) {
+  CountingSearch* c = counting_of(state);
+  ++c->counts.pops;
+  c->inner.pop_position(c->stack);
 }
-const MoveRef* counted_generate(int side, int* count) {
-  ++counts.generations;
-  return inner_ops.generate_moves(side, count);
+const MoveRef* counted_generate(void* state, int side, int* count) {
+  CountingSearch* c = counting_of(state);
+  ++c->counts.generations;
+  return c->inner.generate_moves(c->stack, side, count);
 }
-int counted_make(int side, MoveRef move) {
-  ++counts.moves_made;
-  if (search_top > counts.deepest_top) counts.deepest_top = search_top;
-  return inner_ops.make_move(side, move);
+int counted_make(void* state, int side, MoveRef move) {
+  CountingSearch* c = counting_of(state);
+  ++c->counts.moves_made;
+  if (c->stack->top > c->counts.deepest_top) c->counts.deepest_top = c->stack->top;
+  return c->inner.make_move(c->stack, side, move);
 }
-void counted_take_back(int side, MoveRef move) {
-  ++counts.take_backs;
-  inner_ops.take_back_move(side, move);
+void counted_take_back(void* state, int side, MoveRef move) {
+  CountingSearch* c = counting_of(state);
+  ++c->counts.take_backs;
+  c->inner.take_back_move(c->stack, side, move);
 }
-int counted_evaluate(int side) {
-  ++counts.evaluations;
-  return inner_ops.evaluate_position(side);
+int counted_evaluate(void* state, int side) {
+  CountingSearch* c = counting_of(state);
+  ++c->counts.evaluations;
+  return c->inner.evaluate_position(c->stack, side);
 }
-
-int counted_rank(int side, MoveRef move) {
-  ++counts.rankings;
-  return inner_ops.rank_move(side, move);
+int counted_rank(void* state, int side, MoveRef move) {
+  CountingSearch* c = counting_of(state);
+  ++c->counts.rankings;
+  return c->inner.rank_move(c->stack, side, move);
 }
-
-void counted_read_key(uint32_t key[4]) { inner_ops.read_position_key(key); }
-
-// Ranks through the inner table's ranking, or probes as the search does without one.
-SearchOps counting_table = {
-    counted_push,     counted_pop,  counted_generate, counted_make, counted_take_back,
-    counted_evaluate, counted_rank, counted_read_key, nullptr,      0};
+void counted_read_key(void* state, uint32_t key[4]) {
+  CountingSearch* c = counting_of(state);
+  c->inner.read_position_key(c->stack, key);
+}
 
 }  // namespace
 
-void install_counting_ops(const SearchOps& inner) {
-  inner_ops = inner;
-  counts = OpCounts{};
-  counting_table.rank_move = inner.rank_move != nullptr ? counted_rank : nullptr;
-  counting_table.rank_min_plies = inner.rank_min_plies;
-  counting_table.read_position_key =
-      inner.read_position_key != nullptr ? counted_read_key : nullptr;
+// Ranks through the inner table's ranking, or probes as the search does without one.
+CountingSearch counting_search(const SearchOps& inner, SearchStack* stack) {
+  const SearchOps ops = {counted_push,
+                         counted_pop,
+                         counted_generate,
+                         counted_make,
+                         counted_take_back,
+                         counted_evaluate,
+                         inner.rank_move != nullptr ? counted_rank : nullptr,
+                         inner.read_position_key != nullptr ? counted_read_key : nullptr,
+                         nullptr,
+                         inner.rank_min_plies};
+  return CountingSearch{ops, inner, stack, OpCounts{}};
 }
-const SearchOps* counting_ops() { return &counting_table; }
-const OpCounts& op_counts() { return counts; }
+
+MoveRef full_search(const SearchOps* ops, void* state, SearchMemory*, int side, int depth) {
+  return search_best_move(ops, state, side, depth);
+}
+
+MoveRef pruned_search(const SearchOps* ops, void* state, SearchMemory* memory, int side,
+                      int depth) {
+  return search_best_move_pruned(ops, state, memory, side, depth);
+}
 
 ModelBoard random_board(std::mt19937& gen, const BoardShape& shape) {
   ModelBoard board{};
@@ -114,7 +129,11 @@ void load_board(const ModelBoard& board, int side, GameState* game) {
   game->stores[1] = 0;
   game->side_to_move = side;
   game->end_state = END_STATE_PLAYING;
-  init_search(*game);
+}
+
+void load_board(const ModelBoard& board, int side, GameState* game, SearchStack* stack) {
+  load_board(board, side, game);
+  init_search_stack(stack, *game);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "ai/computer_player.h"
 #include "ai/search.h"
 #include "game/game_state.h"
 
@@ -13,8 +14,8 @@
 // up in the sequence that seed starts. The generator is left wherever the lookup stopped.
 int rand_calls_since(unsigned seed);
 
-// A table that forwards to `inner` and counts what passes through. Install it, search with
-// counting_ops(), read the counts.
+// A table that forwards to `inner`, working on `stack`, and counts what passes through. Search
+// with &counting.ops and &counting as the state; read counting.counts.
 struct OpCounts {
   long pushes;
   long pops;
@@ -23,11 +24,22 @@ struct OpCounts {
   long take_backs;
   long evaluations;
   long rankings;    // moves ranked without being made
-  int deepest_top;  // the highest search_top seen by make_move
+  int deepest_top;  // the highest stack top seen by make_move
 };
-void install_counting_ops(const SearchOps& inner);
-const SearchOps* counting_ops();
-const OpCounts& op_counts();
+struct CountingSearch {
+  SearchOps ops;  // the counting table
+  SearchOps inner;
+  SearchStack* stack;
+  OpCounts counts;
+};
+CountingSearch counting_search(const SearchOps& inner, SearchStack* stack);
+
+// The full search and the pruned one behind one signature, so that a test runs both alike; the
+// full search needs no memory.
+using Search = MoveRef (*)(const SearchOps* ops, void* state, SearchMemory* memory, int side,
+                           int depth);
+MoveRef full_search(const SearchOps* ops, void* state, SearchMemory* memory, int side, int depth);
+MoveRef pruned_search(const SearchOps* ops, void* state, SearchMemory* memory, int side, int depth);
 
 // A board in the live game's layout: pits 0..5 South's row left to right, 6..11 North's row.
 struct ModelBoard {
@@ -44,9 +56,10 @@ struct BoardShape {
 ModelBoard random_board(std::mt19937& gen, const BoardShape& shape);
 std::string describe_board(const ModelBoard& board);
 
-// Puts the board into the live game (stores emptied) with `side` to move, and copies it into
-// the search stack.
+// Puts the board into the live game (stores emptied) with `side` to move; with a stack, copies
+// it into the stack's root too.
 void load_board(const ModelBoard& board, int side, GameState* game);
+void load_board(const ModelBoard& board, int side, GameState* game, SearchStack* stack);
 
 // The model's decision for the side to move at a depth, written from the live rules' view of
 // the board and searched by plain recursion on copies.

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "ai/ai_test_support.h"
+#include "ai/evaluation.h"
+#include "ai/move_simulators.h"
+#include "ai/search_ops.h"
+#include "ai/search_position.h"
 #include "game/game_state.h"
 #include "settings/settings.h"
-#include "support/rules_reset.h"
 
 namespace {
 
@@ -23,12 +26,12 @@ Settings active_settings;
 class ComputerPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_rules_state();
     game_state = GameState{};
     active_settings = DEFAULT_SETTINGS;
-    init_search(game_state);
+    init_search_stack(&computer.stack, game_state);
   }
-  SearchPosition& top() { return search_stack[search_top]; }
+  SearchStack* stack() { return &computer.stack; }
+  SearchPosition& top() { return computer.stack.positions[computer.stack.top]; }
   // Sets the top record from two rows of counts by row index and both stores.
   void set_top(std::vector<int> south, std::vector<int> north, int south_store = 0,
                int north_store = 0) {
@@ -42,15 +45,16 @@ class ComputerPlayerTest : public ::testing::Test {
   std::vector<int> row(int side) {
     return std::vector<int>(top().rows[side], top().rows[side] + 6);
   }
+  ComputerPlayer computer{};
 };
 
 TEST_F(ComputerPlayerTest, InitSearchCopiesThePitsByRowIndexWithEmptyStores) {
   for (int p = 0; p < 12; ++p) game_state.pits[p] = p;
   game_state.stores[0] = 9;
   game_state.stores[1] = 4;
-  search_top = 7;
-  init_search(game_state);
-  EXPECT_EQ(search_top, 0);
+  computer.stack.top = 7;
+  init_search_stack(stack(), game_state);
+  EXPECT_EQ(computer.stack.top, 0);
   EXPECT_EQ(row(0), (std::vector<int>{5, 4, 3, 2, 1, 0}));
   EXPECT_EQ(row(1), (std::vector<int>{11, 10, 9, 8, 7, 6}));
   EXPECT_EQ(top().stores[0], 0);
@@ -62,21 +66,21 @@ TEST_F(ComputerPlayerTest, InitSearchCopiesThePitsByRowIndexWithEmptyStores) {
 TEST_F(ComputerPlayerTest, GenerateMovesListsNonEmptyPitsPerLevel) {
   set_top({3, 0, 1, 2, 0, 5}, {0, 0, 0, 0, 0, 0});  // South's pits 1 and 4 empty, North empty
   int count = 0;
-  const MoveRef* south = generate_moves(0, &count);
+  const MoveRef* south = generate_moves(*stack(), 0, &count);
   ASSERT_EQ(count, 4);
   std::vector<int> found;
   for (int i = 0; i < count; ++i) found.push_back(*south[i]);
   EXPECT_EQ(found, (std::vector<int>{0, 2, 3, 5}));
 
-  push_position();
-  EXPECT_EQ(generate_moves(1, &count), nullptr);  // North's row is empty
+  push_position(stack());
+  EXPECT_EQ(generate_moves(*stack(), 1, &count), nullptr);  // North's row is empty
   EXPECT_EQ(count, 0);
   set_top({0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 4, 1});
-  const MoveRef* north = generate_moves(1, &count);
+  const MoveRef* north = generate_moves(*stack(), 1, &count);
   ASSERT_EQ(count, 2);
   EXPECT_EQ(*north[0], 4);
   EXPECT_EQ(*north[1], 5);
-  pop_position();
+  pop_position(stack());
   EXPECT_EQ(*south[0], 0);
   EXPECT_EQ(*south[3], 5);
   EXPECT_EQ(row(0), (std::vector<int>{3, 0, 1, 2, 0, 5}));  // the record below is untouched
@@ -99,7 +103,8 @@ TEST_P(SearchSimulator, SowsCapturesAndPassesTheTurn) {
   const SowCase& c = GetParam();
   set_top(c.south, c.north, 1, 2);
   const int32_t entry = c.origin;
-  const int next = c.bantoro ? make_move_bantoro(c.side, &entry) : make_move_awari(c.side, &entry);
+  const int next = c.bantoro ? make_move_bantoro(stack(), c.side, &entry)
+                             : make_move_awari(stack(), c.side, &entry);
   EXPECT_EQ(next, c.next);
   EXPECT_EQ(row(0), c.south_after);
   EXPECT_EQ(row(1), c.north_after);
@@ -151,26 +156,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ComputerPlayerTest, EvaluateCreditsEachRowToItsOwnerWhenOneIsEmpty) {
   set_top({0, 0, 0, 0, 0, 0}, {1, 2, 0, 4, 0, 0}, 2, 5);
-  EXPECT_EQ(evaluate_position(0), -10);
+  EXPECT_EQ(evaluate_position(stack(), 0), -10);
   EXPECT_EQ(top().stores[0], 2);
   EXPECT_EQ(top().stores[1], 12);
   EXPECT_EQ(row(1), (std::vector<int>(6, 0)));
-  EXPECT_EQ(evaluate_position(1), 10);
+  EXPECT_EQ(evaluate_position(stack(), 1), 10);
 
   set_top({1, 0, 0, 0, 0, 0}, {1, 2, 0, 4, 0, 0}, 2, 5);  // both rows hold seeds: no credit
-  EXPECT_EQ(evaluate_position(1), 3);
+  EXPECT_EQ(evaluate_position(stack(), 1), 3);
   EXPECT_EQ(row(1), (std::vector<int>{1, 2, 0, 4, 0, 0}));
 }
 
 TEST_F(ComputerPlayerTest, PushCopiesTheTopAndPopAbandonsIt) {
   set_top({1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}, 3, 4);
-  push_position();
-  EXPECT_EQ(search_top, 1);
-  EXPECT_EQ(std::memcmp(&search_stack[1], &search_stack[0], sizeof(SearchPosition)), 0);
+  push_position(stack());
+  EXPECT_EQ(computer.stack.top, 1);
+  EXPECT_EQ(std::memcmp(&computer.stack.positions[1], &computer.stack.positions[0],
+                        sizeof(SearchPosition)),
+            0);
   const int32_t origin = 2;
-  make_move_awari(0, &origin);
-  pop_position();
-  EXPECT_EQ(search_top, 0);
+  make_move_awari(stack(), 0, &origin);
+  pop_position(stack());
+  EXPECT_EQ(computer.stack.top, 0);
   EXPECT_EQ(row(0), (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
@@ -183,8 +190,9 @@ TEST_F(ComputerPlayerTest, ChosenRowIndexBecomesTheSidesColumn) {
   for (int side : {0, 1}) {
     std::memcpy(game_state.pits, side == 0 ? south_board : north_board, sizeof south_board);
     game_state.side_to_move = side;
-    EXPECT_EQ(computer_choose_move(game_state, active_settings.game_rules, active_settings.level),
-              side == 0 ? 4 : 1);
+    const int pit = computer_choose_move(&computer, game_state, active_settings.game_rules,
+                                         active_settings.level);
+    EXPECT_EQ(pit_to_column(game_state, pit), side == 0 ? 4 : 1);
   }
 }
 
@@ -194,17 +202,17 @@ TEST_F(ComputerPlayerTest, ChosenRowIndexBecomesTheSidesColumn) {
 // in pit 5 is credited to South before the score: 6.
 TEST_F(ComputerPlayerTest, LevelOneScoresEachMoveAtOnceWithTheEndOfLineCredit) {
   const ModelBoard board = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 4, 0}, {0, 0}};
-  load_board(board, 0, &game_state);
-  install_counting_ops(search_ops_for_rules(RULES_BANTORO));
-  EXPECT_EQ(*search_best_move(counting_ops(), 0, 1), 5);
-  EXPECT_EQ(op_counts().generations, 1);
-  EXPECT_EQ(op_counts().moves_made, 2);
-  EXPECT_EQ(op_counts().evaluations, 2);
+  load_board(board, 0, &game_state, stack());
+  CountingSearch counting = counting_search(search_ops_for_rules(RULES_BANTORO), stack());
+  EXPECT_EQ(*search_best_move(&counting.ops, &counting, 0, 1), 5);
+  EXPECT_EQ(counting.counts.generations, 1);
+  EXPECT_EQ(counting.counts.moves_made, 2);
+  EXPECT_EQ(counting.counts.evaluations, 2);
   int count = 0;
-  const MoveRef* moves = generate_moves(0, &count);
+  const MoveRef* moves = generate_moves(*stack(), 0, &count);
   ASSERT_EQ(count, 2);
-  EXPECT_EQ(search_node(0, moves[0], 0), 1);
-  EXPECT_EQ(search_node(0, moves[1], 0), 6);
+  EXPECT_EQ(search_node(&counting.ops, &counting, 0, moves[0], 0), 1);
+  EXPECT_EQ(search_node(&counting.ops, &counting, 0, moves[1], 0), 6);
 }
 
 // Whatever level arrives, the search stays within the stack and never starts at depth 0.
@@ -216,21 +224,22 @@ TEST_F(ComputerPlayerTest, RunSearchKeepsTheDepthWithinTheStack) {
     int depth;
   };
   for (const Clamp& c : {Clamp{-3, 1}, Clamp{0, 1}, Clamp{35, SEARCH_STACK_SIZE - 1}}) {
-    load_board(board, 0, &game_state);
+    load_board(board, 0, &game_state, stack());
     const ModelChoice model = model_choose(board, 0, c.depth, false);
-    install_counting_ops(search_ops_for_rules(RULES_AWARI));
+    CountingSearch counting = counting_search(search_ops_for_rules(RULES_AWARI), stack());
     std::srand(7);
-    const MoveRef move = search_best_move(counting_ops(), 0, c.depth);
-    EXPECT_EQ(op_counts().deepest_top, c.depth);
-    EXPECT_EQ(op_counts().moves_made, model.nodes);
+    const MoveRef move = search_best_move(&counting.ops, &counting, 0, c.depth);
+    EXPECT_EQ(counting.counts.deepest_top, c.depth);
+    EXPECT_EQ(counting.counts.moves_made, model.nodes);
     std::srand(7);
-    EXPECT_EQ(run_search(0, c.level, RULES_AWARI), move) << "level " << c.level;
-    EXPECT_EQ(search_top, 0);
+    EXPECT_EQ(run_search(&computer, 0, c.level, RULES_AWARI), move) << "level " << c.level;
+    EXPECT_EQ(computer.stack.top, 0);
   }
 }
 
 // The search on the game's operations against the model, over boards of every kind and all
-// levels, with the generator in a known state: the column, and the rand() calls at the ties.
+// levels, with the generator in a known state: the search's column, the column the computer
+// plays (the first one onwards that the rules accept), and the rand() calls at the ties.
 TEST_F(ComputerPlayerTest, ChoiceMatchesTheModelOnRandomBoards) {
   std::mt19937 gen(20240611);
   int failures = 0;
@@ -251,15 +260,20 @@ TEST_F(ComputerPlayerTest, ChoiceMatchesTheModelOnRandomBoards) {
     active_settings.level = level;
     load_board(board, side, &game_state);
     std::srand(seed);
-    const int column =
-        computer_choose_move(game_state, active_settings.game_rules, active_settings.level);
+    const int pit = computer_choose_move(&computer, game_state, active_settings.game_rules,
+                                         active_settings.level);
     const int rand_calls = rand_calls_since(seed);
-    if (column != model.column || rand_calls != model.rand_calls) {
+    const int played = pit < 0 ? -1 : pit_to_column(game_state, pit);
+    init_search_stack(stack(), game_state);
+    std::srand(seed);
+    const MoveRef move = run_search(&computer, side, level, active_settings.game_rules);
+    const int column = move == nullptr ? -1 : side == 0 ? 5 - *move : *move;
+    if (column != model.column || played != model.played || rand_calls != model.rand_calls) {
       ++failures;
       ADD_FAILURE() << describe_board(board) << " side " << side << " level " << level
                     << (bantoro ? " Bantoro" : " Awari") << ": column " << column << " (model "
-                    << model.column << "), rand calls " << rand_calls << " (model "
-                    << model.rand_calls << ")";
+                    << model.column << "), played " << played << " (model " << model.played
+                    << "), rand calls " << rand_calls << " (model " << model.rand_calls << ")";
     }
   }
 }

@@ -12,14 +12,12 @@
 #include "ai/ai_test_support.h"
 #include "ai/computer_player.h"
 #include "ai/search.h"
+#include "ai/search_ops.h"
 #include "settings/settings.h"
-#include "support/rules_reset.h"
 
 namespace {
 
 GameState game_state;
-
-using Search = MoveRef (*)(const SearchOps*, int, int);
 
 struct Outcome {
   MoveRef move;
@@ -28,25 +26,26 @@ struct Outcome {
 };
 
 // One search under a known generator state, from the record at the bottom of the stack.
-Outcome run(Search search, const SearchOps& ops, int side, int level, unsigned seed) {
-  const SearchPosition before = search_stack[0];
+Outcome run(Search search, const SearchOps& ops, ComputerPlayer* computer, int side, int level,
+            unsigned seed) {
+  const SearchPosition before = computer->stack.positions[0];
   std::srand(seed);
-  const MoveRef move = search(&ops, side, level);
+  const MoveRef move = search(&ops, &computer->stack, &computer->memory, side, level);
   const int rand_calls = rand_calls_since(seed);
-  const bool restored =
-      search_top == 0 && std::memcmp(&before, &search_stack[0], sizeof before) == 0;
+  const bool restored = computer->stack.top == 0 &&
+                        std::memcmp(&before, &computer->stack.positions[0], sizeof before) == 0;
   return Outcome{move, rand_calls, restored};
 }
 
 // The game's own search, run_search: the pruned search on the rule set's operations called
 // directly, which must choose as it does through the table.
-Outcome run_game_search(int rules, int side, int level, unsigned seed) {
-  const SearchPosition before = search_stack[0];
+Outcome run_game_search(ComputerPlayer* computer, int rules, int side, int level, unsigned seed) {
+  const SearchPosition before = computer->stack.positions[0];
   std::srand(seed);
-  const MoveRef move = run_search(side, level, rules);
+  const MoveRef move = run_search(computer, side, level, rules);
   const int rand_calls = rand_calls_since(seed);
-  const bool restored =
-      search_top == 0 && std::memcmp(&before, &search_stack[0], sizeof before) == 0;
+  const bool restored = computer->stack.top == 0 &&
+                        std::memcmp(&before, &computer->stack.positions[0], sizeof before) == 0;
   return Outcome{move, rand_calls, restored};
 }
 
@@ -71,6 +70,7 @@ BoardShape shape_for(int level, std::mt19937& gen) {
 // Runs both searches on `sweep.boards` random boards; returns the failures, reported as they
 // come (at most five).
 int compare_searches(const Sweep& sweep) {
+  ComputerPlayer computer{};
   std::mt19937 gen(sweep.generator_seed);
   int failures = 0;
   const int levels = sweep.max_level - sweep.min_level + 1;
@@ -80,11 +80,11 @@ int compare_searches(const Sweep& sweep) {
     const int side = static_cast<int>(gen() % 2);
     const int rules = gen() % 2 == 0 ? RULES_AWARI : RULES_BANTORO;
     const unsigned seed = sweep.generator_seed + i;
-    load_board(board, side, &game_state);
+    load_board(board, side, &game_state, &computer.stack);
     const SearchOps ops = search_ops_for_rules(rules);
-    const Outcome full = run(search_best_move, ops, side, level, seed);
-    const Outcome pruned = run(search_best_move_pruned, ops, side, level, seed);
-    const Outcome game = run_game_search(rules, side, level, seed);
+    const Outcome full = run(full_search, ops, &computer, side, level, seed);
+    const Outcome pruned = run(pruned_search, ops, &computer, side, level, seed);
+    const Outcome game = run_game_search(&computer, rules, side, level, seed);
     if (full.move != pruned.move || full.rand_calls != pruned.rand_calls || !full.stack_restored ||
         !pruned.stack_restored || game.move != full.move || game.rand_calls != full.rand_calls ||
         !game.stack_restored) {
@@ -101,10 +101,7 @@ int compare_searches(const Sweep& sweep) {
   return failures;
 }
 
-class PrunedSearchTest : public ::testing::Test {
- protected:
-  void SetUp() override { reset_rules_state(); }
-};
+class PrunedSearchTest : public ::testing::Test {};
 
 TEST_F(PrunedSearchTest, ChoosesAsTheFullSearchAtLevelsOneToSix) {
   EXPECT_EQ(compare_searches(Sweep{20000, 1, 6, 1}), 0);
@@ -137,15 +134,16 @@ TEST_P(SearchFingerprint, MovesMadeArePinned) {
   ModelBoard board{};
   std::memcpy(board.pits, c.pits, sizeof board.pits);
   const ModelChoice model = model_choose(board, c.side, c.level, c.rules != RULES_AWARI);
-  load_board(board, c.side, &game_state);
-  for (Search search : {search_best_move, search_best_move_pruned}) {
-    install_counting_ops(search_ops_for_rules(c.rules));
+  ComputerPlayer computer{};
+  load_board(board, c.side, &game_state, &computer.stack);
+  for (Search search : {full_search, pruned_search}) {
+    CountingSearch counting = counting_search(search_ops_for_rules(c.rules), &computer.stack);
     std::srand(1);
-    search(counting_ops(), c.side, c.level);
-    const OpCounts& counts = op_counts();
+    search(&counting.ops, &counting, &computer.memory, c.side, c.level);
+    const OpCounts& counts = counting.counts;
     EXPECT_EQ(counts.pushes, counts.pops);
     EXPECT_EQ(counts.moves_made, counts.take_backs);
-    if (search == search_best_move) {
+    if (search == full_search) {
       EXPECT_EQ(counts.moves_made, model.nodes);
       EXPECT_EQ(counts.moves_made, c.full_nodes);
     } else {

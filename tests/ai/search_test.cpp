@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "ai/ai_test_support.h"
-#include "support/rules_reset.h"
 
 namespace {
 
@@ -19,47 +18,54 @@ struct FakeNode {
   std::vector<int32_t> moves;  // the nodes that the side to move here can reach
 };
 
-// The fake game: node 0 is the root; a move is a reference to a child's number.
-std::vector<FakeNode> tree;
-std::vector<int> path;  // the saved positions; the current node is path.back()
-std::vector<std::string> calls;
-std::vector<MoveRef> move_lists[64];
+// The fake game: node 0 is the root; a move is a reference to a child's number. The search
+// hands it back to each operation as the state.
+struct FakeGame {
+  std::vector<FakeNode> tree;
+  std::vector<int> path;  // the saved positions; the current node is path.back()
+  std::vector<std::string> calls;
+  std::vector<MoveRef> move_lists[64];
+  int current() const { return path.back(); }
+};
 
-int current() { return path.back(); }
+FakeGame& game_of(void* state) { return *static_cast<FakeGame*>(state); }
 
-void fake_push() {
-  calls.push_back("push");
-  path.push_back(current());
+void fake_push(void* state) {
+  FakeGame& g = game_of(state);
+  g.calls.push_back("push");
+  g.path.push_back(g.current());
 }
-void fake_pop() {
-  calls.push_back("pop");
-  path.pop_back();
+void fake_pop(void* state) {
+  FakeGame& g = game_of(state);
+  g.calls.push_back("pop");
+  g.path.pop_back();
 }
-const MoveRef* fake_generate(int side, int* count) {
-  calls.push_back("gen " + std::to_string(side) + " @" + std::to_string(current()));
-  std::vector<MoveRef>& list = move_lists[current()];
+const MoveRef* fake_generate(void* state, int side, int* count) {
+  FakeGame& g = game_of(state);
+  g.calls.push_back("gen " + std::to_string(side) + " @" + std::to_string(g.current()));
+  std::vector<MoveRef>& list = g.move_lists[g.current()];
   list.clear();
-  for (const int32_t& child : tree[current()].moves) list.push_back(&child);
+  for (const int32_t& child : g.tree[g.current()].moves) list.push_back(&child);
   *count = static_cast<int>(list.size());
   return list.empty() ? nullptr : list.data();
 }
-int fake_make(int side, MoveRef move) {
-  calls.push_back("make " + std::to_string(side) + " " + std::to_string(*move));
-  path.back() = *move;
-  return tree[*move].next_side;
+int fake_make(void* state, int side, MoveRef move) {
+  FakeGame& g = game_of(state);
+  g.calls.push_back("make " + std::to_string(side) + " " + std::to_string(*move));
+  g.path.back() = *move;
+  return g.tree[*move].next_side;
 }
-void fake_take_back(int side, MoveRef move) {
-  calls.push_back("take " + std::to_string(side) + " " + std::to_string(*move));
+void fake_take_back(void* state, int side, MoveRef move) {
+  game_of(state).calls.push_back("take " + std::to_string(side) + " " + std::to_string(*move));
 }
-int fake_evaluate(int side) {
-  calls.push_back("eval " + std::to_string(side) + " @" + std::to_string(current()));
-  return side == 0 ? tree[current()].score : -tree[current()].score;
+int fake_evaluate(void* state, int side) {
+  FakeGame& g = game_of(state);
+  g.calls.push_back("eval " + std::to_string(side) + " @" + std::to_string(g.current()));
+  return side == 0 ? g.tree[g.current()].score : -g.tree[g.current()].score;
 }
 
 const SearchOps FAKE_OPS = {fake_push,     fake_pop, fake_generate, fake_make, fake_take_back,
                             fake_evaluate, nullptr,  nullptr,       nullptr,   0};
-
-using Search = MoveRef (*)(const SearchOps*, int, int);
 
 // The first generator seed whose first `n` rand() results have the given parities.
 unsigned seed_with_parities(std::vector<bool> odd) {
@@ -73,17 +79,12 @@ unsigned seed_with_parities(std::vector<bool> odd) {
 
 class SearchTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_rules_state();
-    tree.clear();
-    path.assign(1, 0);
-    calls.clear();
-  }
+  void SetUp() override { game.path.assign(1, 0); }
   // A node that the side to move reaches; returns its number.
   int add(int parent, int next_side, int score) {
-    tree.push_back(FakeNode{next_side, score, {}});
-    const int id = static_cast<int>(tree.size()) - 1;
-    if (parent >= 0) tree[parent].moves.push_back(id);
+    game.tree.push_back(FakeNode{next_side, score, {}});
+    const int id = static_cast<int>(game.tree.size()) - 1;
+    if (parent >= 0) game.tree[parent].moves.push_back(id);
     return id;
   }
   // The node number that a search returned, -1 for null.
@@ -91,22 +92,24 @@ class SearchTest : public ::testing::Test {
   // Runs a search under a known generator state; returns the chosen node.
   int run(Search search, int side, int depth, unsigned seed, int* rand_calls) {
     std::srand(seed);
-    const int result = chosen(search(&FAKE_OPS, side, depth));
+    const int result = chosen(search(&FAKE_OPS, &game, &memory, side, depth));
     *rand_calls = rand_calls_since(seed);
     return result;
   }
   void expect_position_restored() {
-    EXPECT_EQ(path.size(), 1u);
-    EXPECT_EQ(current(), 0);
+    EXPECT_EQ(game.path.size(), 1u);
+    EXPECT_EQ(game.current(), 0);
   }
+  FakeGame game;
+  SearchMemory memory{};
 };
 
 TEST_F(SearchTest, SideWithoutMovesGetsNullAfterOnlyGeneratingMoves) {
   add(-1, 0, 0);
-  for (Search search : {search_best_move, search_best_move_pruned}) {
-    calls.clear();
-    EXPECT_EQ(search(&FAKE_OPS, 1, 3), nullptr);
-    EXPECT_EQ(calls, std::vector<std::string>{"gen 1 @0"});
+  for (Search search : {full_search, pruned_search}) {
+    game.calls.clear();
+    EXPECT_EQ(search(&FAKE_OPS, &game, &memory, 1, 3), nullptr);
+    EXPECT_EQ(game.calls, std::vector<std::string>{"gen 1 @0"});
   }
 }
 
@@ -117,12 +120,12 @@ TEST_F(SearchTest, DepthOneScoresEachRootMoveAtOnceInOrder) {
   add(root, 1, 2);
   add(root, 1, 5);
   add(root, 1, 4);
-  EXPECT_EQ(chosen(search_best_move(&FAKE_OPS, 0, 1)), 2);
+  EXPECT_EQ(chosen(search_best_move(&FAKE_OPS, &game, 0, 1)), 2);
   const std::vector<std::string> expected = {"gen 0 @0",  "push",      "make 0 1", "eval 0 @1",
                                              "take 0 1",  "pop",       "push",     "make 0 2",
                                              "eval 0 @2", "take 0 2",  "pop",      "push",
                                              "make 0 3",  "eval 0 @3", "take 0 3", "pop"};
-  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(game.calls, expected);
   expect_position_restored();
 }
 
@@ -133,11 +136,11 @@ TEST_F(SearchTest, InnerNodeCallsComeInTableOrder) {
   const int a = add(root, 1, 0);
   add(a, 0, 1);
   add(a, 0, 7);
-  EXPECT_EQ(chosen(search_best_move(&FAKE_OPS, 0, 2)), a);
+  EXPECT_EQ(chosen(search_best_move(&FAKE_OPS, &game, 0, 2)), a);
   const std::vector<std::string> expected = {
       "gen 0 @0", "push", "make 0 1", "gen 1 @1",  "push",     "make 1 2", "eval 1 @2", "take 1 2",
       "pop",      "push", "make 1 3", "eval 1 @3", "take 1 3", "pop",      "take 0 1",  "pop"};
-  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(game.calls, expected);
   expect_position_restored();
 }
 
@@ -146,10 +149,10 @@ TEST_F(SearchTest, InnerNodeCallsComeInTableOrder) {
 TEST_F(SearchTest, NodeWhoseNextSideHasNoMoveIsScoredForTheMover) {
   const int root = add(-1, 1, 0);
   add(root, 0, -6);  // South to move there, with no move; North's score is 6
-  EXPECT_EQ(chosen(search_best_move(&FAKE_OPS, 1, 4)), 1);
+  EXPECT_EQ(chosen(search_best_move(&FAKE_OPS, &game, 1, 4)), 1);
   const std::vector<std::string> expected = {"gen 1 @0",  "push",     "make 1 1", "gen 0 @1",
                                              "eval 1 @1", "take 1 1", "pop"};
-  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(game.calls, expected);
 }
 
 struct TieCase {
@@ -168,7 +171,7 @@ TEST_P(SearchTieBreak, OneRandCallPerRootTie) {
   const int root = add(-1, 0, 0);
   for (int score : c.scores) add(root, 1, score);
   const unsigned seed = seed_with_parities(c.parity);
-  for (Search search : {search_best_move, search_best_move_pruned}) {
+  for (Search search : {full_search, pruned_search}) {
     int rand_calls = 0;
     EXPECT_EQ(run(search, 0, 1, seed, &rand_calls), c.expected_move);
     EXPECT_EQ(rand_calls, c.expected_rand_calls);
@@ -203,8 +206,8 @@ TEST_P(SearchSign, SignChangesOnlyWhereTheTurnPasses) {
   const int root = add(-1, 0, 0);
   const int a = add(root, c.next_side, 0);
   for (int score : c.replies) add(a, 1 - c.next_side, score);
-  ASSERT_EQ(search_best_move(&FAKE_OPS, 0, 2), &tree[root].moves[0]);
-  EXPECT_EQ(search_node(0, &tree[root].moves[0], 1), c.expected_value);
+  ASSERT_EQ(search_best_move(&FAKE_OPS, &game, 0, 2), &game.tree[root].moves[0]);
+  EXPECT_EQ(search_node(&FAKE_OPS, &game, 0, &game.tree[root].moves[0], 1), c.expected_value);
   expect_position_restored();
 }
 
@@ -229,12 +232,11 @@ TEST_F(SearchTest, ChainsOfExtraTurnsAndInnerTiesAgreeInBothSearches) {
   const int other = add(root, 1, 0);
   add(other, 0, 4);  // ties the first root move at 4
   add(other, 0, 4);
-  search_best_move(&FAKE_OPS, 0, 1);  // installs the table
-  EXPECT_EQ(search_node(0, &tree[root].moves[0], 2), 4);
-  EXPECT_EQ(search_node(0, &tree[root].moves[1], 2), 4);
+  EXPECT_EQ(search_node(&FAKE_OPS, &game, 0, &game.tree[root].moves[0], 2), 4);
+  EXPECT_EQ(search_node(&FAKE_OPS, &game, 0, &game.tree[root].moves[1], 2), 4);
   for (bool odd : {false, true}) {
     const unsigned seed = seed_with_parities({odd});
-    for (Search search : {search_best_move, search_best_move_pruned}) {
+    for (Search search : {full_search, pruned_search}) {
       int rand_calls = 0;
       EXPECT_EQ(run(search, 0, 3, seed, &rand_calls), odd ? other : keep);
       EXPECT_EQ(rand_calls, 1);
@@ -243,14 +245,14 @@ TEST_F(SearchTest, ChainsOfExtraTurnsAndInnerTiesAgreeInBothSearches) {
   }
 }
 
-// The table of the latest root call stays installed for search_node after the call returns.
-TEST_F(SearchTest, TableStaysInstalledAfterTheRootCall) {
+// After a root call search_node values a move alone, on the table and state it is handed.
+TEST_F(SearchTest, NodeAfterTheRootCallWorksOnTheTableItIsHanded) {
   const int root = add(-1, 0, 0);
   add(root, 1, 8);
-  search_best_move_pruned(&FAKE_OPS, 0, 1);
-  calls.clear();
-  EXPECT_EQ(search_node(0, &tree[root].moves[0], 0), 8);
-  EXPECT_EQ(calls.size(), 5u);
+  search_best_move_pruned(&FAKE_OPS, &game, &memory, 0, 1);
+  game.calls.clear();
+  EXPECT_EQ(search_node(&FAKE_OPS, &game, 0, &game.tree[root].moves[0], 0), 8);
+  EXPECT_EQ(game.calls.size(), 5u);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ TEST_F(ComputerMoveTest, GameOverReturnsAtOnceWithoutPauseOrCursorChange) {
 TEST_F(ComputerMoveTest, RefusedChoiceWrapsToTheNextPlayableColumn) {
   const ModelBoard board = {{0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}, {0, 0}};
   load(board, 1, false, 1);
-  ASSERT_EQ(computer_choose_move(game_state, active_settings.game_rules, active_settings.level), 5);
+  ComputerPlayer computer{};
+  init_search_stack(&computer.stack, game_state);
+  ASSERT_EQ(*run_search(&computer, 1, active_settings.level, active_settings.game_rules), 5);
   load(board, 1, false, 1);
   EXPECT_EQ(computer_move(session), 1);
   EXPECT_EQ(game_state.cursor[1], 0);

@@ -233,8 +233,9 @@ TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
   game_state.side_to_move = c.side;
   GameState expected = game_state;
   std::srand(HINT_SEED);
-  int column = computer_choose_move(expected, c.rules, c.level);
-  while (!is_pit_playable(expected, column_to_pit(expected, column))) column = (column + 1) % 6;
+  ComputerPlayer computer{};
+  const int column =
+      pit_to_column(expected, computer_choose_move(&computer, expected, c.rules, c.level));
   expected.cursor[c.side] = column;
   // Equal moves are chosen between at random: the hint draws the same numbers.
   std::srand(HINT_SEED);

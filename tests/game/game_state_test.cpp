@@ -8,7 +8,6 @@
 #include <string>
 
 #include "settings/settings.h"
-#include "support/rules_reset.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ Pits current_pits() {
 class GameStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_rules_state();
     game_state = GameState{};
     active_settings = DEFAULT_SETTINGS;
   }
@@ -242,6 +240,61 @@ INSTANTIATE_TEST_SUITE_P(
         PlayableCase{
             "NorthToMoveSouthRowHasSeeds", NORTH, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 4, true}),
     case_name<PlayableCase>);
+
+TEST_F(GameStateTest, PitToColumnUndoesColumnToPit) {
+  for (int32_t side : {SOUTH, NORTH}) {
+    game_state.side_to_move = side;
+    for (int column = 0; column < 6; ++column) {
+      EXPECT_EQ(pit_to_column(game_state, column_to_pit(game_state, column)), column)
+          << "side " << side;
+    }
+  }
+}
+
+struct FirstPlayableCase {
+  std::string name;
+  int32_t side_to_move;
+  Pits pits;
+  int from_column;
+  int expected_column;  // -1: none
+  int expected_pit;     // under that column; its column again through pit_to_column
+};
+
+class GameStateFirstPlayableTest : public GameStateTest,
+                                   public ::testing::WithParamInterface<FirstPlayableCase> {};
+
+// The column a refused choice walks on to: the first one onwards, round the row, the rules accept.
+TEST_P(GameStateFirstPlayableTest, WalksOnToTheFirstColumnTheRulesAccept) {
+  const FirstPlayableCase& c = GetParam();
+  game_state.side_to_move = c.side_to_move;
+  set_pits(c.pits);
+  EXPECT_EQ(first_playable_column(game_state, c.from_column), c.expected_column);
+  if (c.expected_column >= 0) {
+    EXPECT_EQ(column_to_pit(game_state, c.expected_column), c.expected_pit);
+    EXPECT_EQ(pit_to_column(game_state, c.expected_pit), c.expected_column);
+  }
+  EXPECT_EQ(current_pits(), c.pits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, GameStateFirstPlayableTest,
+    ::testing::Values(
+        FirstPlayableCase{
+            "PlayableColumnItself", SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, 2, 2},
+        FirstPlayableCase{"EmptyPitsSkipped", SOUTH, {0, 0, 0, 3, 0, 0, 1, 1, 1, 1, 1, 1}, 1, 3, 3},
+        FirstPlayableCase{
+            "WrapsPastTheRowsEnd", SOUTH, {2, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, 4, 0, 0},
+        FirstPlayableCase{
+            "OnlyAMoveThatFeeds", SOUTH, {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 0, 5, 5},
+        FirstPlayableCase{
+            "NorthCountsFromTheLeft", NORTH, {1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}, 0, 2, 9},
+        FirstPlayableCase{
+            "NorthWrapsToTheFeedingPit", NORTH, {0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}, 5, 0, 11},
+        FirstPlayableCase{
+            "NoMoveFeedsTheOpponent", SOUTH, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, -1, -1},
+        FirstPlayableCase{
+            "NoSeedsInTheRow", NORTH, {3, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0}, 0, -1, -1}),
+    case_name<FirstPlayableCase>);
 
 struct GameOverCase {
   std::string name;

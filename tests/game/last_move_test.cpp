@@ -7,7 +7,6 @@
 
 #include "game/game_state.h"
 #include "game/sowing.h"
-#include "support/rules_reset.h"
 
 namespace {
 
@@ -21,10 +20,7 @@ struct LastMoveCase {
   int expected_last_seed;
 };
 
-class LastMove : public ::testing::TestWithParam<LastMoveCase> {
- protected:
-  void SetUp() override { reset_rules_state(); }
-};
+class LastMove : public ::testing::TestWithParam<LastMoveCase> {};
 
 TEST_P(LastMove, IsKeptForTheBoardToMark) {
   const LastMoveCase& c = GetParam();

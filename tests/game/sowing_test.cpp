@@ -16,7 +16,6 @@
 #include "game/game_state.h"
 #include "game/rules_model.h"
 #include "settings/settings.h"
-#include "support/rules_reset.h"
 
 namespace {
 
@@ -60,7 +59,6 @@ void set_position(const Pits& pits, int32_t south_store, int32_t north_store, in
 class SowingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_rules_state();
     game_state = GameState{};
     active_settings = DEFAULT_SETTINGS;
     steps_reported = 0;

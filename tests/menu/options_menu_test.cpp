@@ -283,7 +283,7 @@ TEST_F(OptionsMenuTest, NewGameStartsEvenWithoutChange) {
 
 TEST_F(OptionsMenuTest, ScreenshotItemRequestsAndApplies) {
   session.menu.selected = MENU_ITEM_LEVEL;
-  press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_B});
+  press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_B});
   EXPECT_EQ(run_menu_for_result(), MENU_RESULT_SCREENSHOT);
   EXPECT_EQ(active_settings.level, 2);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_SCREENSHOT);

@@ -16,7 +16,6 @@
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "display/screenshot.h"
-#include "support/rules_reset.h"
 #include "support/scripted_platform.h"
 
 TempFolder::TempFolder() {
@@ -83,7 +82,6 @@ const BoardPictures& loaded_board_pictures() {
 void reset_all_state() {
   script::reset();
   make_fresh_session();
-  reset_rules_state();
 }
 
 void install_run_files(const std::string& folder) {

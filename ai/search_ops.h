@@ -1,0 +1,77 @@
+// The game's operations for the search, under either rule set: as a table for the generic
+// search, whose state is a SearchStack, and as a policy that the pruned search calls directly
+// (run_search), so that it compiles them inline: the same search and the same choices as through
+// the table, in fewer instructions.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/evaluation.h"
+#include "ai/move_simulators.h"
+#include "ai/search.h"
+#include "ai/search_position.h"
+
+// The plies from which the search ranks each rule set's lists, measured in ARM instructions over
+// the level-10 bench boards: Awari 51.9 M from 3 plies, 53.2 M from 4; Bantoro 32.7 M from 3,
+// 32.3 M from 4 (its worst board, the opening with 8 a pit, 18.7 M and 18.0 M).
+constexpr int AWARI_RANK_MIN_PLIES = 3;
+constexpr int BANTORO_RANK_MIN_PLIES = 4;
+
+// What evaluate_position(side) would give after the move, with nothing pushed or written: the
+// leaf is made in a record of its own on the side, never on the stack.
+inline int score_move_awari(const SearchStack& stack, int side, MoveRef move) {
+  SearchPosition child;
+  move_simulation::sow_awari(stack.positions[stack.top], &child, side, *move);
+  return score_position(&child, side);
+}
+
+inline int score_move_bantoro(const SearchStack& stack, int side, MoveRef move) {
+  SearchPosition child;
+  move_simulation::sow_bantoro(stack.positions[stack.top], &child, side, *move);
+  return score_position(&child, side);
+}
+
+// The operation table of rule set `game_rules` (any value but Awari's plays Bantoro), whose
+// state is a SearchStack.
+SearchOps search_ops_for_rules(int game_rules);
+
+// The rule set's operations as a policy of the pruned search (see search_pruned.h), on a record
+// `Player` that holds the SearchStack `stack` the search plays on and the SearchMemory `memory`
+// it keeps: one pointer, handed down the search by copy.
+template <typename Player, int (*MAKE_MOVE)(SearchStack*, int, MoveRef),
+          int (*PUSH_AND_MAKE_MOVE)(SearchStack*, int, MoveRef),
+          int (*SCORE_MOVE)(const SearchStack&, int, MoveRef),
+          int (*RANK_MOVE)(const SearchStack&, int, MoveRef), int RANK_MIN_PLIES>
+struct GameOps {
+  Player* player;
+
+  void push_position() const { ::push_position(&player->stack); }
+  void pop_position() const { ::pop_position(&player->stack); }
+  const MoveRef* generate_moves(int side, int* count) const {
+    return ::generate_moves(player->stack, side, count);
+  }
+  int make_move(int side, MoveRef move) const { return MAKE_MOVE(&player->stack, side, move); }
+  int push_and_make_move(int side, MoveRef move) const {
+    return PUSH_AND_MAKE_MOVE(&player->stack, side, move);
+  }
+  int score_move(int side, MoveRef move) const { return SCORE_MOVE(player->stack, side, move); }
+  void take_back_move(int side, MoveRef move) const {
+    ::take_back_move(&player->stack, side, move);
+  }
+  int evaluate_position(int side) const { return ::evaluate_position(&player->stack, side); }
+  static constexpr bool ranks_moves() { return true; }
+  static constexpr int rank_min_plies() { return RANK_MIN_PLIES; }
+  int rank_move(int side, MoveRef move) const { return RANK_MOVE(player->stack, side, move); }
+  static constexpr bool keeps_positions() { return true; }
+  void read_position_key(uint32_t key[4]) const { ::read_position_key(player->stack, key); }
+  static constexpr bool notes_best_moves() { return false; }
+  void note_best_move(int, MoveRef) const {}
+  SearchMemory* memory() const { return &player->memory; }
+};
+
+template <typename Player>
+using AwariOps = GameOps<Player, make_move_awari, push_and_make_move_awari, score_move_awari,
+                         rank_move_awari, AWARI_RANK_MIN_PLIES>;
+template <typename Player>
+using BantoroOps = GameOps<Player, make_move_bantoro, push_and_make_move_bantoro,
+                           score_move_bantoro, rank_move_bantoro, BANTORO_RANK_MIN_PLIES>;

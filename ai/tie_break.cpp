@@ -1,0 +1,5 @@
+#include "ai/tie_break.h"
+
+#include <cstdlib>
+
+bool draw_tie_break() { return (std::rand() & 1) != 0; }
