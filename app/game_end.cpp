@@ -15,7 +15,7 @@ void start_next_game(Session& session) {
 }
 
 bool start_next_game_when_due(Session& session) {
-  if (!is_game_end_shown(session) || session.active_settings.game_mode != GAME_MODE_CPU_VS_CPU) {
+  if (!is_game_end_shown(session) || session.active_settings.game_mode != GAME_MODE_COMPUTER_VS_COMPUTER) {
     return false;
   }
   if (platform_ticks_ms() - session.game_shown_at_ms < NEXT_GAME_PAUSE_MS) return false;

@@ -13,7 +13,7 @@ void push(GameState* stack, int32_t* count, const GameState& position) {
 }
 
 bool is_human_to_move(const GameState& position, int32_t game_mode) {
-  return !is_cpu_turn(position, game_mode);
+  return !is_computer_turn(position, game_mode);
 }
 
 // Positions kept from an earlier game (the menu started a new one) are of no use any more.

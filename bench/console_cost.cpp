@@ -82,12 +82,12 @@ int measure_drawing(bool present, long repeats) {
   // The first redraw loads the pictures, outside the measured repeats.
   BoardPictures pictures;
   const Storage storage = run_folder_storage();
-  if (!draw_board_and_status(&pictures, storage, game, GAME_MODE_HUMAN_VS_CPU)) {
+  if (!draw_board_and_status(&pictures, storage, game, GAME_MODE_HUMAN_VS_COMPUTER)) {
     std::fprintf(stderr, "bantoro_cost: run it from a run folder: the pictures are missing\n");
     return 1;
   }
   for (long i = 0; i < repeats; ++i) {
-    draw_board_and_status(&pictures, storage, game, GAME_MODE_HUMAN_VS_CPU);
+    draw_board_and_status(&pictures, storage, game, GAME_MODE_HUMAN_VS_COMPUTER);
     if (present) present_screen();
   }
   std::printf("%s x%ld: %u\n", present ? "step" : "redraw", repeats, *pixel_address(100, 100));

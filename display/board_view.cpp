@@ -120,7 +120,7 @@ void draw_status(const GameState& game, int32_t game_mode) {
   draw_text(10, 10, game_mode_label(game_mode), yellow);
   if (game.end_state != END_STATE_PLAYING)
     draw_text(10, 20, "GAME OVER !", yellow);
-  else if (is_cpu_turn(game, game_mode))
+  else if (is_computer_turn(game, game_mode))
     draw_text(10, 20, "CPU Thinking", white);
   if (game.side_to_move == NORTH)
     draw_text(10, 30, "North to play", white);

@@ -11,7 +11,7 @@ int32_t row_sum(const GameState& game, int first_pit) {
 }  // namespace
 
 const char* game_mode_label(int32_t game_mode) {
-  if (game_mode == GAME_MODE_HUMAN_VS_CPU) return "Human vs CPU";
+  if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) return "Human vs CPU";
   if (game_mode == GAME_MODE_HUMAN_VS_HUMAN) return "Human vs Human";
   return "CPU vs CPU";
 }
@@ -25,7 +25,7 @@ void new_game(GameState* game, int32_t init_stones) {
   game->stores[SOUTH] = game->stores[NORTH] = 0;
   game->cursor[SOUTH] = game->cursor[NORTH] = 0;
   game->side_to_move = SOUTH;
-  game->cpu_side = NORTH;
+  game->computer_side = NORTH;
   game->end_state = END_STATE_PLAYING;
   game->has_last_move = 0;
   game->last_move_pit = game->last_seed_place = 0;
@@ -34,12 +34,12 @@ void new_game(GameState* game, int32_t init_stones) {
   ++game->game_number;
 }
 
-bool is_cpu_turn(const GameState& game, int32_t game_mode) {
+bool is_computer_turn(const GameState& game, int32_t game_mode) {
   if (game.end_state != END_STATE_PLAYING) return false;
   switch (game_mode) {
-    case GAME_MODE_HUMAN_VS_CPU:
-      return game.side_to_move == game.cpu_side;
-    case GAME_MODE_CPU_VS_CPU:
+    case GAME_MODE_HUMAN_VS_COMPUTER:
+      return game.side_to_move == game.computer_side;
+    case GAME_MODE_COMPUTER_VS_COMPUTER:
       return true;
     default:
       return false;
@@ -47,7 +47,7 @@ bool is_cpu_turn(const GameState& game, int32_t game_mode) {
 }
 
 int resigning_side(const GameState& game, int32_t game_mode) {
-  if (game_mode == GAME_MODE_HUMAN_VS_CPU) return game.cpu_side == SOUTH ? NORTH : SOUTH;
+  if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) return game.computer_side == SOUTH ? NORTH : SOUTH;
   return game.side_to_move;
 }
 

@@ -22,15 +22,15 @@ constexpr int32_t END_STATE_SHOWN = 1;
 constexpr int32_t END_STATE_RESIGNED = 2;
 
 // Who plays which side, and the rule set the seeds are sown by.
-constexpr int32_t GAME_MODE_HUMAN_VS_CPU = 0;
+constexpr int32_t GAME_MODE_HUMAN_VS_COMPUTER = 0;
 constexpr int32_t GAME_MODE_HUMAN_VS_HUMAN = 1;
-constexpr int32_t GAME_MODE_CPU_VS_CPU = 2;
+constexpr int32_t GAME_MODE_COMPUTER_VS_COMPUTER = 2;
 constexpr int32_t RULES_AWARI = 0;
 constexpr int32_t RULES_BANTORO = 1;
 
 struct GameState {
   int32_t end_state;     // END_STATE_*
-  int32_t cpu_side;      // the side the computer plays in Human vs CPU
+  int32_t computer_side;      // the side the computer plays in Human vs CPU
   int32_t side_to_move;  // 0 or 1
   int32_t cursor[2];     // selected screen column (0..5) of each side
   int32_t stores[2];     // each side's store, its score
@@ -58,7 +58,7 @@ const char* game_mode_label(int32_t game_mode);
 bool is_opponent_pit(int side, int pit);
 // Fills every pit with `init_stones` seeds and puts South to move, the computer on North.
 void new_game(GameState* game, int32_t init_stones);
-bool is_cpu_turn(const GameState& game, int32_t game_mode);
+bool is_computer_turn(const GameState& game, int32_t game_mode);
 // The side that gives up when a player resigns: the human against the computer, else the side
 // to move.
 int resigning_side(const GameState& game, int32_t game_mode);

@@ -32,7 +32,7 @@ constexpr int32_t LEVEL_MAX = 10;
 constexpr int32_t INIT_STONES_MIN = 4;
 constexpr int32_t INIT_STONES_MAX = 8;
 
-constexpr Settings DEFAULT_SETTINGS = {GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, LEVEL_MIN,
+constexpr Settings DEFAULT_SETTINGS = {GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, LEVEL_MIN,
                                        INIT_STONES_MIN, PACE_NORMAL};
 
 // The pace's name as the options menu shows it.

@@ -132,7 +132,7 @@ TEST_F(GameEndTest, OtherButtonsLeaveTheEndOnTheScreen) {
 
 // Two computers leave their final position on the screen for a while, then play on.
 TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
-  session.active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
+  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
   const int32_t game_number = game_state.game_number;
   main_loop_pass(session);
   ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
@@ -149,7 +149,7 @@ TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
 
 // Against a human the end waits for the human, however long.
 TEST_F(GameEndTest, AgainstAHumanTheEndWaits) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_CPU;
+  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
   run_until(3 * NEXT_GAME_PAUSE_MS);
   EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
 }

@@ -77,8 +77,8 @@ TEST_F(IdleAndCalmTest, IdleMenuDrawsOnceAndSleeps) {
 
 // A finished CPU vs CPU game has nobody left to move: the loop rests between its passes, and
 // the final screen, once shown, is not drawn again.
-TEST_F(IdleAndCalmTest, FinishedCpuGameRests) {
-  session.active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
+TEST_F(IdleAndCalmTest, FinishedComputerGameRests) {
+  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
   for (int pit = 0; pit < ROW_PITS; ++pit) session.game_state.pits[pit] = 0;
   main_loop_pass(session);
   main_loop_pass(session);  // the final position, presented
@@ -123,14 +123,14 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BusyCase{"RightDuringTheAnimation", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_RIGHT},
         BusyCase{"BDuringTheAnimation", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_B},
-        BusyCase{"BWhileTheComputerThinks", GAME_MODE_HUMAN_VS_CPU, NORTH, BUTTON_INDEX_B},
-        BusyCase{"RightWhileTheComputerThinks", GAME_MODE_HUMAN_VS_CPU, NORTH, BUTTON_INDEX_RIGHT}),
+        BusyCase{"BWhileTheComputerThinks", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, BUTTON_INDEX_B},
+        BusyCase{"RightWhileTheComputerThinks", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, BUTTON_INDEX_RIGHT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A finger put on South's pit while the computer's move is animated (its last frame shows at
 // 2.4 s) and lifted just after the move (by 2.7 s) plays nothing either.
 TEST_F(IdleAndCalmTest, TapBegunWhileTheComputerMovesIsNotPlayed) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_CPU;
+  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
   session.game_state.side_to_move = NORTH;
   script::tap_screen(2300, 135, 130, 500);  // South's column 2
   run_until(3000);
@@ -141,7 +141,7 @@ TEST_F(IdleAndCalmTest, TapBegunWhileTheComputerMovesIsNotPlayed) {
 // A key pressed once the move's last frame is on the screen (the computer's four-seed reply
 // shows it at 2.4 s and ends at 2.7 s) acts on the board the player sees.
 TEST_F(IdleAndCalmTest, KeyAfterTheLastFrameIsKept) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_CPU;
+  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
   session.game_state.side_to_move = NORTH;
   script::tap_button(2500, BUTTON_INDEX_RIGHT);
   run_until(3000);

@@ -168,20 +168,20 @@ TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
   EXPECT_EQ(game_state.stores[SOUTH], 24);
 }
 
-TEST_F(MainLoopTest, CpuVsCpuFlipsTheComputersSideAfterEveryMove) {
-  active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
+TEST_F(MainLoopTest, ComputerVsComputerFlipsTheComputersSideAfterEveryMove) {
+  active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
   new_game(&game_state, active_settings.init_stones);
-  ASSERT_EQ(game_state.cpu_side, NORTH);
+  ASSERT_EQ(game_state.computer_side, NORTH);
   main_loop_pass(session);
-  EXPECT_EQ(game_state.cpu_side, SOUTH);
+  EXPECT_EQ(game_state.computer_side, SOUTH);
   EXPECT_EQ(game_state.side_to_move, NORTH);
   main_loop_pass(session);
-  EXPECT_EQ(game_state.cpu_side, NORTH);
+  EXPECT_EQ(game_state.computer_side, NORTH);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
 }
 
-TEST_F(MainLoopTest, CpuVsCpuIgnoresThePlayButtons) {
-  active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
+TEST_F(MainLoopTest, ComputerVsComputerIgnoresThePlayButtons) {
+  active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
   game_state.end_state = 0;
   request_human_move(session);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
@@ -193,7 +193,7 @@ TEST_F(MainLoopTest, CpuVsCpuIgnoresThePlayButtons) {
 // ends the process at the poll that takes it.
 TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
   GTEST_FLAG_SET(death_test_style, "fast");
-  active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_BANTORO, 1, 4};
+  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_BANTORO, 1, 4};
   const int32_t pits[12] = {2, 2, 2, 2, 2, 2, 0, 0, 0, 3, 0, 1};
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pits[pit];
   game_state.side_to_move = NORTH;

@@ -34,7 +34,7 @@ class PlayerAidsTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, 1, 4};
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, 1, 4};
     new_game(&game_state, session.active_settings.init_stones);
   }
   // Runs passes until the clock reaches end_ms; a press of SELECT, which the game screen leaves
@@ -270,7 +270,7 @@ TEST_F(PlayerAidsTest, NothingOnTheComputersTurn) {
   EXPECT_EQ(request_undo(session), 0);
   EXPECT_EQ(request_redo(session), 0);
   EXPECT_EQ(request_hint(session), 0);
-  session.active_settings.game_mode = GAME_MODE_CPU_VS_CPU;
+  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
   game_state.side_to_move = SOUTH;
   EXPECT_EQ(request_undo(session), 0);
   EXPECT_EQ(request_hint(session), 0);

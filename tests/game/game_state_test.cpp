@@ -47,7 +47,7 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   game_state.cursor[SOUTH] = 3;
   game_state.cursor[NORTH] = 5;
   game_state.side_to_move = NORTH;
-  game_state.cpu_side = SOUTH;
+  game_state.computer_side = SOUTH;
   game_state.end_state = 1;
   active_settings.init_stones = 4;
 
@@ -64,7 +64,7 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   EXPECT_EQ(game_state.cursor[SOUTH], 0);
   EXPECT_EQ(game_state.cursor[NORTH], 0);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
-  EXPECT_EQ(game_state.cpu_side, NORTH);
+  EXPECT_EQ(game_state.computer_side, NORTH);
   EXPECT_EQ(game_state.end_state, 0);
   game_state.side_to_move = NORTH;
   EXPECT_EQ(column_to_pit(game_state, 0), 11);
@@ -86,44 +86,44 @@ TEST_F(GameStateTest, ColumnsCountFromTheLeftEdgeForBothSides) {
   }
 }
 
-struct CpuTurnCase {
+struct ComputerTurnCase {
   std::string name;
   int32_t game_mode;
-  int32_t cpu_side;
+  int32_t computer_side;
   int32_t side_to_move;
   int32_t end_state;
   bool expected;
 };
 
-class GameStateCpuTurnTest : public GameStateTest,
-                             public ::testing::WithParamInterface<CpuTurnCase> {};
+class GameStateComputerTurnTest : public GameStateTest,
+                             public ::testing::WithParamInterface<ComputerTurnCase> {};
 
-TEST_P(GameStateCpuTurnTest, FollowsTheGameMode) {
-  const CpuTurnCase& c = GetParam();
+TEST_P(GameStateComputerTurnTest, FollowsTheGameMode) {
+  const ComputerTurnCase& c = GetParam();
   active_settings.game_mode = c.game_mode;
-  game_state.cpu_side = c.cpu_side;
+  game_state.computer_side = c.computer_side;
   game_state.side_to_move = c.side_to_move;
   game_state.end_state = c.end_state;
-  EXPECT_EQ(is_cpu_turn(game_state, active_settings.game_mode), c.expected);
+  EXPECT_EQ(is_computer_turn(game_state, active_settings.game_mode), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modes, GameStateCpuTurnTest,
+    Modes, GameStateComputerTurnTest,
     ::testing::Values(
-        CpuTurnCase{"HumanVsCpu_ComputerPlaysNorth", 0, NORTH, NORTH, 0, true},
-        CpuTurnCase{"HumanVsCpu_HumanPlaysSouth", 0, NORTH, SOUTH, 0, false},
-        // A CPU vs CPU game switched to Human vs CPU keeps whatever side cpu_side holds.
-        CpuTurnCase{"HumanVsCpu_LeftoverCpuSideSouth", 0, SOUTH, SOUTH, 0, true},
-        CpuTurnCase{"HumanVsCpu_LeftoverCpuSideSouthNorthToMove", 0, SOUTH, NORTH, 0, false},
-        CpuTurnCase{"HumanVsHuman_South", 1, NORTH, SOUTH, 0, false},
-        CpuTurnCase{"HumanVsHuman_North", 1, NORTH, NORTH, 0, false},
-        CpuTurnCase{"CpuVsCpu_South", 2, NORTH, SOUTH, 0, true},
-        CpuTurnCase{"CpuVsCpu_North", 2, NORTH, NORTH, 0, true},
-        CpuTurnCase{"UnknownMode", 3, NORTH, NORTH, 0, false},
-        CpuTurnCase{"HumanVsCpu_Resigned", 0, NORTH, NORTH, 2, false},
-        CpuTurnCase{"CpuVsCpu_Resigned", 2, NORTH, SOUTH, 2, false},
-        CpuTurnCase{"CpuVsCpu_Counted", 2, NORTH, NORTH, 1, false}),
-    case_name<CpuTurnCase>);
+        ComputerTurnCase{"HumanVsComputer_ComputerPlaysNorth", 0, NORTH, NORTH, 0, true},
+        ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", 0, NORTH, SOUTH, 0, false},
+        // A CPU vs CPU game switched to Human vs CPU keeps whatever side computer_side holds.
+        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouth", 0, SOUTH, SOUTH, 0, true},
+        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove", 0, SOUTH, NORTH, 0, false},
+        ComputerTurnCase{"HumanVsHuman_South", 1, NORTH, SOUTH, 0, false},
+        ComputerTurnCase{"HumanVsHuman_North", 1, NORTH, NORTH, 0, false},
+        ComputerTurnCase{"ComputerVsComputer_South", 2, NORTH, SOUTH, 0, true},
+        ComputerTurnCase{"ComputerVsComputer_North", 2, NORTH, NORTH, 0, true},
+        ComputerTurnCase{"UnknownMode", 3, NORTH, NORTH, 0, false},
+        ComputerTurnCase{"HumanVsComputer_Resigned", 0, NORTH, NORTH, 2, false},
+        ComputerTurnCase{"ComputerVsComputer_Resigned", 2, NORTH, SOUTH, 2, false},
+        ComputerTurnCase{"ComputerVsComputer_Counted", 2, NORTH, NORTH, 1, false}),
+    case_name<ComputerTurnCase>);
 
 TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
   new_game(&game_state, active_settings.init_stones);
@@ -133,8 +133,8 @@ TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
     active_settings.game_mode = mode;
     for (int32_t side : {SOUTH, NORTH}) {
       game_state.side_to_move = side;
-      game_state.cpu_side = side;
-      EXPECT_FALSE(is_cpu_turn(game_state, active_settings.game_mode))
+      game_state.computer_side = side;
+      EXPECT_FALSE(is_computer_turn(game_state, active_settings.game_mode))
           << "mode " << mode << ", side " << side;
     }
   }
@@ -164,7 +164,7 @@ class ResignTest : public GameStateTest, public ::testing::WithParamInterface<Re
 TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
   const ResignCase& c = GetParam();
   new_game(&game_state, 4);
-  game_state.cpu_side = c.computer_side;
+  game_state.computer_side = c.computer_side;
   game_state.side_to_move = c.side_to_move;
   const int resigner = resigning_side(game_state, c.mode);
   EXPECT_EQ(resigner, c.resigner);
@@ -181,17 +181,17 @@ TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ResignTest,
-    ::testing::Values(ResignCase{"HumanVsComputerOnItsTurn", GAME_MODE_HUMAN_VS_CPU, NORTH, NORTH,
+    ::testing::Values(ResignCase{"HumanVsComputerOnItsTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, NORTH,
                                  SOUTH},
-                      ResignCase{"HumanVsComputerOnTheirTurn", GAME_MODE_HUMAN_VS_CPU, NORTH,
+                      ResignCase{"HumanVsComputerOnTheirTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
                                  SOUTH, SOUTH},
-                      ResignCase{"HumanNorthVsComputer", GAME_MODE_HUMAN_VS_CPU, SOUTH, SOUTH,
+                      ResignCase{"HumanNorthVsComputer", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, SOUTH,
                                  NORTH},
                       ResignCase{"HumansSouthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, SOUTH,
                                  SOUTH},
                       ResignCase{"HumansNorthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, NORTH,
                                  NORTH},
-                      ResignCase{"ComputersNorthToMove", GAME_MODE_CPU_VS_CPU, SOUTH, NORTH,
+                      ResignCase{"ComputersNorthToMove", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH, NORTH,
                                  NORTH}),
     case_name<ResignCase>);
 

@@ -175,7 +175,7 @@ TEST_P(SowingRefusalTest, ChangesNothingAndReportsNothing) {
   active_settings.game_rules = c.rules;
   set_position(c.pits, 6, 2, c.side);
   game_state.cursor[c.side] = c.column;
-  game_state.cpu_side = SOUTH;
+  game_state.computer_side = SOUTH;
   const GameState before = game_state;
 
   EXPECT_EQ(play(), 0);

@@ -56,7 +56,7 @@ void draw_menu_with_item() {
 }
 
 void draw_menu_with_edited_values() {
-  session.menu.edited = Settings{GAME_MODE_CPU_VS_CPU, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
+  session.menu.edited = Settings{GAME_MODE_COMPUTER_VS_COMPUTER, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
   session.next_screenshot = 7;
   session.menu.selected = MENU_ITEM_LEVEL;
   draw_options_menu(menu_context(session));
@@ -76,19 +76,19 @@ void draw_awari_north_to_move() {
 // Awari after a capture of two pits by South, the computer to move.
 void draw_awari_computer_to_move() {
   draw_board_position(
-      {GAME_MODE_HUMAN_VS_CPU, NORTH, {4, 1}, {5, 0}, {6, 6, 1, 0, 6, 0, 0, 0, 5, 5, 5, 5}});
+      {GAME_MODE_HUMAN_VS_COMPUTER, NORTH, {4, 1}, {5, 0}, {6, 6, 1, 0, 6, 0, 0, 0, 5, 5, 5, 5}});
 }
 
 // Bantoro after a capture across the board, stores filling, the computer to move.
 void draw_bantoro_computer_to_move() {
   draw_board_position(
-      {GAME_MODE_HUMAN_VS_CPU, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
+      {GAME_MODE_HUMAN_VS_COMPUTER, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
 }
 
 // Bantoro late in a long game between two computers: pits that stack many ten-stone pictures.
 void draw_bantoro_tall_stacks() {
   draw_board_position(
-      {GAME_MODE_CPU_VS_CPU, SOUTH, {5, 0}, {12, 9}, {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});
+      {GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH, {5, 0}, {12, 9}, {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});
 }
 
 // The end of a game: the final count made and the game-over line under the score.
@@ -108,7 +108,7 @@ void draw_drawn_game() {
 // South has played its third pit into North's row: the pit played and the pit of the last seed
 // are marked, in both rows.
 void draw_last_move_marked() {
-  active_settings = Settings{GAME_MODE_HUMAN_VS_CPU, RULES_AWARI, 1, 4};
+  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, 1, 4};
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
   play_move(&game_state, RULES_AWARI, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr, nullptr);
@@ -126,8 +126,8 @@ void draw_last_seed_in_store() {
 
 void draw_resigned_game() {
   set_position(
-      {GAME_MODE_HUMAN_VS_CPU, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
-  resign_game(&game_state, resigning_side(game_state, GAME_MODE_HUMAN_VS_CPU));
+      {GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
+  resign_game(&game_state, resigning_side(game_state, GAME_MODE_HUMAN_VS_COMPUTER));
   game_over_sequence(session);
 }
 

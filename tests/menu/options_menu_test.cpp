@@ -271,7 +271,7 @@ TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
   EXPECT_FALSE(is_new_game());
   EXPECT_EQ(game_state.end_state, 2);
   // Against the computer the human gives up, and loses.
-  EXPECT_EQ(game_winner(game_state), game_state.cpu_side);
+  EXPECT_EQ(game_winner(game_state), game_state.computer_side);
 }
 
 TEST_F(OptionsMenuTest, NewGameStartsEvenWithoutChange) {

@@ -127,10 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                  DEFAULTS},
         LoadCase{"SecondEqualsBelongsToValue", "bantoro_level==5\n", with_level(1)},
         // A mode outside the three is brought to the nearest one; the rules keep any value.
-        LoadCase{"ModeAboveRangeIsCpuVsCpu",
+        LoadCase{"ModeAboveRangeIsComputerVsComputer",
                  "bantoro_game_mode=5\nbantoro_game_rules=-3\n",
                  {2, -3, 1, 4}},
-        LoadCase{"ModeBelowRangeIsHumanVsCpu", "bantoro_game_mode=-1\n", {0, 0, 1, 4}},
+        LoadCase{"ModeBelowRangeIsHumanVsComputer", "bantoro_game_mode=-1\n", {0, 0, 1, 4}},
         LoadCase{"LevelAboveRange", "bantoro_level=11\n", with_level(10)},
         LoadCase{"LevelZero", "bantoro_level=0\n", with_level(1)},
         LoadCase{"LevelNegative", "bantoro_level=-5\n", with_level(1)},
@@ -190,7 +190,7 @@ TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFiveLines) {
 }
 
 TEST_F(SettingsTest, SavedFileReadsBackTheSame) {
-  const Settings saved = {GAME_MODE_CPU_VS_CPU, INT32_MAX, 10, 8};
+  const Settings saved = {GAME_MODE_COMPUTER_VS_COMPUTER, INT32_MAX, 10, 8};
   active_settings = saved;
   ASSERT_TRUE(save_settings(RUN_FOLDER, active_settings));
   active_settings = DEFAULT_SETTINGS;
