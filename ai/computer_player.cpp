@@ -17,7 +17,8 @@ struct BantoroPolicy : BantoroOps<ComputerPlayer> {};
 
 }  // namespace
 
-MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules) {
+MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules,
+                   TieBreak tie_break) {
   // The settings keep the level within 1..10; whatever arrives, the depth stays inside what the
   // stack holds (depth + 1 records) and never reaches 0, which the search cannot end on.
   int depth = level;
@@ -25,19 +26,33 @@ MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules
   if (depth > SEARCH_STACK_SIZE - 1) depth = SEARCH_STACK_SIZE - 1;
   // The same search as search_best_move_pruned over this rule set's table, called directly.
   return game_rules == RULES_AWARI
-             ? search_pruned::search_best_move(AwariPolicy{{computer}}, side, depth)
-             : search_pruned::search_best_move(BantoroPolicy{{computer}}, side, depth);
+             ? search_pruned::search_best_move(AwariPolicy{{computer}}, side, depth, tie_break)
+             : search_pruned::search_best_move(BantoroPolicy{{computer}}, side, depth, tie_break);
 }
 
-int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
-                         int32_t level) {
+namespace {
+
+int choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules, int32_t level,
+                TieBreak tie_break) {
   init_search_stack(&computer->stack, game);
   const int side = game.side_to_move;
-  const MoveRef move = run_search(computer, side, level, game_rules);
+  const MoveRef move = run_search(computer, side, level, game_rules, tie_break);
   // No move only when the side has no seeds at all, and so nothing it may play.
   if (move == nullptr) return -1;
   // The search does not know the feeding rule: when the rules refuse its column, the game has
   // always walked on to the next columns until they accept one.
   const int column = first_playable_column(game, side == NORTH ? *move : ROW_PITS - 1 - *move);
   return column < 0 ? -1 : column_to_pit(game, column);
+}
+
+}  // namespace
+
+int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
+                         int32_t level) {
+  return choose_move(computer, game, game_rules, level, draw_tie_break);
+}
+
+int computer_suggest_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
+                          int32_t level) {
+  return choose_move(computer, game, game_rules, level, keep_earlier_of_ties);
 }

@@ -6,6 +6,7 @@
 
 #include "ai/search.h"
 #include "ai/search_position.h"
+#include "ai/tie_break.h"
 #include "game/game_state.h"
 
 // Everything a search of the game works on, owned by the caller (the app keeps one in its
@@ -18,9 +19,15 @@ struct ComputerPlayer {
 
 // The move the search chooses for `side` at `level` plies under rule set `game_rules`, from the
 // position at the root of the computer's stack; null when the side has no seeds.
-MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules);
+// Ties at the root are broken by `tie_break`, the computer's own draw unless told otherwise.
+MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules,
+                   TieBreak tie_break = draw_tie_break);
 // The pit (0..11, as game/ numbers them) that the side to move of `game` should play: the
 // search's choice, or when the rules refuse it the next column onwards that they accept, so
 // always one that is_pit_playable accepts; -1 when the side may play none.
 int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
                          int32_t level);
+// As computer_choose_move, but of equally good moves the first, with no draw of chance: what a
+// hint shows, leaving the computer's later choices exactly as they would have been.
+int computer_suggest_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
+                          int32_t level);

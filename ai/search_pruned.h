@@ -40,13 +40,14 @@ constexpr int TABLE_MOVE_KEY = 1 << 28;
 constexpr int RANK_MIN_PLIES = 3;
 
 // The root's choice among its moves, shared by both searches so that they draw rand() alike: a
-// better value takes over, an equal one when the tie-break's draw says so.
-inline void consider_root_move(int value, MoveRef move, int* best_value, MoveRef* best_move) {
+// better value takes over, an equal one when the tie-break says so.
+inline void consider_root_move(int value, MoveRef move, int* best_value, MoveRef* best_move,
+                               TieBreak tie_break) {
   if (value > *best_value) {
     *best_value = value;
     *best_move = move;
   } else if (value == *best_value) {
-    if (draw_tie_break()) *best_move = move;
+    if (tie_break()) *best_move = move;
   }
 }
 
@@ -233,14 +234,15 @@ int search_first_root_move(Ops ops, int side, MoveRef move, int d) {
 // value_of(index, move, best value so far) and weighed by consider_root_move, so that both make
 // the same choice with the same rand() calls. Null without a move.
 template <typename Ops, typename ValueOf>
-MoveRef search_root(Ops ops, int side, ValueOf value_of) {
+MoveRef search_root(Ops ops, int side, ValueOf value_of, TieBreak tie_break = draw_tie_break) {
   int count = 0;
   const MoveRef* moves = ops.generate_moves(side, &count);
   if (count <= 0) return nullptr;
   int best_value = SEARCH_WORST_SCORE;
   MoveRef best_move = nullptr;
   for (int i = 0; i < count; ++i) {
-    consider_root_move(value_of(i, moves[i], best_value), moves[i], &best_value, &best_move);
+    consider_root_move(value_of(i, moves[i], best_value), moves[i], &best_value, &best_move,
+                       tie_break);
   }
   return best_move;
 }
@@ -248,7 +250,7 @@ MoveRef search_root(Ops ops, int side, ValueOf value_of) {
 // The pruned search's root: every root value is found exact when it can tie or beat the best so
 // far, and otherwise only proved lower, which is all the choice needs.
 template <typename Ops>
-MoveRef search_best_move(Ops ops, int side, int depth) {
+MoveRef search_best_move(Ops ops, int side, int depth, TieBreak tie_break = draw_tie_break) {
   SearchMemory* memory = ops.memory();
   for (int32_t& slot : memory->killer_slots) slot = -1;
   start_search_table(&memory->table);
@@ -258,7 +260,7 @@ MoveRef search_best_move(Ops ops, int side, int depth) {
     // passes is worth at least the best, and is climbed to its exact value, a tie or better.
     const int v = search_node_window(ops, side, move, depth - 1, best_value - 1, best_value);
     return v >= best_value ? search_upwards(ops, side, move, depth - 1, v) : v;
-  });
+  }, tie_break);
 }
 
 }  // namespace search_pruned

@@ -3,5 +3,11 @@
 // same srand() seed chooses the same moves.
 #pragma once
 
-// Whether the later of two equally good moves takes over: one rand() call, true when it is odd.
+// How the root settles a tie between two equally good moves: true when the later one takes over.
+using TieBreak = bool (*)();
+
+// The computer's own: one rand() call, true when it is odd.
 bool draw_tie_break();
+// Without chance, for a hint: the earlier move stays, and the generator is left where it was, so
+// that a hint never changes the moves the computer will make.
+bool keep_earlier_of_ties();

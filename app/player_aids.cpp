@@ -24,8 +24,10 @@ bool request_hint(Session& session) {
   GameState& game = session.game_state;
   if (is_computer_to_move(session) || is_game_over(game)) return false;
   const Settings& settings = session.active_settings;
+  // Found without a draw of chance: asking for a hint leaves the computer's later moves as they
+  // would have been.
   const int pit =
-      computer_choose_move(&session.computer, game, settings.game_rules, settings.level);
+      computer_suggest_move(&session.computer, game, settings.game_rules, settings.level);
   if (pit < 0) return false;
   game.cursor[game.side_to_move] = pit_to_column(game, pit);
   session.redraw_requested = true;

@@ -10,11 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "ai/ai_test_support.h"
 #include "ai/computer_player.h"
+#include "app/turns.h"
 #include "app/history.h"
 #include "app/main_loop.h"
 #include "app/session.h"
 #include "game/game_state.h"
+#include "game/sowing.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "support/scripted_platform.h"
@@ -224,25 +227,61 @@ constexpr unsigned HINT_SEED = 12345;
 
 class Hint : public PlayerAidsTest, public ::testing::WithParamInterface<HintCase> {};
 
-// The hint is the computer's own choice at the current level: the cursor goes there and nothing
-// is played.
+// The hint is the computer's best move at the current level: the cursor goes there and nothing
+// is played. Of equally good moves it takes the first and draws no number, so the computer's own
+// draws are left where they were.
 TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
   const HintCase& c = GetParam();
   session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, c.rules, c.level, 4};
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = c.pits[pit];
   game_state.side_to_move = c.side;
   GameState expected = game_state;
-  std::srand(HINT_SEED);
   ComputerPlayer computer{};
   const int column =
-      pit_to_column(expected, computer_choose_move(&computer, expected, c.rules, c.level));
+      pit_to_column(expected, computer_suggest_move(&computer, expected, c.rules, c.level));
   expected.cursor[c.side] = column;
-  // Equal moves are chosen between at random: the hint draws the same numbers.
   std::srand(HINT_SEED);
   EXPECT_EQ(request_hint(session), 1);
+  EXPECT_EQ(rand_calls_since(HINT_SEED), 0);
   EXPECT_TRUE(same_position(game_state, expected));
   EXPECT_TRUE(is_pit_playable(game_state, column_to_pit(game_state, column)));
   EXPECT_EQ(session.history.undo_count, 0);
+}
+
+// A game against the computer played twice from the same seed, the second time with a hint before
+// every move of the player: the computer answers with the same moves, so the boards agree at
+// every turn. Bantoro at level 3 from the opening, where the computer meets many equal moves.
+TEST_F(PlayerAidsTest, HintsLeaveTheComputersMovesAsTheyWouldHaveBeen) {
+  auto play = [](bool with_hints) {
+    reset_all_state();
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_BANTORO, 3, 4};
+    start_new_game(session.active_settings, &game_state);
+    std::srand(HINT_SEED);
+    std::vector<GameState> boards;
+    for (int turn = 0; turn < 40 && !is_game_over(game_state); ++turn) {
+      if (is_computer_to_move(session)) {
+        EXPECT_TRUE(computer_move(session));
+      } else {
+        if (with_hints) {
+          EXPECT_TRUE(request_hint(session));
+        }
+        // The player always plays the first pit the rules accept, hint or not.
+        const int column = first_playable_column(game_state, 0);
+        game_state.cursor[game_state.side_to_move] = column;
+        EXPECT_TRUE(play_move(&game_state, RULES_BANTORO, column_to_pit(game_state, column),
+                              nullptr, nullptr));
+      }
+      boards.push_back(game_state);
+    }
+    return boards;
+  };
+  const std::vector<GameState> without = play(false);
+  const std::vector<GameState> with = play(true);
+  ASSERT_EQ(with.size(), without.size());
+  ASSERT_GT(without.size(), 10u);
+  for (size_t i = 0; i < with.size(); ++i) {
+    EXPECT_TRUE(same_position(with[i], without[i])) << "turn " << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
