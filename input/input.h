@@ -60,11 +60,19 @@ struct InputPoller {
   bool took_event;
   // A finger that was already down when the pending input was dropped: not a touch until lifted.
   bool touch_ignored;
+  // The last touch event taken off the queue was a press: its lift is still to come.
+  bool touch_down_queued;
+  // The touch under way was first seen on the touch state, before the queue gave its press: that
+  // press, when it is taken, is this touch's own and no new one.
+  bool touch_press_ahead;
   WindowClosedAction window_closed;
 };
 
 // Fills *ev from at most one queued event and the touch state, never waiting; true when a button
-// is held. Closing the desktop window runs the poller's window_closed action.
+// is held. Each press and lift of a button or of the finger is an event of its own, taken by a
+// poll of its own, so none is lost however quick: a tap over before the touch state could show it
+// is held at the poll that takes its press and released at the one that takes its lift. Closing
+// the desktop window runs the poller's window_closed action.
 bool poll_input(InputPoller* poller, InputEvent* ev);
 // Polls until a button is held; a touch does not end the wait.
 void wait_input(InputPoller* poller, InputEvent* ev);

@@ -1,0 +1,72 @@
+// Every click counts on the board: one over between two polls still plays the pit under it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/main_loop.h"
+#include "app/session.h"
+#include "game/game_state.h"
+#include "settings/settings.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+Session& session = test_session();
+
+class EveryPressTest : public GameScreenSuite {
+ protected:
+  void SetUp() override {
+    reset_all_state();
+    open_test_screen();
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
+    new_game(&session.game_state, session.active_settings.init_stones);
+    session.redraw_requested = false;
+    // A screen left waiting for input the script never gives fails fast instead of spinning.
+    script::set_time_limit_ms(60000);
+  }
+  // Passes until the clock reaches end_ms; then a finger rests on the corner, so the last pass
+  // has something to take and returns.
+  static void run_until(uint32_t end_ms) {
+    script::touch(end_ms, 0, 0);
+    while (script::now_ms() < end_ms) main_loop_pass(session);
+  }
+};
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+struct BoardCase {
+  const char* name;
+  void (*script)();
+  int expected_cursor;  // South's
+  int expected_side;    // to move at the end: North once South has played
+};
+
+class QuickPressOnTheBoard : public EveryPressTest,
+                             public ::testing::WithParamInterface<BoardCase> {};
+
+// South to move on a fresh board; the board waits between polls, so every press below falls
+// between two of them or within the stick's repeat time.
+TEST_P(QuickPressOnTheBoard, Acts) {
+  const BoardCase& c = GetParam();
+  c.script();
+  run_until(2000);
+  EXPECT_EQ(session.game_state.cursor[SOUTH], c.expected_cursor);
+  EXPECT_EQ(session.game_state.side_to_move, c.expected_side);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, QuickPressOnTheBoard,
+    ::testing::Values(
+        // South's column 5 spans x 260 to 309 on its row, y 106 to 155.
+        BoardCase{"ClickShorterThanAPollPlaysThePit", [] { script::click(105, 285, 130, 0); },
+                  5, NORTH},
+        BoardCase{"ClickSeenOnTheStatePlaysThePit", [] { script::click(105, 135, 130, 100); },
+                  2, NORTH}),
+    case_name<BoardCase>);
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Quick input at the poll: a click is seen from the queue's press and lift events even when the
+// touch state never shows it, and counted once when it does.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/session.h"
+#include "input/input.h"
+#include "support/scripted_platform.h"
+#include "support/test_support.h"
+
+namespace {
+
+Session& session = test_session();
+
+class QuickInputTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_all_state();
+    script::set_clock_step_ms(0);
+  }
+
+  // One poll with the clock standing at `at_ms` (polls at the same time follow one another).
+  static InputEvent poll_at(uint32_t at_ms) {
+    script::advance_ms(at_ms - script::now_ms());
+    InputEvent ev;
+    poll_input(&session.input, &ev);
+    return ev;
+  }
+};
+
+template <typename Case>
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  return info.param.name;
+}
+
+// ---- the touch: the queue's press and lift beside the touch state ----
+
+struct TouchPoll {
+  uint32_t at_ms;
+  uint16_t touch;
+  uint16_t x;
+  uint16_t y;
+};
+
+struct ClickCase {
+  const char* name;
+  void (*script)();
+  std::vector<TouchPoll> polls;
+};
+
+class ClickTable : public QuickInputTest, public ::testing::WithParamInterface<ClickCase> {};
+
+TEST_P(ClickTable, EveryPressAndLiftCountsOnce) {
+  const ClickCase& c = GetParam();
+  c.script();
+  for (const TouchPoll& expected : c.polls) {
+    const InputEvent ev = poll_at(expected.at_ms);
+    EXPECT_EQ(ev.touch, expected.touch) << "poll at " << expected.at_ms;
+    EXPECT_EQ(ev.touch_x, expected.x) << "poll at " << expected.at_ms;
+    EXPECT_EQ(ev.touch_y, expected.y) << "poll at " << expected.at_ms;
+  }
+}
+
+constexpr uint16_t TAP = TOUCH_RELEASED | TOUCH_TAP;
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, ClickTable,
+    ::testing::Values(
+        // Pressed and lifted in one batch: the state never shows it, the queue does.
+        ClickCase{"ClickInOneBatchIsATap", [] { script::click(101, 150, 120, 0); },
+                  {{110, TOUCH_HELD, 150, 120}, {110, TAP, 150, 120}, {120, 0, 0, 0}}},
+        ClickCase{"ClickShorterThanAPollIsATap", [] { script::click(101, 150, 120, 4); },
+                  {{110, TOUCH_HELD, 150, 120}, {110, TAP, 150, 120}, {120, 0, 0, 0}}},
+        // Seen on the state and in the queue alike: one tap, not two.
+        ClickCase{"ClickSeenOnTheStateIsOneTap", [] { script::click(100, 150, 120, 100); },
+                  {{100, TOUCH_HELD, 150, 120},
+                   {150, TOUCH_HELD, 150, 120},
+                   {200, TAP, 150, 120},
+                   {210, 0, 0, 0},
+                   {220, 0, 0, 0}}},
+        ClickCase{"TwoClicksInOneBatchAreTwoTaps",
+                  [] {
+                    script::click(101, 40, 60, 0);
+                    script::click(101, 200, 90, 0);
+                  },
+                  {{110, TOUCH_HELD, 40, 60},
+                   {110, TAP, 40, 60},
+                   {110, TOUCH_HELD, 200, 90},
+                   {110, TAP, 200, 90},
+                   {120, 0, 0, 0}}},
+        // Lifted and put down again between two polls: the state shows a finger all along, the
+        // queue's lift ends the first touch where it was, and its press starts the second.
+        ClickCase{"LiftAndPressBetweenTwoPolls",
+                  [] {
+                    script::push_touch_down(100, 50, 50);
+                    script::touch(100, 50, 50);
+                    script::push_touch_up(300, 50, 50);
+                    script::push_touch_down(300, 200, 100);
+                    script::touch(300, 200, 100);
+                    script::push_touch_up(500, 200, 100);
+                    script::lift(500);
+                  },
+                  {{100, TOUCH_HELD, 50, 50},
+                   {310, TAP, 50, 50},
+                   {310, TOUCH_HELD, 200, 100},
+                   {500, TAP, 200, 100}}},
+        // Two button events ahead of the click in the queue: the state shows the finger at the
+        // first poll and has lost it by the second, before the queue gives the press. Still one
+        // tap, at the queue's lift.
+        ClickCase{"StateAheadOfTheQueueIsOneTap",
+                  [] {
+                    script::tap_button(100, BUTTON_INDEX_Y, 0);
+                    script::click(100, 150, 120, 5);
+                  },
+                  {{102, TOUCH_HELD, 150, 120},
+                   {106, TOUCH_HELD, 150, 120},
+                   {106, TOUCH_HELD, 150, 120},
+                   {106, TAP, 150, 120},
+                   {106, 0, 0, 0}}},
+        // The state shows the lift while a button event is still ahead of it in the queue: the
+        // touch ends at the queue's lift, once.
+        ClickCase{"LiftBehindAButtonEndsTheTouchOnce",
+                  [] {
+                    script::click(100, 150, 120, 100);
+                    script::press_button(190, BUTTON_INDEX_Y);
+                  },
+                  {{100, TOUCH_HELD, 150, 120},
+                   {205, TOUCH_HELD, 150, 120},
+                   {205, TAP, 150, 120},
+                   {205, 0, 0, 0}}},
+        // A full queue drops events: a press whose lift never came is let go once the queue is
+        // empty and the state shows no finger.
+        ClickCase{"PressWhoseLiftWasLostIsLetGo",
+                  [] {
+                    script::push_touch_down(100, 50, 50);
+                    script::tap_screen(100, 50, 50, 50);
+                  },
+                  {{100, TOUCH_HELD, 50, 50}, {160, TAP, 50, 50}, {170, 0, 0, 0}}}),
+    case_name<ClickCase>);
+
+// A click made while the game was busy is dropped with the rest, however it reached the queue.
+TEST_F(QuickInputTest, ClickDuringADropIsDropped) {
+  script::click(100, 150, 120, 0);
+  script::click(150, 150, 120, 100);  // still down at the drop, lifted at 250
+  script::advance_ms(200);
+  drop_pending_input(&session.input);
+  EXPECT_EQ(poll_at(210).touch, 0);
+  EXPECT_EQ(poll_at(250).touch, 0);
+  EXPECT_EQ(poll_at(260).touch, 0);
+  script::click(300, 60, 60, 0);
+  EXPECT_EQ(poll_at(310).touch, TOUCH_HELD);
+  EXPECT_EQ(poll_at(310).touch, TAP);
+}
+
+}  // namespace
