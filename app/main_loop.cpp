@@ -12,7 +12,8 @@
 
 namespace {
 
-// A held stick direction repeats once more than this has passed since the last accepted step.
+// A held stick direction repeats once more than this has passed since the last accepted step;
+// a new press is accepted at once.
 constexpr uint32_t REPEAT_US = 200000;
 // After these buttons the loop waits for every button to be released, so B and X play once and Y
 // hints once. L and R are paced like the stick: held, they undo or redo a turn more each time.
@@ -50,8 +51,10 @@ bool take_input(Session& session, InputEvent* ev) {
   }
   turn.last_dispatched = ev->buttons;
   if (ev->buttons != 0) {
-    if (ev->buttons == turn.repeat_buttons &&
-        static_cast<uint32_t>(ev->time_us - turn.repeat_time) <= REPEAT_US) {
+    // Only a button held all along repeats at the stick's pace: one pressed again after its
+    // release is a new press, however quick the player's taps.
+    const bool is_held_on = ev->pressed == 0 && ev->buttons == turn.repeat_buttons;
+    if (is_held_on && static_cast<uint32_t>(ev->time_us - turn.repeat_time) <= REPEAT_US) {
       // A held stick waits out its repeat time at rest.
       rest_between_polls(session.input);
       return false;

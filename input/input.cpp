@@ -183,10 +183,12 @@ void track_touch(InputPoller* poller, uint32_t now, const PlatformEvent* taken) 
 
 bool poll_input(InputPoller* poller, InputEvent* ev) {
   const uint32_t now = platform_ticks_ms() * 1000u;
+  const uint32_t reported_before = poller->reported_buttons;
   PlatformEvent event{PLATFORM_EVENT_OTHER, -1};
   poller->took_event = platform_poll_event(&event);
   if (poller->took_event) take_event(poller, event);
   ev->buttons = poller->reported_buttons;
+  ev->pressed = poller->reported_buttons & ~reported_before;
   ev->time_us = now;
   track_touch(poller, now, poller->took_event ? &event : nullptr);
   ev->touch = poller->touch_state;
@@ -224,6 +226,14 @@ namespace {
 // Whether a paced screen takes this poll's input, and the pacing after it.
 bool is_paced_input_due(const InputEvent& ev, InputPacing* pacing, uint32_t repeat_us) {
   const bool repeat_due = ev.time_us - pacing->last_time > repeat_us;
+  // A press is taken at once, whatever else is held: neither a finger on the screen nor a
+  // release this screen did not take holds it back.
+  if (ev.pressed != 0) {
+    pacing->last_buttons = ev.buttons;
+    pacing->last_time = ev.time_us;
+    pacing->touch_held = ev.touch == TOUCH_HELD;
+    return true;
+  }
   if (ev.touch == TOUCH_HELD) {
     if (pacing->touch_held && !repeat_due) return false;
     pacing->touch_held = true;

@@ -33,6 +33,9 @@ constexpr uint16_t TOUCH_SWIPE_RIGHT = 0x800;
 
 struct InputEvent {
   uint32_t buttons;  // BTN_* bits held as of this poll
+  // The BTN_* bits that went down at this poll: a press, never a held button's repeat. A button
+  // pressed and released between two polls is held for one poll and pressed at it.
+  uint32_t pressed;
   uint32_t time_us;  // the platform's milliseconds x 1000, wrapping modulo 2^32
   uint16_t touch;    // TOUCH_* value of this poll
   uint16_t touch_x;  // the touch while held and at its release poll, else 0
@@ -102,9 +105,10 @@ struct InputPacing {
   bool touch_held;
 };
 
-// Polls until an input is to be taken by a paced screen: the end of every touch, a finger put on
-// the screen, a change of buttons, or the same held buttons or finger once more than `repeat_us`
-// has passed since the last one taken, so a held direction or finger repeats at one pace. An idle
-// screen has nothing new to show, so nothing held means nothing taken: it rests between polls.
+// Polls until an input is to be taken by a paced screen: every press, the end of every touch, a
+// finger put on the screen, a change of buttons, or the same held buttons or finger once more
+// than `repeat_us` has passed since the last one taken, so a held direction or finger repeats at
+// one pace while a button pressed again after its release is taken at once. An idle screen has
+// nothing new to show, so nothing held means nothing taken: it rests between polls.
 void take_paced_input(InputPoller* poller, InputEvent* ev, InputPacing* pacing,
                       uint32_t repeat_us);

@@ -1,4 +1,5 @@
-// Every click counts on the board: one over between two polls still plays the pit under it.
+// Every press and every click counts on the board: quick taps of a key each move the cursor, a
+// press or a click over between two polls still acts.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -62,6 +63,35 @@ TEST_P(QuickPressOnTheBoard, Acts) {
 INSTANTIATE_TEST_SUITE_P(
     Presses, QuickPressOnTheBoard,
     ::testing::Values(
+        BoardCase{"TwoRightTapsSixtyMsApart",
+                  [] {
+                    script::tap_button(10, BUTTON_INDEX_RIGHT, 30);
+                    script::tap_button(70, BUTTON_INDEX_RIGHT, 30);
+                  },
+                  2, SOUTH},
+        BoardCase{"ThreeRightTapsFortyMsApart",
+                  [] {
+                    for (uint32_t at : {10u, 50u, 90u}) {
+                      script::tap_button(at, BUTTON_INDEX_RIGHT, 20);
+                    }
+                  },
+                  3, SOUTH},
+        BoardCase{"TwoLeftTapsInOneBatchEach",
+                  [] {
+                    script::tap_button(105, BUTTON_INDEX_LEFT, 0);
+                    script::tap_button(165, BUTTON_INDEX_LEFT, 0);
+                  },
+                  4, SOUTH},
+        BoardCase{"RightPressedAndReleasedInsideOnePoll",
+                  [] { script::tap_button(105, BUTTON_INDEX_RIGHT, 0); }, 1, SOUTH},
+        BoardCase{"BPressedAndReleasedInsideOnePollPlays",
+                  [] { script::tap_button(105, BUTTON_INDEX_B, 0); }, 0, NORTH},
+        BoardCase{"RightThenAQuickBPlaysTheNextPit",
+                  [] {
+                    script::tap_button(10, BUTTON_INDEX_RIGHT, 20);
+                    script::tap_button(40, BUTTON_INDEX_B, 0);
+                  },
+                  1, NORTH},
         // South's column 5 spans x 260 to 309 on its row, y 106 to 155.
         BoardCase{"ClickShorterThanAPollPlaysThePit", [] { script::click(105, 285, 130, 0); },
                   5, NORTH},

@@ -1,5 +1,6 @@
-// Quick input at the poll: a click is seen from the queue's press and lift events even when the
-// touch state never shows it, and counted once when it does.
+// Quick input at the poll: a press is told apart from a held button's repeat, a button pressed
+// and released between two polls is held for one poll, and a click is seen from the queue's press
+// and lift events even when the touch state never shows it, and counted once when it does.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -35,6 +36,66 @@ template <typename Case>
 std::string case_name(const ::testing::TestParamInfo<Case>& info) {
   return info.param.name;
 }
+
+// ---- buttons: held and pressed ----
+
+struct PressPoll {
+  uint32_t at_ms;
+  uint32_t buttons;
+  uint32_t pressed;
+};
+
+struct PressCase {
+  const char* name;
+  void (*script)();
+  std::vector<PressPoll> polls;
+};
+
+class PressTable : public QuickInputTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(PressTable, EachPollTellsWhatIsHeldAndWhatWasPressed) {
+  const PressCase& c = GetParam();
+  c.script();
+  for (const PressPoll& expected : c.polls) {
+    const InputEvent ev = poll_at(expected.at_ms);
+    EXPECT_EQ(ev.buttons, expected.buttons) << "poll at " << expected.at_ms;
+    EXPECT_EQ(ev.pressed, expected.pressed) << "poll at " << expected.at_ms;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, PressTable,
+    ::testing::Values(
+        // Down and up both before the poll at 110: held at that poll, released at the next.
+        PressCase{"TapBetweenTwoPollsIsHeldForOnePoll",
+                  [] { script::tap_button(101, BUTTON_INDEX_RIGHT, 2); },
+                  {{110, BTN_RIGHT, BTN_RIGHT}, {110, 0, 0}, {120, 0, 0}}},
+        PressCase{"TapInOneBatchIsHeldForOnePoll",
+                  [] { script::tap_button(101, BUTTON_INDEX_B, 0); },
+                  {{110, BTN_B, BTN_B}, {110, 0, 0}}},
+        PressCase{"HeldIsPressedOnlyAtItsFirstPoll",
+                  [] { script::press_button(10, BUTTON_INDEX_RIGHT); },
+                  {{10, BTN_RIGHT, BTN_RIGHT}, {20, BTN_RIGHT, 0}, {30, BTN_RIGHT, 0}}},
+        PressCase{"PressedAgainAfterItsRelease",
+                  [] {
+                    script::tap_button(10, BUTTON_INDEX_RIGHT, 30);
+                    script::press_button(70, BUTTON_INDEX_RIGHT);
+                  },
+                  {{10, BTN_RIGHT, BTN_RIGHT}, {40, 0, 0}, {70, BTN_RIGHT, BTN_RIGHT}}},
+        PressCase{"DiagonalPressesOnlyItsNewDirection",
+                  [] {
+                    script::press_button(10, BUTTON_INDEX_UP);
+                    script::press_button(20, BUTTON_INDEX_UP_LEFT);
+                  },
+                  {{10, BTN_UP, BTN_UP}, {20, BTN_UP | BTN_LEFT, BTN_LEFT}}},
+        PressCase{"SecondButtonOfAChord",
+                  [] {
+                    script::press_button(10, BUTTON_INDEX_A);
+                    script::press_button(20, BUTTON_INDEX_B);
+                    script::release_button(30, BUTTON_INDEX_A);
+                  },
+                  {{10, BTN_A, BTN_A}, {20, BTN_A | BTN_B, BTN_B}, {30, BTN_B, 0}}}),
+    case_name<PressCase>);
 
 // ---- the touch: the queue's press and lift beside the touch state ----
 
