@@ -101,6 +101,14 @@ void save_screenshot_and_say(Session& session) {
   show_game_screen(session);
 }
 
+// A START pressed while a move was shown, however briefly, opens the menu once that move is over.
+bool open_menu_if_asked_meanwhile(Session& session) {
+  if ((take_kept_presses(&session.input) & MENU_BUTTON) == 0) return false;
+  open_options_menu(session);
+  session.redraw_requested = true;
+  return true;
+}
+
 }  // namespace
 
 void open_options_menu(Session& session) {
@@ -127,7 +135,15 @@ void main_loop_pass(Session& session) {
     session.redraw_requested = false;
     show_game_screen(session);
   }
-  if (take_computer_turn(session)) return;
+  // Between two computers the loop polls once a move, and a START behind another event would
+  // wait a whole move more: what came before the computer's turn is dropped as what comes during
+  // it is, and a START among it opens the menu before the computer moves.
+  if (is_computer_to_move(session) && !is_game_over(session.game_state)) {
+    drop_input_of_the_move(session);
+  }
+  if (open_menu_if_asked_meanwhile(session)) return;
+  const bool computer_keeps_turn = take_computer_turn(session);
+  if (open_menu_if_asked_meanwhile(session) || computer_keeps_turn) return;
   if (is_game_over(session.game_state)) {
     game_over_sequence(session);
     if (start_next_game_when_due(session)) return;

@@ -33,12 +33,11 @@ void draw_board_or_quit(Session& session, const GameState& game) {
   quit(1);
 }
 
-// Keys and taps made while a move is animated, or while the computer paused and thought before
-// it, are not played afterwards: the player saw nothing that asked for them. What comes after
-// the move's last frame is on the screen is kept, for the player has seen the board it acts on.
-void drop_input_of_the_move(Session& session) { drop_pending_input(&session.input); }
-
 }  // namespace
+
+void drop_input_of_the_move(Session& session) {
+  drop_pending_input(&session.input, MENU_BUTTON);
+}
 
 void animation_step(const GameState& game, void* context) {
   Session& session = *static_cast<Session*>(context);

@@ -205,9 +205,13 @@ void rest_between_polls(const InputPoller& poller) {
   if (!poller.took_event) platform_sleep_us(IDLE_POLL_SLEEP_US);
 }
 
-void drop_pending_input(InputPoller* poller) {
+void drop_pending_input(InputPoller* poller, uint32_t kept_buttons) {
   PlatformEvent event;
-  while (platform_poll_event(&event)) take_event(poller, event);
+  while (platform_poll_event(&event)) {
+    const uint32_t reported_before = poller->reported_buttons;
+    take_event(poller, event);
+    poller->kept_presses |= poller->reported_buttons & ~reported_before & kept_buttons;
+  }
   poller->took_event = false;
   int x = 0;
   int y = 0;
@@ -271,3 +275,9 @@ void drain_input(InputPoller* poller) {
 }
 
 uint32_t read_held_buttons(const InputPoller& poller) { return poller.reported_buttons; }
+
+uint32_t take_kept_presses(InputPoller* poller) {
+  const uint32_t kept = poller->kept_presses;
+  poller->kept_presses = 0;
+  return kept;
+}

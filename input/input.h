@@ -49,7 +49,7 @@ struct WindowClosedAction {
 };
 
 // What the poll knows between two polls: the buttons held (the queue's events add up to them),
-// the touch under way and what closing the window does.
+// the touch under way, the presses kept through a drop and what closing the window does.
 struct InputPoller {
   uint32_t held_buttons;
   uint32_t reported_buttons;
@@ -68,6 +68,8 @@ struct InputPoller {
   // The touch under way was first seen on the touch state, before the queue gave its press: that
   // press, when it is taken, is this touch's own and no new one.
   bool touch_press_ahead;
+  // Presses the last drops were asked to keep, not yet taken by take_kept_presses.
+  uint32_t kept_presses;
   WindowClosedAction window_closed;
 };
 
@@ -90,8 +92,11 @@ void rest_between_polls(const InputPoller& poller);
 // Called when a move has been animated or the computer has thought: what the player did
 // meanwhile is dropped, not replayed. The queued events only bring the held buttons up to date
 // (a button still held counts as held), and a finger that is on the screen now counts for
-// nothing until it is lifted. A closed window still ends the game.
-void drop_pending_input(InputPoller* poller);
+// nothing until it is lifted. A press of one of `kept_buttons` (BTN_* bits) among them is kept
+// for take_kept_presses, however short. A closed window still ends the game.
+void drop_pending_input(InputPoller* poller, uint32_t kept_buttons);
+// The presses kept by the drops since the last call (BTN_* bits), and none kept any more.
+uint32_t take_kept_presses(InputPoller* poller);
 // Polls until every button is released.
 void drain_input(InputPoller* poller);
 // The buttons held as of the last poll (or the last drop of pending input), without polling.

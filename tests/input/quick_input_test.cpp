@@ -202,12 +202,63 @@ INSTANTIATE_TEST_SUITE_P(
                   {{100, TOUCH_HELD, 50, 50}, {160, TAP, 50, 50}, {170, 0, 0, 0}}}),
     case_name<ClickCase>);
 
+// ---- what a drop keeps ----
+
+struct KeptCase {
+  const char* name;
+  int button;
+  bool released;          // let go before the drop
+  uint32_t kept_buttons;  // what the drop is asked to keep
+  uint32_t expected_kept;
+  uint32_t expected_held;  // at the first poll after the drop
+};
+
+class KeptTable : public QuickInputTest, public ::testing::WithParamInterface<KeptCase> {};
+
+// Pressed while the game was busy: only a press of a kept button is kept, once; the held mask
+// after the drop is as ever, and nothing counts as pressed at the poll after it.
+TEST_P(KeptTable, DropKeepsOnlyTheAskedPresses) {
+  const KeptCase& c = GetParam();
+  script::press_button(100, c.button);
+  if (c.released) script::release_button(100, c.button);
+  script::advance_ms(300);
+  drop_pending_input(&session.input, c.kept_buttons);
+  EXPECT_EQ(take_kept_presses(&session.input), c.expected_kept);
+  EXPECT_EQ(take_kept_presses(&session.input), 0u);
+  const InputEvent after = poll_at(310);
+  EXPECT_EQ(after.buttons, c.expected_held);
+  EXPECT_EQ(after.pressed, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, KeptTable,
+    ::testing::Values(
+        KeptCase{"StartTappedIsKept", BUTTON_INDEX_START, true, BTN_START, BTN_START, 0},
+        KeptCase{"StartStillHeldIsKeptAndHeld", BUTTON_INDEX_START, false, BTN_START, BTN_START,
+                 BTN_START},
+        KeptCase{"OtherButtonIsDropped", BUTTON_INDEX_B, true, BTN_START, 0, 0},
+        KeptCase{"OtherButtonStillHeldIsOnlyHeld", BUTTON_INDEX_RIGHT, false, BTN_START, 0,
+                 BTN_RIGHT},
+        KeptCase{"NothingKeptUnlessAsked", BUTTON_INDEX_START, true, 0, 0, 0}),
+    case_name<KeptCase>);
+
+// Kept presses of several drops add up until they are taken.
+TEST_F(QuickInputTest, KeptPressesAddUpUntilTaken) {
+  script::tap_button(100, BUTTON_INDEX_START, 0);
+  script::tap_button(400, BUTTON_INDEX_A, 0);
+  script::advance_ms(200);
+  drop_pending_input(&session.input, BTN_START | BTN_A);
+  script::advance_ms(300);
+  drop_pending_input(&session.input, BTN_START | BTN_A);
+  EXPECT_EQ(take_kept_presses(&session.input), BTN_START | BTN_A);
+}
+
 // A click made while the game was busy is dropped with the rest, however it reached the queue.
 TEST_F(QuickInputTest, ClickDuringADropIsDropped) {
   script::click(100, 150, 120, 0);
   script::click(150, 150, 120, 100);  // still down at the drop, lifted at 250
   script::advance_ms(200);
-  drop_pending_input(&session.input);
+  drop_pending_input(&session.input, BTN_START);
   EXPECT_EQ(poll_at(210).touch, 0);
   EXPECT_EQ(poll_at(250).touch, 0);
   EXPECT_EQ(poll_at(260).touch, 0);
