@@ -35,9 +35,7 @@ void draw_board_or_quit(Session& session, const GameState& game) {
 
 }  // namespace
 
-void drop_input_of_the_move(Session& session) {
-  drop_pending_input(&session.input, MENU_BUTTON);
-}
+void drop_input_of_the_move(Session& session) { drop_pending_input(&session.input, MENU_BUTTON); }
 
 void animation_step(const GameState& game, void* context) {
   Session& session = *static_cast<Session*>(context);

@@ -65,8 +65,10 @@ PlatformEvent platform_event_from_sdl(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return {PLATFORM_EVENT_OTHER, -1};
-      return {event.type == SDL_MOUSEBUTTONDOWN ? PLATFORM_EVENT_TOUCH_DOWN : PLATFORM_EVENT_TOUCH_UP,
-              -1, event.button.x, event.button.y};
+      if (event.type == SDL_MOUSEBUTTONUP) {
+        return {PLATFORM_EVENT_TOUCH_UP, -1, event.button.x, event.button.y};
+      }
+      return {PLATFORM_EVENT_TOUCH_DOWN, -1, event.button.x, event.button.y};
     default:
       return {PLATFORM_EVENT_OTHER, -1};
   }

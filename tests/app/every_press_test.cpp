@@ -65,41 +65,40 @@ TEST_P(QuickPressOnTheBoard, Acts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Presses, QuickPressOnTheBoard,
-    ::testing::Values(
-        BoardCase{"TwoRightTapsSixtyMsApart",
-                  [] {
-                    script::tap_button(10, BUTTON_INDEX_RIGHT, 30);
-                    script::tap_button(70, BUTTON_INDEX_RIGHT, 30);
-                  },
-                  2, SOUTH},
-        BoardCase{"ThreeRightTapsFortyMsApart",
-                  [] {
-                    for (uint32_t at : {10u, 50u, 90u}) {
-                      script::tap_button(at, BUTTON_INDEX_RIGHT, 20);
-                    }
-                  },
-                  3, SOUTH},
-        BoardCase{"TwoLeftTapsInOneBatchEach",
-                  [] {
-                    script::tap_button(105, BUTTON_INDEX_LEFT, 0);
-                    script::tap_button(165, BUTTON_INDEX_LEFT, 0);
-                  },
-                  4, SOUTH},
-        BoardCase{"RightPressedAndReleasedInsideOnePoll",
-                  [] { script::tap_button(105, BUTTON_INDEX_RIGHT, 0); }, 1, SOUTH},
-        BoardCase{"BPressedAndReleasedInsideOnePollPlays",
-                  [] { script::tap_button(105, BUTTON_INDEX_B, 0); }, 0, NORTH},
-        BoardCase{"RightThenAQuickBPlaysTheNextPit",
-                  [] {
-                    script::tap_button(10, BUTTON_INDEX_RIGHT, 20);
-                    script::tap_button(40, BUTTON_INDEX_B, 0);
-                  },
-                  1, NORTH},
-        // South's column 5 spans x 260 to 309 on its row, y 106 to 155.
-        BoardCase{"ClickShorterThanAPollPlaysThePit", [] { script::click(105, 285, 130, 0); },
-                  5, NORTH},
-        BoardCase{"ClickSeenOnTheStatePlaysThePit", [] { script::click(105, 135, 130, 100); },
-                  2, NORTH}),
+    ::testing::Values(BoardCase{"TwoRightTapsSixtyMsApart",
+                                [] {
+                                  script::tap_button(10, BUTTON_INDEX_RIGHT, 30);
+                                  script::tap_button(70, BUTTON_INDEX_RIGHT, 30);
+                                },
+                                2, SOUTH},
+                      BoardCase{"ThreeRightTapsFortyMsApart",
+                                [] {
+                                  for (uint32_t at : {10u, 50u, 90u}) {
+                                    script::tap_button(at, BUTTON_INDEX_RIGHT, 20);
+                                  }
+                                },
+                                3, SOUTH},
+                      BoardCase{"TwoLeftTapsInOneBatchEach",
+                                [] {
+                                  script::tap_button(105, BUTTON_INDEX_LEFT, 0);
+                                  script::tap_button(165, BUTTON_INDEX_LEFT, 0);
+                                },
+                                4, SOUTH},
+                      BoardCase{"RightPressedAndReleasedInsideOnePoll",
+                                [] { script::tap_button(105, BUTTON_INDEX_RIGHT, 0); }, 1, SOUTH},
+                      BoardCase{"BPressedAndReleasedInsideOnePollPlays",
+                                [] { script::tap_button(105, BUTTON_INDEX_B, 0); }, 0, NORTH},
+                      BoardCase{"RightThenAQuickBPlaysTheNextPit",
+                                [] {
+                                  script::tap_button(10, BUTTON_INDEX_RIGHT, 20);
+                                  script::tap_button(40, BUTTON_INDEX_B, 0);
+                                },
+                                1, NORTH},
+                      // South's column 5 spans x 260 to 309 on its row, y 106 to 155.
+                      BoardCase{"ClickShorterThanAPollPlaysThePit",
+                                [] { script::click(105, 285, 130, 0); }, 5, NORTH},
+                      BoardCase{"ClickSeenOnTheStatePlaysThePit",
+                                [] { script::click(105, 135, 130, 100); }, 2, NORTH}),
     case_name<BoardCase>);
 
 struct StartCase {
@@ -136,53 +135,53 @@ TEST_P(StartDuringAMove, OpensTheMenuOnceTheMoveIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, StartDuringAMove,
-    ::testing::Values(
-        StartCase{"InTheComputersPause", GAME_MODE_HUMAN_VS_CPU, NORTH,
-                  [] {
-                    script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
-                    script::tap_button(700, BUTTON_INDEX_START, 20);
-                  },
-                  SOUTH},
-        StartCase{"WhileTheComputersMoveIsSown", GAME_MODE_HUMAN_VS_CPU, NORTH,
-                  [] {
-                    script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
-                    script::tap_button(2000, BUTTON_INDEX_START, 0);
-                  },
-                  SOUTH},
-        StartCase{"HeldThroughTheComputersMove", GAME_MODE_HUMAN_VS_CPU, NORTH,
-                  [] {
-                    script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
-                    script::tap_button(700, BUTTON_INDEX_START, 2100);
-                  },
-                  SOUTH},
-        StartCase{"InThePauseBetweenTwoComputers", GAME_MODE_CPU_VS_CPU, SOUTH,
-                  [] {
-                    script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
-                    script::tap_button(700, BUTTON_INDEX_START, 20);
-                  },
-                  NORTH},
-        StartCase{"WhileAComputersMoveIsSownBetweenTwo", GAME_MODE_CPU_VS_CPU, SOUTH,
-                  [] {
-                    script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
-                    script::tap_button(2000, BUTTON_INDEX_START, 20);
-                  },
-                  NORTH},
-        // During the first move's last frame, behind an event of no meaning (the mouse moved):
-        // the loop's one poll of that pass takes the other event, and the START opens the menu
-        // before the second computer moves.
-        StartCase{"BehindAnotherEventBetweenTwoComputers", GAME_MODE_CPU_VS_CPU, SOUTH,
-                  [] {
-                    script::push_event(2600, PlatformEvent{PLATFORM_EVENT_OTHER, -1});
-                    script::tap_button(2650, BUTTON_INDEX_START, 20);
-                  },
-                  NORTH},
-        StartCase{"WhileAPlayersMoveIsSown", GAME_MODE_HUMAN_VS_HUMAN, SOUTH,
-                  [] {
-                    script::tap_button(100, BUTTON_INDEX_B, 20);
-                    script::tap_button(400, BUTTON_INDEX_RIGHT, 20);
-                    script::tap_button(500, BUTTON_INDEX_START, 20);
-                  },
-                  NORTH}),
+    ::testing::Values(StartCase{"InTheComputersPause", GAME_MODE_HUMAN_VS_CPU, NORTH,
+                                [] {
+                                  script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
+                                  script::tap_button(700, BUTTON_INDEX_START, 20);
+                                },
+                                SOUTH},
+                      StartCase{"WhileTheComputersMoveIsSown", GAME_MODE_HUMAN_VS_CPU, NORTH,
+                                [] {
+                                  script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
+                                  script::tap_button(2000, BUTTON_INDEX_START, 0);
+                                },
+                                SOUTH},
+                      StartCase{"HeldThroughTheComputersMove", GAME_MODE_HUMAN_VS_CPU, NORTH,
+                                [] {
+                                  script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
+                                  script::tap_button(700, BUTTON_INDEX_START, 2100);
+                                },
+                                SOUTH},
+                      StartCase{"InThePauseBetweenTwoComputers", GAME_MODE_CPU_VS_CPU, SOUTH,
+                                [] {
+                                  script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
+                                  script::tap_button(700, BUTTON_INDEX_START, 20);
+                                },
+                                NORTH},
+                      StartCase{"WhileAComputersMoveIsSownBetweenTwo", GAME_MODE_CPU_VS_CPU, SOUTH,
+                                [] {
+                                  script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
+                                  script::tap_button(2000, BUTTON_INDEX_START, 20);
+                                },
+                                NORTH},
+                      // During the first move's last frame, behind an event of no meaning (the
+                      // mouse moved): the loop's one poll of that pass takes the other event, and
+                      // the START opens the menu before the second computer moves.
+                      StartCase{"BehindAnotherEventBetweenTwoComputers", GAME_MODE_CPU_VS_CPU,
+                                SOUTH,
+                                [] {
+                                  script::push_event(2600, PlatformEvent{PLATFORM_EVENT_OTHER, -1});
+                                  script::tap_button(2650, BUTTON_INDEX_START, 20);
+                                },
+                                NORTH},
+                      StartCase{"WhileAPlayersMoveIsSown", GAME_MODE_HUMAN_VS_HUMAN, SOUTH,
+                                [] {
+                                  script::tap_button(100, BUTTON_INDEX_B, 20);
+                                  script::tap_button(400, BUTTON_INDEX_RIGHT, 20);
+                                  script::tap_button(500, BUTTON_INDEX_START, 20);
+                                },
+                                NORTH}),
     case_name<StartCase>);
 
 }  // namespace

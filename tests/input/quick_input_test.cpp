@@ -131,12 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
     Clicks, ClickTable,
     ::testing::Values(
         // Pressed and lifted in one batch: the state never shows it, the queue does.
-        ClickCase{"ClickInOneBatchIsATap", [] { script::click(101, 150, 120, 0); },
+        ClickCase{"ClickInOneBatchIsATap",
+                  [] { script::click(101, 150, 120, 0); },
                   {{110, TOUCH_HELD, 150, 120}, {110, TAP, 150, 120}, {120, 0, 0, 0}}},
-        ClickCase{"ClickShorterThanAPollIsATap", [] { script::click(101, 150, 120, 4); },
+        ClickCase{"ClickShorterThanAPollIsATap",
+                  [] { script::click(101, 150, 120, 4); },
                   {{110, TOUCH_HELD, 150, 120}, {110, TAP, 150, 120}, {120, 0, 0, 0}}},
         // Seen on the state and in the queue alike: one tap, not two.
-        ClickCase{"ClickSeenOnTheStateIsOneTap", [] { script::click(100, 150, 120, 100); },
+        ClickCase{"ClickSeenOnTheStateIsOneTap",
+                  [] { script::click(100, 150, 120, 100); },
                   {{100, TOUCH_HELD, 150, 120},
                    {150, TOUCH_HELD, 150, 120},
                    {200, TAP, 150, 120},
@@ -232,14 +235,14 @@ TEST_P(KeptTable, DropKeepsOnlyTheAskedPresses) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, KeptTable,
-    ::testing::Values(
-        KeptCase{"StartTappedIsKept", BUTTON_INDEX_START, true, BTN_START, BTN_START, 0},
-        KeptCase{"StartStillHeldIsKeptAndHeld", BUTTON_INDEX_START, false, BTN_START, BTN_START,
-                 BTN_START},
-        KeptCase{"OtherButtonIsDropped", BUTTON_INDEX_B, true, BTN_START, 0, 0},
-        KeptCase{"OtherButtonStillHeldIsOnlyHeld", BUTTON_INDEX_RIGHT, false, BTN_START, 0,
-                 BTN_RIGHT},
-        KeptCase{"NothingKeptUnlessAsked", BUTTON_INDEX_START, true, 0, 0, 0}),
+    ::testing::Values(KeptCase{"StartTappedIsKept", BUTTON_INDEX_START, true, BTN_START, BTN_START,
+                               0},
+                      KeptCase{"StartStillHeldIsKeptAndHeld", BUTTON_INDEX_START, false, BTN_START,
+                               BTN_START, BTN_START},
+                      KeptCase{"OtherButtonIsDropped", BUTTON_INDEX_B, true, BTN_START, 0, 0},
+                      KeptCase{"OtherButtonStillHeldIsOnlyHeld", BUTTON_INDEX_RIGHT, false,
+                               BTN_START, 0, BTN_RIGHT},
+                      KeptCase{"NothingKeptUnlessAsked", BUTTON_INDEX_START, true, 0, 0, 0}),
     case_name<KeptCase>);
 
 // Kept presses of several drops add up until they are taken.

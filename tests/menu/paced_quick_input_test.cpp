@@ -115,15 +115,15 @@ TEST_P(ClickInTheMenu, IsOneTap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Clicks, ClickInTheMenu,
-    ::testing::Values(
-        MenuClickCase{"ShorterThanAPoll", [] { script::click(105, 100, 50, 0); }, 6},
-        MenuClickCase{"SeenOnTheStateToo", [] { script::click(105, 100, 50, 100); }, 6},
-        MenuClickCase{"TwoInOneBatch",
-                      [] {
-                        script::click(105, 100, 50, 0);
-                        script::click(105, 100, 50, 0);
-                      },
-                      7}),
+    ::testing::Values(MenuClickCase{"ShorterThanAPoll", [] { script::click(105, 100, 50, 0); }, 6},
+                      MenuClickCase{"SeenOnTheStateToo", [] { script::click(105, 100, 50, 100); },
+                                    6},
+                      MenuClickCase{"TwoInOneBatch",
+                                    [] {
+                                      script::click(105, 100, 50, 0);
+                                      script::click(105, 100, 50, 0);
+                                    },
+                                    7}),
     case_name<MenuClickCase>);
 
 }  // namespace
