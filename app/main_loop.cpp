@@ -12,7 +12,8 @@
 
 namespace {
 
-// A held stick direction repeats once more than this has passed since the last accepted step.
+// A held stick direction repeats once more than this has passed since the last accepted step;
+// a new press is accepted at once.
 constexpr uint32_t REPEAT_US = 200000;
 // After these buttons the loop waits for every button to be released, so B and X play once and Y
 // hints once. L and R are paced like the stick: held, they undo or redo a turn more each time.
@@ -50,8 +51,10 @@ bool take_input(Session& session, InputEvent* ev) {
   }
   turn.last_dispatched = ev->buttons;
   if (ev->buttons != 0) {
-    if (ev->buttons == turn.repeat_buttons &&
-        static_cast<uint32_t>(ev->time_us - turn.repeat_time) <= REPEAT_US) {
+    // Only a button held all along repeats at the stick's pace: one pressed again after its
+    // release is a new press, however quick the player's taps.
+    const bool is_held_on = ev->pressed == 0 && ev->buttons == turn.repeat_buttons;
+    if (is_held_on && static_cast<uint32_t>(ev->time_us - turn.repeat_time) <= REPEAT_US) {
       // A held stick waits out its repeat time at rest.
       rest_between_polls(session.input);
       return false;
@@ -99,6 +102,14 @@ void save_screenshot_and_say(Session& session) {
   show_game_screen(session);
 }
 
+// A START pressed while a move was shown, however briefly, opens the menu once that move is over.
+bool open_menu_if_asked_meanwhile(Session& session) {
+  if ((take_kept_presses(&session.input) & MENU_BUTTON) == 0) return false;
+  open_options_menu(session);
+  session.redraw_requested = true;
+  return true;
+}
+
 }  // namespace
 
 void open_options_menu(Session& session) {
@@ -125,7 +136,15 @@ void main_loop_pass(Session& session) {
     session.redraw_requested = false;
     show_game_screen(session);
   }
-  if (take_computer_turn(session)) return;
+  // Between two computers the loop polls once a move, and a START behind another event would
+  // wait a whole move more: what came before the computer's turn is dropped as what comes during
+  // it is, and a START among it opens the menu before the computer moves.
+  if (is_computer_to_move(session) && !is_game_over(session.game_state)) {
+    drop_input_of_the_move(session);
+  }
+  if (open_menu_if_asked_meanwhile(session)) return;
+  const bool computer_keeps_turn = take_computer_turn(session);
+  if (open_menu_if_asked_meanwhile(session) || computer_keeps_turn) return;
   if (is_game_over(session.game_state)) {
     game_over_sequence(session);
     if (start_next_game_when_due(session)) return;

@@ -34,11 +34,6 @@ void draw_board_or_quit(Session& session, const GameState& game) {
   quit(1);
 }
 
-// Keys and taps made while a move is animated, or while the computer paused and thought before
-// it, are not played afterwards: the player saw nothing that asked for them. What comes after
-// the move's last frame is on the screen is kept, for the player has seen the board it acts on.
-void drop_input_of_the_move(Session& session) { drop_pending_input(&session.input); }
-
 // A pause at the normal pace, scaled to `pace`.
 uint32_t scale_to_pace(uint32_t normal_us, int32_t pace) {
   switch (pace) {
@@ -58,6 +53,8 @@ uint32_t scale_to_pace(uint32_t normal_us, int32_t pace) {
 uint32_t animation_step_us(int32_t pace) { return scale_to_pace(ANIMATION_STEP_US, pace); }
 
 uint32_t computer_pause_us(int32_t pace) { return scale_to_pace(COMPUTER_PAUSE_US, pace); }
+
+void drop_input_of_the_move(Session& session) { drop_pending_input(&session.input, MENU_BUTTON); }
 
 void animation_step(const GameState& game, void* context) {
   Session& session = *static_cast<Session*>(context);

@@ -1,6 +1,6 @@
 // The one input poll: joystick buttons (and the desktop keys standing in for them) kept as a mask
-// of held buttons, and the touch screen, read as the mouse, turned into held, release, tap and
-// swipe values.
+// of held buttons, and the touch screen, read as the mouse's state and its press and lift events,
+// turned into held, release, tap and swipe values.
 #include "input/input.h"
 
 #include <cstdlib>
@@ -69,6 +69,12 @@ void take_event(InputPoller* poller, const PlatformEvent& event) {
     case PLATFORM_EVENT_BUTTON_UP:
       set_button(poller, event.button, false);
       break;
+    case PLATFORM_EVENT_TOUCH_DOWN:
+      poller->touch_down_queued = true;
+      break;
+    case PLATFORM_EVENT_TOUCH_UP:
+      poller->touch_down_queued = false;
+      break;
     // The desktop window was closed: the game ends as its confirmed exit does, by the action
     // the app gave the poller.
     case PLATFORM_EVENT_WINDOW_CLOSED:
@@ -109,28 +115,59 @@ uint16_t classify_release(const InputPoller& poller, uint32_t now) {
 
 bool is_touched(int* x, int* y) { return (platform_touch_state(x, y) & TOUCH_BUTTON_MASK) != 0; }
 
-void track_touch(InputPoller* poller, uint32_t now) {
+bool is_touch_event(const PlatformEvent* event, int32_t type) {
+  return event != nullptr && event->type == type;
+}
+
+// The touch of this poll, from the touch state and the event the poll took (null when the queue
+// was empty). The queue is the record of every press and lift; the state shows the screen as it
+// is now, ahead of the queue. So a press the queue gives starts a touch even when the screen no
+// longer shows it, a lift it gives ends one even when the screen shows a new finger already, and
+// the state may start a touch early but ends one only once the queue has no press left to give.
+void track_touch(InputPoller* poller, uint32_t now, const PlatformEvent* taken) {
   int x = 0;
   int y = 0;
-  const bool touched = is_touched(&x, &y);
+  const bool on_screen = is_touched(&x, &y);
+  const bool pressed = is_touch_event(taken, PLATFORM_EVENT_TOUCH_DOWN);
+  const bool lifted = is_touch_event(taken, PLATFORM_EVENT_TOUCH_UP);
+  if (taken == nullptr) {
+    // Nothing is left in the queue for the state to run ahead of: it is the whole truth. A press
+    // the queue has lost (a full queue drops events) is forgotten here too.
+    poller->touch_down_queued = on_screen;
+    poller->touch_press_ahead = false;
+  }
+  if (pressed || lifted) poller->touch_press_ahead = false;
+  const bool down =
+      !lifted && (on_screen || poller->touch_down_queued || poller->touch_press_ahead);
   if (poller->touch_ignored) {
-    if (touched) return;
+    if (down) return;
     poller->touch_ignored = false;
   }
-  if (touched) {
+  if (down) {
     // A touch that comes on the poll right after a release is a new gesture too, with its own
     // start point and time, not the continuation of the one just reported.
     if (poller->touch_state != TOUCH_HELD) {
-      poller->touch_start_x = static_cast<uint16_t>(x);
-      poller->touch_start_y = static_cast<uint16_t>(y);
+      poller->touch_start_x = static_cast<uint16_t>(pressed ? taken->x : x);
+      poller->touch_start_y = static_cast<uint16_t>(pressed ? taken->y : y);
       poller->touch_start_time = now;
+      poller->touch_press_ahead = !pressed && !poller->touch_down_queued;
     }
     poller->touch_state = TOUCH_HELD;
-    poller->touch_last_x = static_cast<uint16_t>(x);
-    poller->touch_last_y = static_cast<uint16_t>(y);
+    // Where the finger is now; a press the screen no longer shows stays where it was made.
+    if (on_screen) {
+      poller->touch_last_x = static_cast<uint16_t>(x);
+      poller->touch_last_y = static_cast<uint16_t>(y);
+    } else if (pressed) {
+      poller->touch_last_x = static_cast<uint16_t>(taken->x);
+      poller->touch_last_y = static_cast<uint16_t>(taken->y);
+    }
     return;
   }
   if (poller->touch_state == TOUCH_HELD) {
+    if (lifted) {
+      poller->touch_last_x = static_cast<uint16_t>(taken->x);
+      poller->touch_last_y = static_cast<uint16_t>(taken->y);
+    }
     poller->touch_state = classify_release(*poller, now);
   } else {
     poller->touch_state = 0;
@@ -146,12 +183,14 @@ void track_touch(InputPoller* poller, uint32_t now) {
 
 bool poll_input(InputPoller* poller, InputEvent* ev) {
   const uint32_t now = platform_ticks_ms() * 1000u;
-  PlatformEvent event;
+  const uint32_t reported_before = poller->reported_buttons;
+  PlatformEvent event{PLATFORM_EVENT_OTHER, -1};
   poller->took_event = platform_poll_event(&event);
   if (poller->took_event) take_event(poller, event);
   ev->buttons = poller->reported_buttons;
+  ev->pressed = poller->reported_buttons & ~reported_before;
   ev->time_us = now;
-  track_touch(poller, now);
+  track_touch(poller, now, poller->took_event ? &event : nullptr);
   ev->touch = poller->touch_state;
   ev->touch_x = poller->touch_last_x;
   ev->touch_y = poller->touch_last_y;
@@ -166,13 +205,20 @@ void rest_between_polls(const InputPoller& poller) {
   if (!poller.took_event) platform_sleep_us(IDLE_POLL_SLEEP_US);
 }
 
-void drop_pending_input(InputPoller* poller) {
+void drop_pending_input(InputPoller* poller, uint32_t kept_buttons) {
   PlatformEvent event;
-  while (platform_poll_event(&event)) take_event(poller, event);
+  while (platform_poll_event(&event)) {
+    const uint32_t reported_before = poller->reported_buttons;
+    take_event(poller, event);
+    poller->kept_presses |= poller->reported_buttons & ~reported_before & kept_buttons;
+  }
   poller->took_event = false;
   int x = 0;
   int y = 0;
+  // The queue is empty now, so the screen tells the whole truth about the finger.
   poller->touch_ignored = is_touched(&x, &y);
+  poller->touch_down_queued = poller->touch_ignored;
+  poller->touch_press_ahead = false;
   // Whatever gesture was under way has been dropped with the rest.
   poller->touch_state = 0;
   poller->touch_last_x = 0;
@@ -184,6 +230,14 @@ namespace {
 // Whether a paced screen takes this poll's input, and the pacing after it.
 bool is_paced_input_due(const InputEvent& ev, InputPacing* pacing, uint32_t repeat_us) {
   const bool repeat_due = ev.time_us - pacing->last_time > repeat_us;
+  // A press is taken at once, whatever else is held: neither a finger on the screen nor a
+  // release this screen did not take holds it back.
+  if (ev.pressed != 0) {
+    pacing->last_buttons = ev.buttons;
+    pacing->last_time = ev.time_us;
+    pacing->touch_held = ev.touch == TOUCH_HELD;
+    return true;
+  }
   if (ev.touch == TOUCH_HELD) {
     if (pacing->touch_held && !repeat_due) return false;
     pacing->touch_held = true;
@@ -221,3 +275,9 @@ void drain_input(InputPoller* poller) {
 }
 
 uint32_t read_held_buttons(const InputPoller& poller) { return poller.reported_buttons; }
+
+uint32_t take_kept_presses(InputPoller* poller) {
+  const uint32_t kept = poller->kept_presses;
+  poller->kept_presses = 0;
+  return kept;
+}

@@ -33,14 +33,24 @@ constexpr int32_t PLATFORM_EVENT_OTHER = 0;        // nothing the game acts on
 constexpr int32_t PLATFORM_EVENT_BUTTON_DOWN = 1;  // a console button (or its desktop key)
 constexpr int32_t PLATFORM_EVENT_BUTTON_UP = 2;
 constexpr int32_t PLATFORM_EVENT_WINDOW_CLOSED = 3;  // the desktop window's close box
+// The finger put on the touch screen and lifted (the mouse's left button on a desktop). The touch
+// state tells only how the screen is at the moment it is read; these tell each press and lift,
+// so that a tap over before the next poll is still seen.
+constexpr int32_t PLATFORM_EVENT_TOUCH_DOWN = 4;
+constexpr int32_t PLATFORM_EVENT_TOUCH_UP = 5;
 
 struct PlatformEvent {
   int32_t type;    // PLATFORM_EVENT_*
   int32_t button;  // the console's button index for a button event; -1 for a key it lacks
+  // Where a touch event happened, in the game's 320 x 240 pixels (an enlarged desktop window's
+  // position divided back); 0 for the other events.
+  int32_t x = 0;
+  int32_t y = 0;
 };
 
 // Called by poll_input: takes at most one event off the queue into *event; true when one was
-// taken.
+// taken. The queue runs behind the touch state: the state already shows every press and lift
+// the queue still holds.
 bool platform_poll_event(PlatformEvent* event);
 
 // Called by poll_input: the touch screen (the mouse on a desktop). Returns the pressed-button

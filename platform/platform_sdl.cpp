@@ -13,6 +13,13 @@ bool platform_poll_event(PlatformEvent* event) {
   SDL_Event sdl_event;
   if (!SDL_PollEvent(&sdl_event)) return false;
   *event = platform_event_from_sdl(sdl_event);
+  if (event->type == PLATFORM_EVENT_TOUCH_DOWN || event->type == PLATFORM_EVENT_TOUCH_UP) {
+    int x = event->x;
+    int y = event->y;
+    map_pointer_to_game(&x, &y);
+    event->x = x;
+    event->y = y;
+  }
   // The window's own business, not the game's: F11 between window and whole screen, and a
   // window uncovered again shows its picture.
   if (sdl_event.type == SDL_KEYDOWN && sdl_event.key.keysym.sym == SDLK_F11) {

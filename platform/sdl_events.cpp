@@ -1,5 +1,5 @@
 // The console's joystick 0 delivers the button indexes that input knows; the desktop keys are
-// given the same indexes here.
+// given the same indexes here, and the mouse's left button is the finger on the touch screen.
 #include "platform/sdl_events.h"
 
 int key_to_button_index(SDLKey key) {
@@ -60,6 +60,15 @@ PlatformEvent platform_event_from_sdl(const SDL_Event& event) {
       return {PLATFORM_EVENT_BUTTON_UP, key_to_button_index(event.key.keysym.sym)};
     case SDL_QUIT:
       return {PLATFORM_EVENT_WINDOW_CLOSED, -1};
+    // Only the left button is the finger (the console reports its touch screen as that button);
+    // the others and the wheel touch nothing.
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return {PLATFORM_EVENT_OTHER, -1};
+      if (event.type == SDL_MOUSEBUTTONUP) {
+        return {PLATFORM_EVENT_TOUCH_UP, -1, event.button.x, event.button.y};
+      }
+      return {PLATFORM_EVENT_TOUCH_DOWN, -1, event.button.x, event.button.y};
     default:
       return {PLATFORM_EVENT_OTHER, -1};
   }

@@ -9,4 +9,6 @@
 
 // The console button a desktop key stands for, or -1.
 int key_to_button_index(SDLKey key);
+// The game's event for an SDL event. A touch event carries the point of the window: the caller
+// maps it into the game's pixels, as it maps the touch state.
 PlatformEvent platform_event_from_sdl(const SDL_Event& event);

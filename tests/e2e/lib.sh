@@ -173,8 +173,7 @@ send_keys() {
 }
 
 # move_cursor south|north KEY...: steps the cursor of the side to move, one key at a time: each
-# step waits for the arrow to move, then a little longer, as the main loop takes the same stick
-# direction again only after 200 ms.
+# step waits for the arrow to move.
 move_cursor() {
   local y
   case $1 in south) y=156 ;; north) y=44 ;; *) fail "move_cursor: no side $1" ;; esac
@@ -184,7 +183,6 @@ move_cursor() {
     grab "$E2E_TMP/cursor-before.png"
     send_keys "$key"
     wait_region_change "$E2E_TMP/cursor-before.png" 10 "$y" 301 12
-    sleep 0.25
   done
 }
 

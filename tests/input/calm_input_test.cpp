@@ -47,7 +47,7 @@ TEST_P(DropPendingButtons, KeepOnlyWhatIsStillHeld) {
   script::press_button(100, BUTTON_INDEX_B);
   if (c.release_before_drop) script::release_button(200, BUTTON_INDEX_B);
   script::advance_ms(300);
-  drop_pending_input(&session.input);
+  drop_pending_input(&session.input, 0);
   EXPECT_EQ(script::events_left(), 0u);
   EXPECT_EQ(poll_at(310).buttons, c.expected_after);
 }
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DropPendingButtons,
 TEST_F(CalmInputTest, FingerDownWhileBusyIsNoTap) {
   script::tap_screen(100, 50, 50, 300);  // down at 100, lifted at 400
   script::advance_ms(200);
-  drop_pending_input(&session.input);
+  drop_pending_input(&session.input, 0);
   EXPECT_EQ(poll_at(210).touch, 0);
   EXPECT_EQ(poll_at(410).touch, 0);
   EXPECT_EQ(poll_at(420).touch, 0);
@@ -77,7 +77,7 @@ TEST_F(CalmInputTest, ClosedWindowStillActs) {
   session.input.window_closed = {[](void*) { ++window_closings; }, nullptr};
   script::push_quit(100);
   script::advance_ms(200);
-  drop_pending_input(&session.input);
+  drop_pending_input(&session.input, 0);
   EXPECT_EQ(window_closings, 1);
 }
 

@@ -1,5 +1,6 @@
 // SDL's events in the game's own terms, the one place the desktop keys meet the console's
-// buttons: every other test feeds the game PlatformEvents and relies on this map.
+// buttons and the mouse's left button the touch screen: every other test feeds the game
+// PlatformEvents and relies on this map.
 #include "platform/sdl_events.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,17 @@ SDL_Event joystick_button(Uint8 type, Uint8 joystick, Uint8 button) {
   return event;
 }
 
+SDL_Event mouse_button(Uint8 type, Uint8 button, Uint16 x, Uint16 y) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.type = type;
+  event.button.button = button;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.x = x;
+  event.button.y = y;
+  return event;
+}
+
 SDL_Event plain_event(Uint8 type) {
   SDL_Event event{};
   event.type = type;
@@ -41,6 +53,9 @@ struct SdlEventCase {
   SDL_Event event;
   int32_t type;    // PLATFORM_EVENT_* expected
   int32_t button;  // and the console button it names, -1 for none
+  // A touch event's point, in the window's pixels (the caller maps it into the game's)
+  int32_t x = 0;
+  int32_t y = 0;
 };
 
 class SdlEvents : public ::testing::TestWithParam<SdlEventCase> {};
@@ -52,6 +67,8 @@ TEST_P(SdlEvents, BecomeTheGamesOwnEvent) {
   const PlatformEvent got = platform_event_from_sdl(c.event);
   EXPECT_EQ(got.type, c.type);
   EXPECT_EQ(got.button, c.button);
+  EXPECT_EQ(got.x, c.x);
+  EXPECT_EQ(got.y, c.y);
   if (c.event.type == SDL_KEYDOWN || c.event.type == SDL_KEYUP) {
     EXPECT_EQ(key_to_button_index(c.event.key.keysym.sym), c.button);
   }
@@ -100,6 +117,26 @@ INSTANTIATE_TEST_SUITE_P(
                      joystick_button(SDL_JOYBUTTONDOWN, 1, BUTTON_INDEX_X), DOWN, BUTTON_INDEX_X},
         SdlEventCase{"WindowClosed", plain_event(SDL_QUIT), PLATFORM_EVENT_WINDOW_CLOSED, -1},
         SdlEventCase{"MouseMotion", plain_event(SDL_MOUSEMOTION), PLATFORM_EVENT_OTHER, -1},
+        // The left button is the finger on the touch screen, pressed and lifted where it is.
+        SdlEventCase{"LeftButtonDown", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 123, 45),
+                     PLATFORM_EVENT_TOUCH_DOWN, -1, 123, 45},
+        SdlEventCase{"LeftButtonUp", mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 319, 239),
+                     PLATFORM_EVENT_TOUCH_UP, -1, 319, 239},
+        SdlEventCase{"LeftButtonDownInAnEnlargedWindow",
+                     mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1279, 959),
+                     PLATFORM_EVENT_TOUCH_DOWN, -1, 1279, 959},
+        // The other buttons and the wheel touch nothing.
+        SdlEventCase{"RightButtonDown", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 50, 60),
+                     PLATFORM_EVENT_OTHER, -1},
+        SdlEventCase{"RightButtonUp", mouse_button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 50, 60),
+                     PLATFORM_EVENT_OTHER, -1},
+        SdlEventCase{"MiddleButtonDown",
+                     mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 50, 60),
+                     PLATFORM_EVENT_OTHER, -1},
+        SdlEventCase{"WheelUp", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 50, 60),
+                     PLATFORM_EVENT_OTHER, -1},
+        SdlEventCase{"WheelDown", mouse_button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 50, 60),
+                     PLATFORM_EVENT_OTHER, -1},
         SdlEventCase{"WindowUncovered", plain_event(SDL_VIDEOEXPOSE), PLATFORM_EVENT_OTHER, -1}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -119,6 +119,17 @@ void tap_screen(uint32_t at_ms, int x, int y, uint32_t hold_ms) {
   touch(at_ms, x, y);
   lift(at_ms + hold_ms);
 }
+void push_touch_down(uint32_t at_ms, int x, int y) {
+  insert_event(at_ms, PlatformEvent{PLATFORM_EVENT_TOUCH_DOWN, -1, x, y});
+}
+void push_touch_up(uint32_t at_ms, int x, int y) {
+  insert_event(at_ms, PlatformEvent{PLATFORM_EVENT_TOUCH_UP, -1, x, y});
+}
+void click(uint32_t at_ms, int x, int y, uint32_t hold_ms) {
+  push_touch_down(at_ms, x, y);
+  push_touch_up(at_ms + hold_ms, x, y);
+  tap_screen(at_ms, x, y, hold_ms);
+}
 
 const std::vector<uint64_t>& sleeps_us() { return sleeps; }
 uint64_t total_sleep_us() {

@@ -48,6 +48,16 @@ constexpr uint8_t MOUSE_WHEEL_DOWN = 0x10;
 void press_mouse(uint32_t at_ms, uint8_t mask, int x, int y);
 // A finger down at (x, y) for `hold_ms`, then lifted.
 void tap_screen(uint32_t at_ms, int x, int y, uint32_t hold_ms = 100);
+// The touch as the touch state alone shows it: the timeline above, with no event in the queue.
+// The machine also queues an event for each press and lift of the finger (the mouse's left
+// button); these script both, as the machine does.
+void push_touch_down(uint32_t at_ms, int x, int y);
+void push_touch_up(uint32_t at_ms, int x, int y);
+// A finger (the left button) pressed at (x, y) and lifted `hold_ms` later, as the machine gives
+// it: the press and lift events in the queue and the touch state between them. A click shorter
+// than the rest between two polls (0 ms: both in one batch of events) is never seen on the
+// state, only in the queue.
+void click(uint32_t at_ms, int x, int y, uint32_t hold_ms = 0);
 
 // Every sleep the game made, in microseconds, in order (delays and whole seconds converted).
 const std::vector<uint64_t>& sleeps_us();
