@@ -68,6 +68,13 @@ void say_missing(BoardPictures* pictures, const char* what) {
 
 }  // namespace
 
+void pit_picture_path(int n, char* path, size_t size) {
+  if (n < STONE_PICTURES)
+    std::snprintf(path, size, "./images/stone%02d-50x50.png", n);
+  else
+    std::snprintf(path, size, "./images/tens%02d-50x50.png", n - STONE_PICTURES + 1);
+}
+
 void show_board_image(BoardPictures* pictures) {
   if (!pictures->board_tried) {
     if (pictures->board == nullptr) pictures->board = load_in_screen_format("./board.png");
@@ -88,10 +95,12 @@ bool load_arrow_images(BoardPictures* pictures) {
 
 bool load_stone_images(BoardPictures* pictures) {
   char path[64];
-  for (int n = 0; n < STONE_PICTURES; ++n) {
-    std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", n);
-    pictures->stones[n] = load_for_blending(path);
-    if (pictures->stones[n] == nullptr) {
+  for (int n = 0; n < STONE_PICTURES + TENS_PICTURES; ++n) {
+    pit_picture_path(n, path, sizeof path);
+    SDL_Surface*& slot =
+        n < STONE_PICTURES ? pictures->stones[n] : pictures->tens[n - STONE_PICTURES];
+    slot = load_for_blending(path);
+    if (slot == nullptr) {
       say_missing(pictures, path);
       return false;
     }
@@ -124,6 +133,7 @@ void free_board_pictures(BoardPictures* pictures) {
   free_surface(pictures->board);
   for (SDL_Surface*& slot : pictures->arrows) free_surface(slot);
   for (SDL_Surface*& slot : pictures->stones) free_surface(slot);
+  for (SDL_Surface*& slot : pictures->tens) free_surface(slot);
   *pictures = BoardPictures{};
 }
 
@@ -162,7 +172,7 @@ int count_missing_pictures(char* first_missing, size_t size) {
     if (i < 3) {
       std::snprintf(path, sizeof path, "%s", fixed[i]);
     } else {
-      std::snprintf(path, sizeof path, "./images/stone%02d-50x50.png", i - 3);
+      pit_picture_path(i - 3, path, sizeof path);
     }
     if (is_readable(path)) continue;
     if (missing++ == 0) std::snprintf(first_missing, size, "%s", path);

@@ -9,7 +9,11 @@ struct SDL_Surface;
 
 constexpr int ARROW_DOWN = 0;
 constexpr int ARROW_UP = 1;
-constexpr int STONE_PICTURES = 11;  // stone00 (the empty pit) to stone10
+// A pit is drawn from three pictures: the empty pit (stone00), over it the mark of its tens
+// (tens01 to tens09, one arc on the rim for every ten) and over that the stones of the rest
+// (stone01 to stone09, on a clear ground).
+constexpr int STONE_PICTURES = 10;  // stone00 (the empty pit) to stone09
+constexpr int TENS_PICTURES = 9;    // tens01 to tens09, in slots 0 to 8
 
 // The pictures the game screen is drawn from. Each kind is tried once: once one is missing the
 // game screen cannot be drawn, and the game ends.
@@ -17,6 +21,7 @@ struct BoardPictures {
   SDL_Surface* board = nullptr;
   SDL_Surface* arrows[2] = {nullptr, nullptr};
   SDL_Surface* stones[STONE_PICTURES] = {};
+  SDL_Surface* tens[TENS_PICTURES] = {};
   bool board_tried = false;
   bool arrows_tried = false;
   bool stones_tried = false;
@@ -35,9 +40,12 @@ struct FullScreenPicture {
   bool tried = false;
 };
 
+// The file of pit picture n: stone00 to stone09 for n 0 to 9, then tens01 to tens09.
+void pit_picture_path(int n, char* path, size_t size);
 // The board picture, or a black screen when it is missing.
 void show_board_image(BoardPictures* pictures);
-// Fill the slots; false after a line on standard error when a picture is missing.
+// Fill the slots (the stones' with the marks of tens too); false after a line on standard error
+// when a picture is missing.
 bool load_arrow_images(BoardPictures* pictures);
 bool load_stone_images(BoardPictures* pictures);
 // The first drawing of an arrow or a pit loads its pictures; later calls do nothing.
@@ -56,8 +64,9 @@ const SDL_Surface* text_backdrop(FullScreenPicture* picture);
 // Gives the picture's memory back; it is tried again at its next showing.
 void free_full_screen_picture(FullScreenPicture* picture);
 
-// The pictures the board cannot be drawn without: "./board.png", the two arrows, the stones.
-constexpr int BOARD_PICTURES = 3 + STONE_PICTURES;
+// The pictures the board cannot be drawn without: "./board.png", the two arrows, the stones and
+// the marks of tens.
+constexpr int BOARD_PICTURES = 3 + STONE_PICTURES + TENS_PICTURES;
 // How many of those cannot be opened from the working folder; the path of the first of them in
 // `first_missing` (empty when none is missing).
 int count_missing_pictures(char* first_missing, size_t size);

@@ -21,9 +21,9 @@ Texts are recognised by colour and by length: a row's text ends at its rightmost
 colour, which fixes the number of 6-pixel glyph cells it takes.
 
 Pits are checked by look: cells of equal counts must look identical and cells of different
-counts must differ. Every pit is drawn as the empty-pit picture with the picture of its count over
-it, and the board picture shows through where the empty pit is transparent; so a cell is compared
-only where the empty-pit picture (--stones FOLDER/stone00-50x50.png) is opaque. With --looks the
+counts must differ. Every pit is drawn as the empty-pit picture with the mark of its tens and its
+stones over it, and the board picture shows through where the empty pit is transparent; so a cell
+is compared only where the empty-pit picture (--stones FOLDER/stone00-50x50.png) is opaque. With --looks the
 look of every count and of the cursor arrows is remembered across pictures in a JSON file, so an
 emptied pit must look like any pit seen empty before.
 """
