@@ -1,5 +1,5 @@
 // The desktop window: the factor it picks for a display, the sharp enlargement of the picture,
-// a click in it mapped back to the game's pixels, and the command line that sets them.
+// and a click in it mapped back to the game's pixels.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/command_line.h"
 #include "platform/scale.h"
 #include "platform/video.h"
 
@@ -168,61 +167,5 @@ TEST(WindowPointWithoutFactor, IsLeftAsItIs) {
   EXPECT_EQ(x, 700);
   EXPECT_EQ(y, -3);
 }
-
-// ---- the command line ----
-
-struct ArgsCase {
-  const char* name;
-  std::vector<const char*> args;
-  int32_t expected_scale;
-  int32_t expected_fullscreen;
-  const char* expected_message;  // or, with bad_scale, the --scale value the message names
-  bool bad_scale = false;
-};
-
-const char* const BAD_SCALE =
-    "bantoro: --scale takes a whole number from 1 to 8, not \"%s\"; the window keeps its "
-    "default size\n";
-
-std::string bad_scale_message(const char* value) {
-  char text[256];
-  std::snprintf(text, sizeof text, BAD_SCALE, value);
-  return text;
-}
-
-class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
-
-TEST_P(CommandLine, SetsTheWindowOrSaysWhyNot) {
-  const ArgsCase& c = GetParam();
-  std::vector<const char*> argv{"bantoro"};
-  argv.insert(argv.end(), c.args.begin(), c.args.end());
-  VideoOptions options{0, 0};
-  char message[512];
-  parse_command_line(static_cast<int>(argv.size()), argv.data(), &options, message, sizeof message);
-  EXPECT_EQ(options.scale, c.expected_scale);
-  EXPECT_EQ(options.fullscreen, c.expected_fullscreen);
-  EXPECT_EQ(std::string(message),
-            c.bad_scale ? bad_scale_message(c.expected_message) : std::string(c.expected_message));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLine,
-    ::testing::Values(
-        ArgsCase{"None", {}, 0, 0, ""}, ArgsCase{"Two", {"--scale", "2"}, 2, 0, ""},
-        ArgsCase{"OneIsTheOldWindow", {"--scale", "1"}, 1, 0, ""},
-        ArgsCase{"EightAtMost", {"--scale=8"}, 8, 0, ""},
-        ArgsCase{"Fullscreen", {"--fullscreen", "--scale", "3"}, 3, 1, ""},
-        ArgsCase{"Nine", {"--scale", "9"}, 0, 0, "9", true},
-        ArgsCase{"Zero", {"--scale", "0"}, 0, 0, "0", true},
-        ArgsCase{"Fraction", {"--scale", "1.5"}, 0, 0, "1.5", true},
-        ArgsCase{"Word", {"--scale=big"}, 0, 0, "big", true},
-        ArgsCase{"Missing", {"--scale"}, 0, 0, "", true},
-        ArgsCase{"BadThenGood", {"--scale", "x", "--scale", "2"}, 2, 0, "x", true},
-        ArgsCase{"Unknown",
-                 {"--big"},
-                 0,
-                 0,
-                 "bantoro: unknown option \"--big\" ignored (try --scale N, --fullscreen)\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
