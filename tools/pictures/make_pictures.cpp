@@ -1,7 +1,7 @@
 // Draws the game's run-time pictures with cairo and writes them into the data folder given on
 // the command line: the board, the menu and help backgrounds, the splash, the empty pit, the
-// stones of one to nine seeds, the marks of one to nine tens and the two cursor arrows. Never
-// linked into the game.
+// stones of one to nine seeds, the marks of one to nine tens, the two cursor arrows and the
+// desktop window's icon. Never linked into the game.
 //
 // The console shows everything on a 16-bit (5-6-5) screen, so the pictures avoid long, fine
 // gradients over large areas (they band): large areas are flat or broken up by wood grain.
@@ -495,6 +495,32 @@ void make_splash() {
   cairo_surface_destroy(s);
 }
 
+// The desktop window's icon, 32 x 32: one pit of the board on its wood, four stones in it and
+// the gold arc of a ten on its rim, so it reads as the game's own pit even at that size.
+void make_icon() {
+  constexpr int SIZE = 32;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE);
+  cairo_t* cr = cairo_create(s);
+  cairo_save(cr);
+  rounded_rect(cr, 0.5, 0.5, SIZE - 1, SIZE - 1, 6);
+  cairo_clip(cr);
+  paint_wood(cr, 0, 0, SIZE, SIZE, WOOD);
+  cairo_restore(cr);
+  rounded_rect(cr, 0.5, 0.5, SIZE - 1, SIZE - 1, 6);
+  cairo_set_source_rgba(cr, 0.20, 0.10, 0.03, 0.9);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  const double scale = (SIZE - 2.0) / CELL;
+  cairo_translate(cr, 1, 1);
+  cairo_scale(cr, scale, scale);
+  draw_hollow(cr, CELL / 2.0, CELL / 2.0);
+  draw_tens(cr, CELL / 2.0, CELL / 2.0, 1);
+  draw_stones(cr, CELL / 2.0, CELL / 2.0, 4);
+  cairo_destroy(cr);
+  write_png(s, "icon.png");
+  cairo_surface_destroy(s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -510,5 +536,6 @@ int main(int argc, char** argv) {
   make_background();
   make_help();
   make_splash();
+  make_icon();
   return 0;
 }
