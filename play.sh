@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds bantoro on a Debian machine and starts it in its run folder (build/run).
-#   ./play.sh              install what is missing, build, install the run folder, play
+#   ./play.sh              install what is missing, build the game, install the run folder, play
 #   ./play.sh --no-start   the same without starting the game (used by ./test.sh)
 # Installing over the run folder replaces the game's own files and keeps the player's: the
 # settings (bantoro.cfg), the screenshots (scr/) and the logs. To play again without building:
@@ -36,7 +36,9 @@ start=1
 
 install_missing_packages "${GAME_PACKAGES[@]}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
+# The game alone, so that its window does not wait for the tests and the benchmarks: ./test.sh
+# builds those in the same folder.
+cmake --build build -j "$(nproc)" --target bantoro
 cmake --install build --prefix build/run >/dev/null
 
 if [ "$start" -eq 1 ]; then

@@ -14,10 +14,13 @@ TEST_PACKAGES=(libgtest-dev xvfb xdotool python3 xfonts-base pcf2bdf clang libcl
 source ./play.sh
 install_missing_packages "${TEST_PACKAGES[@]}"
 
-# The same set-up as ./play.sh: packages, build, the run folder.
+# The same set-up as ./play.sh: packages, the game, the run folder; then everything else that
+# build/ holds: the unit tests, the benchmarks and the console cost program.
 ./play.sh --no-start
-
 jobs=$(nproc)
+echo "== the tests and the benchmarks"
+cmake --build build -j "$jobs"
+
 echo "== unit and end-to-end tests"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

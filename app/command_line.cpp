@@ -4,7 +4,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifndef BANTORO_VERSION
+#error "BANTORO_VERSION is the project's version, given by the build"
+#endif
+
 namespace {
+
+const char USAGE[] =
+    "usage: bantoro [--scale N] [--fullscreen] [--help] [--version]\n"
+    "  --scale N     the picture enlarged N times, a whole number from 1 to 8\n"
+    "                (by default the largest that fits the screen, at most 4)\n"
+    "  --fullscreen  the whole screen; F11 switches while the game runs\n"
+    "  --help        this text\n"
+    "  --version     the game's version\n";
+
+const char VERSION[] = "bantoro " BANTORO_VERSION "\n";
 
 // Appends one line to the message, as far as it has room.
 void add_line(char* message, size_t size, const char* format, const char* value) {
@@ -24,12 +38,17 @@ int32_t read_scale(const char* text) {
 
 }  // namespace
 
-void parse_command_line(int argc, const char* const* argv, VideoOptions* options, char* message,
-                        size_t size) {
+int32_t parse_command_line(int argc, const char* const* argv, VideoOptions* options, char* message,
+                           size_t size) {
   if (size > 0) message[0] = '\0';
+  int32_t command = COMMAND_PLAY;
   for (int i = 1; i < argc; ++i) {
     const char* argument = argv[i];
-    if (std::strcmp(argument, "--fullscreen") == 0) {
+    if (std::strcmp(argument, "--help") == 0) {
+      command = COMMAND_HELP;
+    } else if (std::strcmp(argument, "--version") == 0) {
+      if (command != COMMAND_HELP) command = COMMAND_VERSION;
+    } else if (std::strcmp(argument, "--fullscreen") == 0) {
       options->fullscreen = 1;
     } else if (std::strcmp(argument, "--scale") == 0 ||
                std::strncmp(argument, "--scale=", 8) == 0) {
@@ -44,8 +63,12 @@ void parse_command_line(int argc, const char* const* argv, VideoOptions* options
                  value);
       }
     } else {
-      add_line(message, size,
-               "bantoro: unknown option \"%s\" ignored (try --scale N, --fullscreen)\n", argument);
+      add_line(message, size, "bantoro: unknown option \"%s\" ignored (try --help)\n", argument);
     }
   }
+  return command;
 }
+
+const char* usage_text() { return USAGE; }
+
+const char* version_text() { return VERSION; }

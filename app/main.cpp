@@ -46,7 +46,12 @@ bool start_in_run_folder(const Storage& storage) {
 int main(int argc, char** argv) {
   VideoOptions options{0, 0};
   char message[512];
-  parse_command_line(argc, argv, &options, message, sizeof message);
+  const int32_t command = parse_command_line(argc, argv, &options, message, sizeof message);
+  // A word about the game, with no window and no run folder needed.
+  if (command == COMMAND_HELP || command == COMMAND_VERSION) {
+    std::fputs(command == COMMAND_HELP ? usage_text() : version_text(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   // Said on the terminal, before the logs take standard error.
   std::fputs(message, stderr);
   set_video_options(options);

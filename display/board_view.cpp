@@ -67,16 +67,23 @@ void draw_last_move_marks(const GameState& game) {
 }  // namespace
 
 void draw_pit(const BoardPictures& pictures, int x, int y, int count) {
+  if (count < 0) count = 0;
+  if (count > MAX_PIT_SHOWN) count = MAX_PIT_SHOWN;
+  const int tens = count / 10;
+  const int rest = count % 10;
   SDL_Rect source = {0, 0, PIT_SIZE, PIT_SIZE};
-  int k = 0;
-  while (count > 10) {
-    SDL_Rect place = {static_cast<Sint16>(x + k), static_cast<Sint16>(y + k), 0, 0};
-    SDL_BlitSurface(pictures.stones[10], &source, screen, &place);
-    count -= 10;
-    ++k;
+  SDL_Rect place = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
+  // SDL_BlitSurface may clip the place it is given: each layer gets a fresh copy.
+  SDL_Rect at = place;
+  SDL_BlitSurface(pictures.stones[0], &source, screen, &at);
+  if (tens > 0) {
+    at = place;
+    SDL_BlitSurface(pictures.tens[tens - 1], &source, screen, &at);
   }
-  SDL_Rect place = {static_cast<Sint16>(x + k), static_cast<Sint16>(y + k), 0, 0};
-  SDL_BlitSurface(pictures.stones[count], &source, screen, &place);
+  if (rest > 0) {
+    at = place;
+    SDL_BlitSurface(pictures.stones[rest], &source, screen, &at);
+  }
 }
 
 void draw_cursor_arrow(const BoardPictures& pictures, int x, int y, int kind) {
@@ -90,13 +97,8 @@ void draw_cursor_arrow(const BoardPictures& pictures, int x, int y, int kind) {
 void draw_board(const BoardPictures& pictures, const GameState& game) {
   show_board_image(pictures);
   draw_rect(BOARD_LEFT, NORTH_ROW_TOP - 1, 300, 101, FRAME_COLOUR);
-  // Every pit shows the empty hollow first, so a stone picture with open corners sits in it.
   for (int col = 0; col < ROW_PITS; ++col) {
-    draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, 0);
     draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, game.pits[LAST_PIT - col]);
-  }
-  for (int col = 0; col < ROW_PITS; ++col) {
-    draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, 0);
     draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, game.pits[col]);
   }
   draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[NORTH] + ARROW_OFFSET, NORTH_ROW_TOP, ARROW_DOWN);

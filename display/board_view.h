@@ -32,8 +32,11 @@ constexpr int STORE_MARK_X = 248;
 // From a column's left edge (the board's own margin not counted) to the centre of its arrow.
 constexpr int ARROW_OFFSET = 25;
 
-// The stone picture for `count` seeds with the cell's corner at (x, y): counts above ten stack
-// ten-stone pictures one pixel apart diagonally, topped by the remainder.
+// The most seeds a pit's pictures tell apart: nine tens and nine more. A game holds 96 at most.
+constexpr int MAX_PIT_SHOWN = 99;
+// The pit of `count` seeds with the cell's corner at (x, y): the empty pit, the mark of its tens
+// (one gold arc on the rim for every ten) and the stones of the rest over it, so 2, 12 and 22
+// look apart at a glance. A count past MAX_PIT_SHOWN looks like MAX_PIT_SHOWN.
 void draw_pit(const BoardPictures& pictures, int x, int y, int count);
 // Arrow `kind` (ARROW_DOWN or ARROW_UP), 12 pixels wide, centred on x.
 void draw_cursor_arrow(const BoardPictures& pictures, int x, int y, int kind);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "display/font_6x10.h"
+#include "display/picture_header.h"
 #include "platform/platform.h"
 #include "platform/video.h"
 
@@ -208,6 +209,9 @@ Colour map_colour(int r, int g, int b) {
 void present_screen() { platform_present_screen(); }
 
 bool open_screen() {
-  screen = platform_open_video(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH);
+  // The desktop window's icon; without it the window has the desktop's own, and the game runs.
+  SDL_Surface* icon = load_picture(WINDOW_ICON_PATH);
+  screen = platform_open_video(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, icon);
+  if (icon != nullptr) SDL_FreeSurface(icon);
   return screen != nullptr;
 }

@@ -86,14 +86,17 @@ bool load_arrow_images(BoardPictures* pictures, const Storage& storage) {
   return true;
 }
 
+// The stones with the marks of tens after them.
 bool load_stone_images(BoardPictures* pictures, const Storage& storage) {
-  for (int n = 0; n < STONE_PICTURES; ++n) {
+  for (int n = 0; n < STONE_PICTURES + TENS_PICTURES; ++n) {
     char name[64];
     char path[STORAGE_PATH_SIZE];
-    stone_picture_name(n, name, sizeof name);
+    pit_picture_name(n, name, sizeof name);
     data_path(storage, name, path, sizeof path);
-    pictures->stones[n] = load_for_blending(path);
-    if (pictures->stones[n] == nullptr) {
+    SDL_Surface*& slot =
+        n < STONE_PICTURES ? pictures->stones[n] : pictures->tens[n - STONE_PICTURES];
+    slot = load_for_blending(path);
+    if (slot == nullptr) {
       say_missing(pictures, path);
       return false;
     }
@@ -135,6 +138,7 @@ void free_board_pictures(BoardPictures* pictures) {
   free_surface(pictures->board);
   for (SDL_Surface*& slot : pictures->arrows) free_surface(slot);
   for (SDL_Surface*& slot : pictures->stones) free_surface(slot);
+  for (SDL_Surface*& slot : pictures->tens) free_surface(slot);
   *pictures = BoardPictures{};
 }
 
@@ -188,7 +192,7 @@ int count_missing_pictures(const Storage& storage, char* first_missing, size_t s
     if (i < 3) {
       std::snprintf(name, sizeof name, "%s", fixed[i]);
     } else {
-      stone_picture_name(i - 3, name, sizeof name);
+      pit_picture_name(i - 3, name, sizeof name);
     }
     char path[STORAGE_PATH_SIZE];
     data_path(storage, name, path, sizeof path);

@@ -11,7 +11,11 @@ struct Storage;
 
 constexpr int ARROW_DOWN = 0;
 constexpr int ARROW_UP = 1;
-constexpr int STONE_PICTURES = 11;  // stone00 (the empty pit) to stone10
+// A pit is drawn from three pictures: the empty pit (stone00), over it the mark of its tens
+// (tens01 to tens09, one arc on the rim for every ten) and over that the stones of the rest
+// (stone01 to stone09, on a clear ground).
+constexpr int STONE_PICTURES = 10;  // stone00 (the empty pit) to stone09
+constexpr int TENS_PICTURES = 9;    // tens01 to tens09, in slots 0 to 8
 
 // The pictures the game screen is drawn from. Each kind is tried once: once one is missing the
 // game screen cannot be drawn, and the game ends.
@@ -19,6 +23,7 @@ struct BoardPictures {
   SDL_Surface* board = nullptr;
   SDL_Surface* arrows[2] = {nullptr, nullptr};
   SDL_Surface* stones[STONE_PICTURES] = {};
+  SDL_Surface* tens[TENS_PICTURES] = {};
   bool board_tried = false;
   bool arrows_tried = false;
   bool stones_tried = false;

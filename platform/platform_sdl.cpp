@@ -20,12 +20,17 @@ bool platform_poll_event(PlatformEvent* event) {
     event->x = x;
     event->y = y;
   }
-  // The window's own business, not the game's: F11 between window and whole screen, and a
-  // window uncovered again shows its picture.
+  // The window's own business, not the game's: F11 between window and whole screen, a window
+  // uncovered again shows its picture, and a resized one is opened again at its new size.
   if (sdl_event.type == SDL_KEYDOWN && sdl_event.key.keysym.sym == SDLK_F11) {
     toggle_fullscreen();
   } else if (sdl_event.type == SDL_VIDEOEXPOSE) {
     platform_present_screen();
+  } else if (sdl_event.type == SDL_VIDEORESIZE) {
+    // A drag of the window's edge sends a stream of sizes: only the last one is opened.
+    SDL_Event later;
+    while (SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_VIDEORESIZEMASK) == 1) sdl_event = later;
+    resize_window(sdl_event.resize.w, sdl_event.resize.h);
   }
   return true;
 }

@@ -22,6 +22,53 @@ void scale_pixels_16(const uint8_t* source, int source_pitch, int width, int hei
   }
 }
 
+namespace {
+
+// The copy through the colour table for one pixel size, so that every store is a plain one of
+// that size.
+template <int BYTES>
+void scale_through(const uint8_t* source, int source_pitch, int width, int height,
+                   const uint32_t* colours, uint8_t* target, int target_pitch, int factor) {
+  const size_t row_bytes = static_cast<size_t>(width) * factor * BYTES;
+  // The first BYTES bytes of a uint32_t in memory hold its low bits on a little-endian machine,
+  // its high bits on a big-endian one; a 3-byte pixel is its value's low three bytes.
+  constexpr int SKIP = (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__) ? 4 - BYTES : 0;
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* in = source + y * source_pitch;
+    uint8_t* first_row = target + static_cast<size_t>(y) * factor * target_pitch;
+    uint8_t* out = first_row;
+    for (int x = 0; x < width; ++x) {
+      uint16_t pixel;
+      std::memcpy(&pixel, in + 2 * x, sizeof pixel);
+      const uint32_t value = colours[pixel];
+      const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&value) + SKIP;
+      for (int k = 0; k < factor; ++k, out += BYTES) std::memcpy(out, bytes, BYTES);
+    }
+    for (int k = 1; k < factor; ++k)
+      std::memcpy(first_row + k * target_pitch, first_row, row_bytes);
+  }
+}
+
+}  // namespace
+
+void scale_pixels_through_colours(const uint8_t* source, int source_pitch, int width, int height,
+                                  const uint32_t* colours, uint8_t* target, int target_pitch,
+                                  int bytes_per_pixel, int factor) {
+  switch (bytes_per_pixel) {
+    case 2:
+      scale_through<2>(source, source_pitch, width, height, colours, target, target_pitch, factor);
+      break;
+    case 3:
+      scale_through<3>(source, source_pitch, width, height, colours, target, target_pitch, factor);
+      break;
+    case 4:
+      scale_through<4>(source, source_pitch, width, height, colours, target, target_pitch, factor);
+      break;
+    default:
+      break;  // no window of another size is ever opened (is_window_format_supported)
+  }
+}
+
 int32_t choose_fitting_scale(int display_width, int display_height, int width, int height,
                              int32_t largest) {
   if (display_width <= 0 || display_height <= 0 || width <= 0 || height <= 0) return 1;
@@ -29,6 +76,14 @@ int32_t choose_fitting_scale(int display_width, int display_height, int width, i
                                                                   : display_height / height;
   if (scale > largest) scale = largest;
   return scale < 1 ? 1 : scale;
+}
+
+PicturePlacement place_picture(int window_width, int window_height, int width, int height,
+                               int32_t largest) {
+  const int32_t scale = choose_fitting_scale(window_width, window_height, width, height, largest);
+  const int spare_x = window_width - width * scale;
+  const int spare_y = window_height - height * scale;
+  return PicturePlacement{scale, spare_x > 0 ? spare_x / 2 : 0, spare_y > 0 ? spare_y / 2 : 0};
 }
 
 void map_window_point_to_game(int* x, int* y, int scale, int offset_x, int offset_y, int game_width,

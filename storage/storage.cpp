@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int MAX_STONE_PICTURE = 10;
+constexpr int MAX_STONE_PICTURE = 9;  // stone09; the marks of tens follow
 
 // "folder/name" into out; false, and out empty, when it does not fit: a cut path would name
 // another file.
@@ -61,10 +61,13 @@ bool screenshot_path(const Storage& storage, int32_t number, char* out, size_t s
   return join(folder, name, out, size);
 }
 
-bool stone_picture_name(int seeds, char* out, size_t size) {
+bool pit_picture_name(int n, char* out, size_t size) {
   if (size == 0) return false;
-  const int length = std::snprintf(out, size, "images/stone%02d-50x50.png", seeds);
-  if (seeds >= 0 && seeds <= MAX_STONE_PICTURE && length >= 0 && static_cast<size_t>(length) < size)
+  const int length =
+      n < MAX_STONE_PICTURE + 1
+          ? std::snprintf(out, size, "images/stone%02d-50x50.png", n)
+          : std::snprintf(out, size, "images/tens%02d-50x50.png", n - MAX_STONE_PICTURE);
+  if (n >= 0 && n < PIT_PICTURE_COUNT && length >= 0 && static_cast<size_t>(length) < size)
     return true;
   out[0] = '\0';
   return false;

@@ -56,7 +56,11 @@ constexpr const char* HELP_PICTURE = "help.png";
 constexpr const char* SPLASH_PICTURE = "splash.png";
 constexpr const char* ARROW_DOWN_PICTURE = "images/down-12x12.png";
 constexpr const char* ARROW_UP_PICTURE = "images/up-12x12.png";
-// The name of the picture of a pit holding `seeds` (0 to 10): "images/stone03-50x50.png".
-bool stone_picture_name(int seeds, char* out, size_t size);
+// How many pit pictures there are: the empty pit and the stones of one to nine seeds, then the
+// marks of one to nine tens.
+constexpr int PIT_PICTURE_COUNT = 19;
+// The name of pit picture n: "images/stone00-50x50.png" to "images/stone09-50x50.png" for n 0 to
+// 9, then "images/tens01-50x50.png" to "images/tens09-50x50.png".
+bool pit_picture_name(int n, char* out, size_t size);
 // The path of the data file named `name`, one of the names above.
 bool data_file_path(const Storage& storage, const char* name, char* out, size_t size);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,15 +98,21 @@ class BoardViewTest : public ::testing::Test {
 
 // ---- pits -------------------------------------------------------------------------------------
 
+std::string tens_file(int tens) {
+  char path[64];
+  std::snprintf(path, sizeof path, "./images/tens%02d-50x50.png", tens);
+  return path;
+}
+
 struct PitCase {
   const char* name;
   int count;
-  std::vector<std::pair<int, int>> layers;  // (picture, diagonal offset), bottom first
+  std::vector<std::string> layers;  // the picture files, bottom first
 };
 
 class PitStackTest : public BoardViewTest, public ::testing::WithParamInterface<PitCase> {};
 
-TEST_P(PitStackTest, StacksTenStonePicturesDiagonally) {
+TEST_P(PitStackTest, EmptyPitThenTensThenTheRest) {
   const PitCase& c = GetParam();
   load_board_pictures(&session.board_pictures, session.storage);
       show_board_image(session.board_pictures);
@@ -114,30 +121,87 @@ TEST_P(PitStackTest, StacksTenStonePicturesDiagonally) {
   const Pixels drawn = screen_copy();
 
   restore_screen(board);
-  for (const auto& [picture, offset] : c.layers)
-    blit_file(stone_file(picture), 60 + offset, 106 + offset, 50, 50);
+  for (const std::string& layer : c.layers) blit_file(layer, 60, 106, 50, 50);
   EXPECT_TRUE(same_screen(drawn, screen_copy()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Counts, PitStackTest,
-    ::testing::Values(PitCase{"Empty", 0, {{0, 0}}}, PitCase{"Seven", 7, {{7, 0}}},
-                      PitCase{"Ten", 10, {{10, 0}}}, PitCase{"Eleven", 11, {{10, 0}, {1, 1}}},
-                      PitCase{"Twenty", 20, {{10, 0}, {10, 1}}},
-                      PitCase{"TwentyFive", 25, {{10, 0}, {10, 1}, {5, 2}}},
-                      PitCase{"NinetySix",
-                              96,
-                              {{10, 0},
-                               {10, 1},
-                               {10, 2},
-                               {10, 3},
-                               {10, 4},
-                               {10, 5},
-                               {10, 6},
-                               {10, 7},
-                               {10, 8},
-                               {6, 9}}}),
+    ::testing::Values(
+        PitCase{"Empty", 0, {stone_file(0)}}, PitCase{"Seven", 7, {stone_file(0), stone_file(7)}},
+        PitCase{"Nine", 9, {stone_file(0), stone_file(9)}},
+        PitCase{"Ten", 10, {stone_file(0), tens_file(1)}},
+        PitCase{"Eleven", 11, {stone_file(0), tens_file(1), stone_file(1)}},
+        PitCase{"Twenty", 20, {stone_file(0), tens_file(2)}},
+        PitCase{"TwentyFive", 25, {stone_file(0), tens_file(2), stone_file(5)}},
+        PitCase{"NinetySix", 96, {stone_file(0), tens_file(9), stone_file(6)}},
+        PitCase{"PastWhatThePicturesTell", 130, {stone_file(0), tens_file(9), stone_file(9)}},
+        PitCase{"BelowZeroIsEmpty", -3, {stone_file(0)}}),
     [](const ::testing::TestParamInfo<PitCase>& info) { return info.param.name; });
+
+// A pit's cell as drawn alone on the board picture, with no count label.
+Pixels pit_cell(int count) {
+  show_board_image(loaded_board_pictures());
+  draw_pit(loaded_board_pictures(), 60, 106, count);
+  Pixels cell;
+  for (int y = 106; y < 106 + PIT_SIZE; ++y)
+    for (int x = 60; x < 60 + PIT_SIZE; ++x) cell.push_back(*pixel_address(x, y));
+  return cell;
+}
+
+// How clear each pixel of a picture file is: 0 clear, 255 solid.
+std::vector<uint8_t> alpha_of(const std::string& path) {
+  std::vector<uint8_t> alpha;
+  SDL_Surface* picture = IMG_Load(path.c_str());
+  if (picture == nullptr || picture->format->Amask == 0) return alpha;
+  for (int y = 0; y < picture->h; ++y) {
+    for (int x = 0; x < picture->w; ++x) {
+      Uint32 pixel = 0;
+      std::memcpy(&pixel,
+                  static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch +
+                      x * picture->format->BytesPerPixel,
+                  picture->format->BytesPerPixel);
+      Uint8 r, g, b, a;
+      SDL_GetRGBA(pixel, picture->format, &r, &g, &b, &a);
+      alpha.push_back(a);
+    }
+  }
+  SDL_FreeSurface(picture);
+  return alpha;
+}
+
+// With the real pictures, 2, 12 and 22 seeds look apart without their digits, and 12 is the 2's
+// stones over the mark of one ten: where the two stones lie it is the pit of 2, everywhere else
+// the pit of 10; 22 in the same way the 2's stones over the mark of two tens.
+TEST_F(BoardViewTest, TensShowApartFromTheRestWithTheRealPictures) {
+  const Pixels two = pit_cell(2);
+  const Pixels twelve = pit_cell(12);
+  const Pixels twenty_two = pit_cell(22);
+  EXPECT_NE(two, twelve);
+  EXPECT_NE(twelve, twenty_two);
+  EXPECT_NE(two, twenty_two);
+
+  const std::vector<uint8_t> stones = alpha_of(stone_file(2));
+  ASSERT_EQ(stones.size(), two.size());
+  const struct {
+    const char* name;
+    const Pixels& pit;
+    Pixels tens_alone;
+  } rows[] = {{"12", twelve, pit_cell(10)}, {"22", twenty_two, pit_cell(20)}};
+  for (const auto& row : rows) {
+    EXPECT_NE(row.tens_alone, pit_cell(0)) << row.name << ": its tens leave no mark";
+    for (size_t i = 0; i < stones.size(); ++i) {
+      if (stones[i] == SDL_ALPHA_OPAQUE) {
+        ASSERT_EQ(row.pit[i], two[i])
+            << row.name << ": a stone of 2 hidden at " << i % PIT_SIZE << "," << i / PIT_SIZE;
+      } else if (stones[i] == SDL_ALPHA_TRANSPARENT) {
+        ASSERT_EQ(row.pit[i], row.tens_alone[i])
+            << row.name << ": the mark of its tens not shown at " << i % PIT_SIZE << ","
+            << i / PIT_SIZE;
+      }
+    }
+  }
+}
 
 // ---- arrows -----------------------------------------------------------------------------------
 
@@ -186,23 +250,23 @@ INSTANTIATE_TEST_SUITE_P(
 // 11 - col, South's row pit col, and the frame's left edge is drawn again over column 0.
 TEST_F(BoardViewTest, CellsShowTheirPitsAndTheFrameSurrounds) {
   use_plain_stones();
-  for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pit % 11;
+  for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pit % 10;
   game_state.cursor[NORTH] = 3;
   game_state.cursor[SOUTH] = 1;
   draw_board(loaded_board_pictures(), game_state);
 
   for (int col = 0; col < 6; ++col) {
     for (int y : {NORTH_ROW_TOP + 1, NORTH_ROW_TOP + 25, NORTH_ROW_TOP + 49}) {
-      ASSERT_EQ(*pixel_address(10 + 50 * col + 25, y), stone_colour((11 - col) % 11)) << col;
+      ASSERT_EQ(*pixel_address(10 + 50 * col + 25, y), stone_colour((11 - col) % 10)) << col;
     }
     for (int y : {SOUTH_ROW_TOP, SOUTH_ROW_TOP + 25, SOUTH_ROW_TOP + 48}) {
       ASSERT_EQ(*pixel_address(10 + 50 * col + 25, y), stone_colour(col)) << col;
     }
     ASSERT_EQ(*pixel_address(10 + 50 * col + 49, NORTH_ROW_TOP + 25),
-              stone_colour((11 - col) % 11));
+              stone_colour((11 - col) % 10));
   }
   // Column 0's corner under its count label still shows its stones.
-  EXPECT_EQ(*pixel_address(11, 70), stone_colour(11 % 11));
+  EXPECT_EQ(*pixel_address(11, 70), stone_colour(11 % 10));
   for (int y = 56; y <= 156; ++y) ASSERT_EQ(*pixel_address(10, y), 0u) << "left edge y " << y;
   for (int y = 55; y <= 156; ++y) ASSERT_EQ(*pixel_address(310, y), 0u) << "right edge y " << y;
   // The top and bottom edges, outside the two arrows (North's at column 3, South's at 1).

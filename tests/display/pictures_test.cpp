@@ -163,9 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] { draw_pit(loaded_board_pictures(), 10, 56, 4); },
                                   "unable to load ./images/stone03-50x50.png\n"},
                       MissingCase{"LastStone",
-                                  {"./images/stone10-50x50.png"},
+                                  {"./images/stone09-50x50.png"},
                                   [] { draw_pit(loaded_board_pictures(), 10, 56, 0); },
-                                  "unable to load ./images/stone10-50x50.png\n"},
+                                  "unable to load ./images/stone09-50x50.png\n"},
+                      MissingCase{"LastMarkOfTens",
+                                  {"./images/tens09-50x50.png"},
+                                  [] { draw_pit(loaded_board_pictures(), 10, 56, 0); },
+                                  "unable to load ./images/tens09-50x50.png\n"},
                       MissingCase{"DownArrow",
                                   {"./images/down-12x12.png"},
                                   [] { draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_UP); },
@@ -181,6 +185,7 @@ TEST_F(PicturesTest, StonesAndArrowsAreLoadedOnceAtFirstUse) {
   draw_pit(loaded_board_pictures(), 10, 56, 3);
   draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_DOWN);
   for (int n = 0; n < STONE_PICTURES; ++n) ASSERT_NE(session.board_pictures.stones[n], nullptr) << n;
+  for (int n = 0; n < TENS_PICTURES; ++n) ASSERT_NE(session.board_pictures.tens[n], nullptr) << n;
   ASSERT_NE(session.board_pictures.arrows[ARROW_DOWN], nullptr);
   ASSERT_NE(session.board_pictures.arrows[ARROW_UP], nullptr);
   SDL_Surface* first_stone = session.board_pictures.stones[0];
@@ -223,12 +228,15 @@ std::vector<PictureFile> run_time_pictures() {
       {"./board.png", 320, 240, false},          {"./background.png", 320, 240, false},
       {"./help.png", 320, 240, false},           {"./splash.png", 320, 240, false},
       {"./images/down-12x12.png", 12, 12, true}, {"./images/up-12x12.png", 12, 12, true}};
-  static const char* const stones[STONE_PICTURES] = {
+  static const char* const pits[STONE_PICTURES + TENS_PICTURES] = {
       "./images/stone00-50x50.png", "./images/stone01-50x50.png", "./images/stone02-50x50.png",
       "./images/stone03-50x50.png", "./images/stone04-50x50.png", "./images/stone05-50x50.png",
       "./images/stone06-50x50.png", "./images/stone07-50x50.png", "./images/stone08-50x50.png",
-      "./images/stone09-50x50.png", "./images/stone10-50x50.png"};
-  for (const char* stone : stones) files.push_back({stone, 50, 50, true});
+      "./images/stone09-50x50.png", "./images/tens01-50x50.png",  "./images/tens02-50x50.png",
+      "./images/tens03-50x50.png",  "./images/tens04-50x50.png",  "./images/tens05-50x50.png",
+      "./images/tens06-50x50.png",  "./images/tens07-50x50.png",  "./images/tens08-50x50.png",
+      "./images/tens09-50x50.png"};
+  for (const char* pit : pits) files.push_back({pit, 50, 50, true});
   return files;
 }
 

@@ -96,15 +96,39 @@ install_run_folder() {
 # refuse clients for a moment, each time its last client leaves (between two runs of the game).
 XVFB_SCREEN=400x300x16  # width x height x depth of the private X server's screen
 
-start_xvfb() {
+# try_start_xvfb: starts the private X server with XVFB_SCREEN; false when this Xvfb refuses
+# that screen (a depth it does not offer).
+try_start_xvfb() {
   local number_file=$E2E_TMP/display
+  rm -f "$number_file"
   Xvfb -displayfd 3 -screen 0 "$XVFB_SCREEN" -nolisten tcp -noreset 3>"$number_file" \
     >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
-  wait_until 10 "Xvfb did not start" grep -q '^[0-9]' "$number_file"
+  local deadline=$((SECONDS + 10))
+  until grep -q '^[0-9]' "$number_file" 2>/dev/null; do
+    if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+      wait "$XVFB_PID" 2>/dev/null
+      XVFB_PID=""
+      return 1
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || fail "Xvfb did not start (after 10s)"
+    sleep 0.05
+  done
   DISPLAY=":$(head -n 1 "$number_file")"
   export DISPLAY
   wait_until 10 "Xvfb takes no clients on $DISPLAY" xdotool getmouselocation
+}
+
+start_xvfb() {
+  try_start_xvfb || fail "Xvfb refused the screen $XVFB_SCREEN: $(tail -n 3 "$E2E_TMP/xvfb.log")"
+}
+
+# Takes the private X server down, so that a script can start another of another kind.
+stop_xvfb() {
+  [ -n "$XVFB_PID" ] || return 0
+  kill "$XVFB_PID" 2>/dev/null
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
 }
 
 GAME_ARGS=()   # the game's command line
@@ -198,15 +222,61 @@ tap() {
   xdotool mousemove --window "$GAME_WINDOW" 316 236
 }
 
-# grab OUT.png: the window as it shows now.
+# Where the window shows the game's picture, as "S,X,Y" (enlarged S times, its corner at X, Y);
+# empty for a window of the picture's own size. The grabs and checks below read the picture
+# there, one window pixel for each of the game's.
+PICTURE_PLACE=""
+place_args() { [ -z "$PICTURE_PLACE" ] || echo "--place $PICTURE_PLACE"; }
+
+# grab OUT.png: the game's picture as the window shows it now.
 grab() {
+  "$PYTHON" "$E2E_HERE/x11_tool.py" grab "$GAME_WINDOW" "$1" $PICTURE_PLACE
+}
+
+# grab_window OUT.png: the whole window, enlarged picture and border alike.
+grab_window() {
   "$PYTHON" "$E2E_HERE/x11_tool.py" grab "$GAME_WINDOW" "$1"
+}
+
+# window_size: "W H" of the game's window.
+window_size() {
+  xdotool getwindowgeometry --shell "$GAME_WINDOW" | grep -E '^(WIDTH|HEIGHT)=' |
+    cut -d= -f2 | paste -sd' '
+}
+
+# expect_enlarged SHOT WINDOW.png FACTOR [X Y]: the whole window grab is the screenshot enlarged
+# FACTOR times with its corner at (X, Y), every pixel, and black all round it.
+expect_enlarged() {
+  "$PYTHON" - "$1" "$2" "$3" "${4:-0}" "${5:-0}" "$E2E_HERE" <<'PY' ||
+import sys
+sys.dont_write_bytecode = True
+sys.path.insert(0, sys.argv[6])
+import png_tool
+shot, grab = png_tool.read_png(sys.argv[1]), png_tool.read_png(sys.argv[2])
+factor, left, top = (int(v) for v in sys.argv[3:6])
+right, bottom = left + shot.width * factor, top + shot.height * factor
+if right > grab.width or bottom > grab.height:
+    sys.exit("the window is %d x %d, the picture needs %d x %d" % (grab.width, grab.height, right, bottom))
+black = bytes(3)
+for y in range(grab.height):
+    row = grab.rows[y]
+    inside_y = top <= y < bottom
+    source = shot.rows[(y - top) // factor] if inside_y else None
+    for x in range(grab.width):
+        if inside_y and left <= x < right:
+            sx = (x - left) // factor
+            if row[x * 3:x * 3 + 3] != source[sx * 3:sx * 3 + 3]:
+                sys.exit("pixel %d,%d differs from the picture's %d,%d" % (x, y, sx, (y - top) // factor))
+        elif row[x * 3:x * 3 + 3] != black:
+            sys.exit("pixel %d,%d of the border is not black" % (x, y))
+PY
+    fail "the window is not the screenshot enlarged $3 times at (${4:-0}, ${5:-0})"
 }
 
 # screen_is KIND ARGS...: grabs the window into $E2E_TMP/poll.png and checks it with
 # screen_check.py.
 screen_is() {
-  check_screen "$E2E_TMP/poll.png" "$@" --window "$GAME_WINDOW"
+  check_screen "$E2E_TMP/poll.png" "$@" --window "$GAME_WINDOW" $(place_args)
 }
 
 # wait_screen SECONDS KIND ARGS...: polls the window until screen_check.py accepts it; on a
@@ -234,8 +304,8 @@ wait_menu() { wait_screen 10 menu --selected "$MENU_SEL"; }
 watch_screen() {
   local limit=$1
   shift
-  check_screen "$E2E_TMP/poll.png" "$@" --window "$GAME_WINDOW" --until "$limit" >&2 ||
-    fail "the window did not show: $*"
+  check_screen "$E2E_TMP/poll.png" "$@" --window "$GAME_WINDOW" $(place_args) \
+    --until "$limit" >&2 || fail "the window did not show: $*"
 }
 
 region_differs() {

@@ -12,7 +12,8 @@
   add --until SECONDS (with --window) to grab again and again, in this one process, until the
   check passes: for what shows only for a moment
   add --quiet to say nothing on a refusal (for polling), and --window W to grab the game's
-  window into FILE first
+  window into FILE first; --place S,X,Y when the window shows the picture enlarged S times with
+  its corner at (X, Y)
 
 Colours are compared as the game writes them: 5-6-5 pixels widened by shifting, so full
 intensity reads 248 for red and blue and 252 for green.
@@ -21,9 +22,9 @@ Texts are recognised by colour and by length: a row's text ends at its rightmost
 colour, which fixes the number of 6-pixel glyph cells it takes.
 
 Pits are checked by look: cells of equal counts must look identical and cells of different
-counts must differ. Every pit is drawn as the empty-pit picture with the picture of its count over
-it, and the board picture shows through where the empty pit is transparent; so a cell is compared
-only where the empty-pit picture (--stones FOLDER/stone00-50x50.png) is opaque. With --looks the
+counts must differ. Every pit is drawn as the empty-pit picture with the mark of its tens and its
+stones over it, and the board picture shows through where the empty pit is transparent; so a cell
+is compared only where the empty-pit picture (--stones FOLDER/stone00-50x50.png) is opaque. With --looks the
 look of every count and of the cursor arrows is remembered across pictures in a JSON file, so an
 emptied pit must look like any pit seen empty before.
 """
@@ -268,7 +269,7 @@ def check_notice_only(picture, args):
     check_notice(picture, args.notice)
 
 
-def grab_until(window, seconds, check):
+def grab_until(window, seconds, check, place):
     """Grabs the window until check passes or the time is up; the last picture and refusal."""
     import time
     import x11_tool
@@ -279,12 +280,14 @@ def grab_until(window, seconds, check):
     deadline = time.monotonic() + seconds
     try:
         while True:
-            picture = x11_tool.grab(xlib, display, window)
             try:
+                picture = x11_tool.grab(xlib, display, window, place)
                 check(picture)
                 return picture, None
-            except Refusal as refusal:
+            except (Refusal, x11_tool.GrabError) as refusal:
                 if time.monotonic() >= deadline:
+                    if not isinstance(refusal, Refusal):
+                        raise Refusal(str(refusal))
                     return picture, refusal
     finally:
         xlib.XCloseDisplay(display)
@@ -311,6 +314,7 @@ def main(argv):
     parser.add_argument("--missing", action="store_true")
     parser.add_argument("--chars", type=int)
     parser.add_argument("--until", type=float)
+    parser.add_argument("--place", default="")
     args = parser.parse_args(argv[1:])
     checks = {"menu": check_menu, "board": check_board, "help": check_help,
               "fatal": check_fatal, "notice": check_notice_only}
@@ -322,14 +326,20 @@ def main(argv):
 
     try:
         if args.until is not None and args.window is not None:
-            picture, refusal = grab_until(args.window, args.until, check)
+            import x11_tool
+            picture, refusal = grab_until(args.window, args.until, check,
+                                          x11_tool.parse_place(args.place))
             png_tool.write_png(args.file, picture.width, picture.height, picture.rows)
             if refusal:
                 raise refusal
             return 0
         if args.window is not None:
             import x11_tool
-            picture = x11_tool.grab_to_file(args.window, args.file)
+            try:
+                picture = x11_tool.grab_to_file(args.window, args.file,
+                                                x11_tool.parse_place(args.place))
+            except x11_tool.GrabError as error:
+                raise Refusal(str(error))
         else:
             picture = png_tool.read_png(args.file)
         check(picture)

@@ -76,7 +76,7 @@ expect_entries() {
 }
 
 expect_run_files() {
-  expect_entries "$RUN_DIR" background.png bantoro board.png help.png help.txt images scr \
+  expect_entries "$RUN_DIR" background.png bantoro board.png help.png help.txt icon.png images scr \
     splash.png "$@"
 }
 

@@ -9,25 +9,6 @@ XVFB_SCREEN=800x600x16
 install_run_folder
 start_xvfb
 
-window_size() { xdotool getwindowgeometry --shell "$GAME_WINDOW" | grep -E '^(WIDTH|HEIGHT)=' |
-  cut -d= -f2 | paste -sd' '; }
-
-# expect_enlarged SHOT GRAB FACTOR: every pixel of GRAB is the pixel of SHOT under it, enlarged.
-expect_enlarged() {
-  "$PYTHON" - "$1" "$2" "$3" "$E2E_HERE" <<'PY' || fail "the window is not the screenshot enlarged $3 times"
-import sys
-sys.path.insert(0, sys.argv[4])
-import png_tool
-shot, grab, factor = png_tool.read_png(sys.argv[1]), png_tool.read_png(sys.argv[2]), int(sys.argv[3])
-assert (grab.width, grab.height) == (shot.width * factor, shot.height * factor), (grab.width, grab.height)
-for y in range(grab.height):
-    row, source = grab.rows[y], shot.rows[y // factor]
-    for x in range(grab.width):
-        if row[x * 3:x * 3 + 3] != source[(x // factor) * 3:(x // factor) * 3 + 3]:
-            sys.exit("pixel %d,%d differs" % (x, y))
-PY
-}
-
 log "no --scale on an 800 x 600 screen: twice as large"
 GAME_ARGS=(--scale 9)
 launch_game SDL_VIDEODRIVER=x11
@@ -70,7 +51,7 @@ SHOT=$RUN_DIR/scr/screenshot_0.png
 [ "$(png size "$SHOT")" = "320 240" ] || fail "the screenshot is not 320 x 240"
 check_screen "$SHOT" board --side North --pits "4 4 4 4 4 5/4 4 0 5 5 5" --cursors 2,0 \
   --stones "$RUN_DIR/images" --looks "$LOOKS" || fail "the click at scale 2 did not play column 2"
-grab "$E2E_TMP/window.png"
+grab_window "$E2E_TMP/window.png"
 expect_enlarged "$SHOT" "$E2E_TMP/window.png" 2
 
 log "F11 fills the screen, F11 again gives the window back"
@@ -79,7 +60,7 @@ wait_until 5 "F11 did not fill the screen" test "$(window_size)" = "800 600"
 send_keys F11
 wait_until 5 "F11 did not give the window back" test "$(window_size)" = "640 480"
 sleep 0.3
-grab "$E2E_TMP/window-again.png"
+grab_window "$E2E_TMP/window-again.png"
 expect_enlarged "$SHOT" "$E2E_TMP/window-again.png" 2
 xdotool key Escape
 sleep 0.3

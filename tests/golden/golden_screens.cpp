@@ -85,7 +85,8 @@ void draw_bantoro_computer_to_move() {
       {GAME_MODE_HUMAN_VS_COMPUTER, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
 }
 
-// Bantoro late in a long game between two computers: pits that stack many ten-stone pictures.
+// Bantoro late in a long game between two computers: pits of one to three tens, with and
+// without a rest.
 void draw_bantoro_tall_stacks() {
   draw_board_position(
       {GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH, {5, 0}, {12, 9}, {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});

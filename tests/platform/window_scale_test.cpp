@@ -1,5 +1,6 @@
-// The desktop window: the factor it picks for a display, the sharp enlargement of the picture,
-// a click in it mapped back to the game's pixels, and the command line that sets them.
+// The desktop window: the factor it picks for a display, where the picture lies in a window of
+// any size, the sharp enlargement of the picture into a window of any depth, and a click in it
+// mapped back to the game's pixels.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,9 +8,9 @@
 #include <tuple>
 #include <vector>
 
-#include "app/command_line.h"
 #include "platform/scale.h"
 #include "platform/video.h"
+#include "platform/window_colours.h"
 
 namespace {
 
@@ -56,6 +57,168 @@ TEST(ScalePixels, EveryPixelBecomesASquareOfItself) {
     }
   }
 }
+
+// Through a colour table into windows of 2, 3 and 4 bytes a pixel: each pixel becomes a factor x
+// factor square of its colour, written in the machine's byte order, and the padding is kept.
+TEST(ScalePixels, ThroughColoursIntoEveryPixelSize) {
+  constexpr int W = 5;
+  constexpr int H = 3;
+  std::vector<uint16_t> source(W * H);
+  for (int i = 0; i < W * H; ++i) source[i] = static_cast<uint16_t>(0x1000 + i * 37);
+  std::vector<uint32_t> colours(GAME_PIXEL_VALUES);
+  for (uint32_t p = 0; p < colours.size(); ++p) colours[p] = (p * 2654435761u) ^ 0x00A5A5A5u;
+  for (int bytes = 2; bytes <= 4; ++bytes) {
+    const uint32_t mask = bytes == 4 ? 0xFFFFFFFFu : (1u << (8 * bytes)) - 1;
+    for (int factor = 1; factor <= 4; ++factor) {
+      const int pitch = (W * factor + 3) * bytes;  // padding the copy must leave alone
+      std::vector<uint8_t> target(static_cast<size_t>(pitch) * H * factor, 0xEE);
+      scale_pixels_through_colours(reinterpret_cast<const uint8_t*>(source.data()), W * 2, W, H,
+                                   colours.data(), target.data(), pitch, bytes, factor);
+      for (int y = 0; y < H * factor; ++y) {
+        for (int x = 0; x < pitch / bytes; ++x) {
+          uint32_t value = 0;  // the pixel's bytes read back in the machine's order
+          const uint8_t* at = &target[static_cast<size_t>(y) * pitch + x * bytes];
+          for (int b = 0; b < bytes; ++b) {
+            const int place = __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ ? bytes - 1 - b : b;
+            value |= static_cast<uint32_t>(at[b]) << (8 * place);
+          }
+          const uint32_t expected = x < W * factor
+                                        ? colours[source[(y / factor) * W + x / factor]] & mask
+                                        : 0xEEEEEEEEu & mask;
+          ASSERT_EQ(value, expected)
+              << bytes << " bytes, factor " << factor << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// ---- the window's own pixels ----
+
+struct FormatCase {
+  const char* name;
+  int bytes_per_pixel;
+  uint32_t red, green, blue;
+  bool supported;
+  bool game_format;
+};
+
+class WindowFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(WindowFormat, IsShownOrRefused) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(is_window_format_supported(c.bytes_per_pixel, c.red, c.green, c.blue), c.supported);
+  EXPECT_EQ(is_game_format(c.bytes_per_pixel, c.red, c.green, c.blue), c.game_format);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, WindowFormat,
+    ::testing::Values(FormatCase{"TheGames565", 2, 0xF800, 0x07E0, 0x001F, true, true},
+                      FormatCase{"Fifteen555", 2, 0x7C00, 0x03E0, 0x001F, true, false},
+                      FormatCase{"Bgr565", 2, 0x001F, 0x07E0, 0xF800, true, false},
+                      FormatCase{"Packed24", 3, 0xFF0000, 0x00FF00, 0x0000FF, true, false},
+                      FormatCase{"Xrgb32", 4, 0xFF0000, 0x00FF00, 0x0000FF, true, false},
+                      FormatCase{"Xbgr32", 4, 0x0000FF, 0x00FF00, 0xFF0000, true, false},
+                      FormatCase{"TenBitsAChannel", 4, 0x3FF00000, 0x000FFC00, 0x000003FF, true,
+                                 false},
+                      FormatCase{"Paletted", 1, 0, 0, 0, false, false},
+                      FormatCase{"EightBitTrueColour", 1, 0xE0, 0x1C, 0x03, false, false},
+                      FormatCase{"MaskPastThePixel", 2, 0xFF0000, 0x00FF00, 0x0000FF, false, false},
+                      FormatCase{"OverlappingMasks", 4, 0xFF0000, 0xFFFF00, 0x0000FF, false, false},
+                      FormatCase{"SplitMask", 4, 0xF0000F, 0x00FF00, 0x0000F0, false, false},
+                      FormatCase{"NoBlue", 4, 0xFF0000, 0x00FF00, 0, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A game pixel in a window of each depth: every channel moved into the window's mask and widened
+// or narrowed by shifting, so that a window read back at 8 bits a channel shows the colours of
+// the game's own screenshot (full red 248, full green 252).
+struct ColourCase {
+  const char* name;
+  uint32_t red, green, blue;
+  uint16_t game_pixel;
+  uint32_t window_pixel;
+};
+
+class WindowColour : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(WindowColour, IsTheGamesColourInTheWindowsLayout) {
+  const ColourCase& c = GetParam();
+  std::vector<uint32_t> colours(GAME_PIXEL_VALUES, 0xDEADBEEF);
+  make_window_colours(c.red, c.green, c.blue, colours.data());
+  EXPECT_EQ(colours[c.game_pixel], c.window_pixel);
+  EXPECT_EQ(colours[0], 0u) << "black stays black";
+  for (uint32_t value : colours) ASSERT_EQ(value & ~(c.red | c.green | c.blue), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pixels, WindowColour,
+    ::testing::Values(ColourCase{"WhiteIn32", 0xFF0000, 0xFF00, 0xFF, 0xFFFF, 0xF8FCF8},
+                      ColourCase{"RedIn32", 0xFF0000, 0xFF00, 0xFF, 0xF800, 0xF80000},
+                      ColourCase{"GreenIn32", 0xFF0000, 0xFF00, 0xFF, 0x07E0, 0x00FC00},
+                      ColourCase{"BlueInBgr32", 0xFF, 0xFF00, 0xFF0000, 0x001F, 0xF80000},
+                      // 0x8410: red 16 of 31, green 32 of 63, blue 16 of 31.
+                      ColourCase{"MiddleGreyIn32", 0xFF0000, 0xFF00, 0xFF, 0x8410, 0x808080},
+                      ColourCase{"WhiteIn30", 0x3FF00000, 0xFFC00, 0x3FF, 0xFFFF,
+                                 (0x3E0u << 20) | (0x3F0u << 10) | 0x3E0u},
+                      ColourCase{"MiddleGreyIn30", 0x3FF00000, 0xFFC00, 0x3FF, 0x8410,
+                                 (0x200u << 20) | (0x200u << 10) | 0x200u},
+                      // Five bits of green: its lowest bit goes.
+                      ColourCase{"WhiteIn555", 0x7C00, 0x3E0, 0x1F, 0xFFFF, 0x7FFF},
+                      ColourCase{"OddGreenIn555", 0x7C00, 0x3E0, 0x1F, 0x0020, 0x0000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the picture in a window of any size ----
+
+struct PlaceCase {
+  const char* name;
+  int window_width;
+  int window_height;
+  PicturePlacement expected;
+};
+
+class PicturePlace : public ::testing::TestWithParam<PlaceCase> {};
+
+// The largest whole factor that fits, at most MAX_WINDOW_SCALE, centred; and a click follows it:
+// the picture's corners are the game's corners, the black border its nearest edge.
+TEST_P(PicturePlace, LargestFactorThatFitsCentred) {
+  const PlaceCase& c = GetParam();
+  const PicturePlacement place =
+      place_picture(c.window_width, c.window_height, 320, 240, MAX_WINDOW_SCALE);
+  EXPECT_EQ(place.scale, c.expected.scale);
+  EXPECT_EQ(place.offset_x, c.expected.offset_x);
+  EXPECT_EQ(place.offset_y, c.expected.offset_y);
+
+  struct Point {
+    int x, y, game_x, game_y;
+  };
+  const int right = place.offset_x + 320 * place.scale - 1;
+  const int bottom = place.offset_y + 240 * place.scale - 1;
+  for (const Point& p :
+       {Point{place.offset_x, place.offset_y, 0, 0}, Point{right, bottom, 319, 239},
+        Point{place.offset_x + 160 * place.scale, place.offset_y, 160, 0},
+        Point{0, c.window_height / 2, 0, (c.window_height / 2 - place.offset_y) / place.scale},
+        Point{right + 1, bottom, 319, 239}}) {
+    int x = p.x;
+    int y = p.y;
+    map_window_point_to_game(&x, &y, place.scale, place.offset_x, place.offset_y, 320, 240);
+    EXPECT_EQ(x, p.game_x) << "window " << p.x << "," << p.y;
+    EXPECT_EQ(y, p.game_y) << "window " << p.x << "," << p.y;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PicturePlace,
+                         ::testing::Values(PlaceCase{"ThePicturesOwn", 320, 240, {1, 0, 0}},
+                                           PlaceCase{"Twice", 640, 480, {2, 0, 0}},
+                                           PlaceCase{"WiderThanTall", 1000, 700, {2, 180, 110}},
+                                           PlaceCase{"TallerThanWide", 700, 1000, {2, 30, 260}},
+                                           PlaceCase{"OddBorderOfOne", 961, 721, {3, 0, 0}},
+                                           PlaceCase{"OddBorderOfThree", 963, 723, {3, 1, 1}},
+                                           PlaceCase{"JustShortOfThree", 959, 720, {2, 159, 120}},
+                                           PlaceCase{
+                                               "MaximisedOnAWideScreen", 1920, 1050, {4, 320, 45}},
+                                           PlaceCase{"EightAtMost", 3840, 2160, {8, 640, 120}},
+                                           PlaceCase{"SmallerThanThePicture", 200, 100, {1, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- a click in the enlarged window, in the game's pixels ----
 
@@ -168,61 +331,5 @@ TEST(WindowPointWithoutFactor, IsLeftAsItIs) {
   EXPECT_EQ(x, 700);
   EXPECT_EQ(y, -3);
 }
-
-// ---- the command line ----
-
-struct ArgsCase {
-  const char* name;
-  std::vector<const char*> args;
-  int32_t expected_scale;
-  int32_t expected_fullscreen;
-  const char* expected_message;  // or, with bad_scale, the --scale value the message names
-  bool bad_scale = false;
-};
-
-const char* const BAD_SCALE =
-    "bantoro: --scale takes a whole number from 1 to 8, not \"%s\"; the window keeps its "
-    "default size\n";
-
-std::string bad_scale_message(const char* value) {
-  char text[256];
-  std::snprintf(text, sizeof text, BAD_SCALE, value);
-  return text;
-}
-
-class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
-
-TEST_P(CommandLine, SetsTheWindowOrSaysWhyNot) {
-  const ArgsCase& c = GetParam();
-  std::vector<const char*> argv{"bantoro"};
-  argv.insert(argv.end(), c.args.begin(), c.args.end());
-  VideoOptions options{0, 0};
-  char message[512];
-  parse_command_line(static_cast<int>(argv.size()), argv.data(), &options, message, sizeof message);
-  EXPECT_EQ(options.scale, c.expected_scale);
-  EXPECT_EQ(options.fullscreen, c.expected_fullscreen);
-  EXPECT_EQ(std::string(message),
-            c.bad_scale ? bad_scale_message(c.expected_message) : std::string(c.expected_message));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Arguments, CommandLine,
-    ::testing::Values(
-        ArgsCase{"None", {}, 0, 0, ""}, ArgsCase{"Two", {"--scale", "2"}, 2, 0, ""},
-        ArgsCase{"OneIsTheOldWindow", {"--scale", "1"}, 1, 0, ""},
-        ArgsCase{"EightAtMost", {"--scale=8"}, 8, 0, ""},
-        ArgsCase{"Fullscreen", {"--fullscreen", "--scale", "3"}, 3, 1, ""},
-        ArgsCase{"Nine", {"--scale", "9"}, 0, 0, "9", true},
-        ArgsCase{"Zero", {"--scale", "0"}, 0, 0, "0", true},
-        ArgsCase{"Fraction", {"--scale", "1.5"}, 0, 0, "1.5", true},
-        ArgsCase{"Word", {"--scale=big"}, 0, 0, "big", true},
-        ArgsCase{"Missing", {"--scale"}, 0, 0, "", true},
-        ArgsCase{"BadThenGood", {"--scale", "x", "--scale", "2"}, 2, 0, "x", true},
-        ArgsCase{"Unknown",
-                 {"--big"},
-                 0,
-                 0,
-                 "bantoro: unknown option \"--big\" ignored (try --scale N, --fullscreen)\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -69,9 +69,9 @@ struct DataFileCase {
   const char* path;
 };
 
-std::string stone(int seeds) {
+std::string pit_picture(int n) {
   char name[64];
-  return stone_picture_name(seeds, name, sizeof name) ? name : "";
+  return pit_picture_name(n, name, sizeof name) ? name : "";
 }
 
 class DataFilePath : public ::testing::TestWithParam<DataFileCase> {};
@@ -94,17 +94,19 @@ INSTANTIATE_TEST_SUITE_P(
                       DataFileCase{"Splash", SPLASH_PICTURE, "./splash.png"},
                       DataFileCase{"ArrowDown", ARROW_DOWN_PICTURE, "./images/down-12x12.png"},
                       DataFileCase{"ArrowUp", ARROW_UP_PICTURE, "./images/up-12x12.png"},
-                      DataFileCase{"EmptyPit", stone(0), "./images/stone00-50x50.png"},
-                      DataFileCase{"ThreeSeeds", stone(3), "./images/stone03-50x50.png"},
-                      DataFileCase{"TenSeeds", stone(10), "./images/stone10-50x50.png"}),
+                      DataFileCase{"EmptyPit", pit_picture(0), "./images/stone00-50x50.png"},
+                      DataFileCase{"ThreeSeeds", pit_picture(3), "./images/stone03-50x50.png"},
+                      DataFileCase{"NineSeeds", pit_picture(9), "./images/stone09-50x50.png"},
+                      DataFileCase{"OneTen", pit_picture(10), "./images/tens01-50x50.png"},
+                      DataFileCase{"NineTens", pit_picture(18), "./images/tens09-50x50.png"}),
     case_name<DataFileCase>);
 
-// Only the eleven stone pictures exist: a count outside them names no file.
-TEST(StonePictureName, OnlyFromEmptyToTenSeeds) {
+// Only the nineteen pit pictures exist: a number outside them names no file.
+TEST(PitPictureName, OnlyTheNineteenPictures) {
   char name[64] = "untouched";
-  EXPECT_FALSE(stone_picture_name(11, name, sizeof name));
+  EXPECT_FALSE(pit_picture_name(PIT_PICTURE_COUNT, name, sizeof name));
   EXPECT_STREQ(name, "");
-  EXPECT_FALSE(stone_picture_name(-1, name, sizeof name));
+  EXPECT_FALSE(pit_picture_name(-1, name, sizeof name));
   EXPECT_STREQ(name, "");
 }
 

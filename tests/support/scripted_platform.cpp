@@ -219,7 +219,7 @@ void platform_sleep_s(uint32_t seconds) {
 
 // The tests' screen: the dummy driver's video surface, opened once per test process and kept,
 // as the game keeps its one screen.
-SDL_Surface* platform_open_video(int width, int height, int depth) {
+SDL_Surface* platform_open_video(int width, int height, int depth, SDL_Surface*) {
   static SDL_Surface* test_screen = nullptr;
   if (test_screen == nullptr) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

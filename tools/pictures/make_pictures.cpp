@@ -1,6 +1,7 @@
 // Draws the game's run-time pictures with cairo and writes them into the data folder given on
-// the command line: the board, the menu and help backgrounds, the splash, the eleven pit pictures
-// and the two cursor arrows. Never linked into the game.
+// the command line: the board, the menu and help backgrounds, the splash, the empty pit, the
+// stones of one to nine seeds, the marks of one to nine tens, the two cursor arrows and the
+// desktop window's icon. Never linked into the game.
 //
 // The console shows everything on a 16-bit (5-6-5) screen, so the pictures avoid long, fine
 // gradients over large areas (they band): large areas are flat or broken up by wood grain.
@@ -119,11 +120,10 @@ const Rgb DARK_WOOD = rgb(126, 76, 38);
 // ---- pits and stones --------------------------------------------------------------------------
 
 // The empty hollow with its centre at (cx, cy): shadowed under the upper rim, lit at the lower
-// one, with a thin light lip so the layers of a stacked pit show as rings.
+// one, with a thin light lip.
 void draw_hollow(cairo_t* cr, double cx, double cy) {
   const double r = HOLLOW_RADIUS;
-  // The lip around the dip, edged dark: when ten-stone pictures are stacked one pixel apart,
-  // each layer shows as one more dark-and-light ring at the upper left.
+  // The lip around the dip, edged dark, so the hollow stands out of the dark wood of the field.
   cairo_arc(cr, cx, cy, r + 1.6, 0, 2 * PI);
   cairo_set_source_rgb(cr, 0.20, 0.10, 0.03);
   cairo_fill(cr);
@@ -181,13 +181,14 @@ void draw_stone(cairo_t* cr, double x, double y) {
 }
 
 // Where the stones of a pit lie, as offsets from the hollow's centre: dice-like figures for
-// up to six, then rows that can be counted at a glance (3-1-3, 3-2-3, 3-3-3, 3-4-3).
+// up to six, then rows that can be counted at a glance (3-1-3, 3-2-3, 3-3-3). A pit never shows
+// more than nine stones: each ten is a mark on its rim instead (draw_tens).
 struct Layout {
   int count;
-  double xy[10][2];
+  double xy[9][2];
 };
 
-const Layout LAYOUTS[11] = {
+const Layout LAYOUTS[10] = {
     {0, {}},
     {1, {{0, 0}}},
     {2, {{-6, -6}, {6, 6}}},
@@ -198,35 +199,71 @@ const Layout LAYOUTS[11] = {
     {7, {{-11, -11}, {0, -11}, {11, -11}, {0, 0}, {-11, 11}, {0, 11}, {11, 11}}},
     {8, {{-11, -11}, {0, -11}, {11, -11}, {-5.5, 0}, {5.5, 0}, {-11, 11}, {0, 11}, {11, 11}}},
     {9, {{-11, -11}, {0, -11}, {11, -11}, {-11, 0}, {0, 0}, {11, 0}, {-11, 11}, {0, 11}, {11, 11}}},
-    {10,
-     {{-11, -10.5},
-      {0, -10.5},
-      {11, -10.5},
-      {-16.2, 0},
-      {-5.4, 0},
-      {5.4, 0},
-      {16.2, 0},
-      {-11, 10.5},
-      {0, 10.5},
-      {11, 10.5}}},
 };
 
-void draw_pit_picture(cairo_t* cr, double cx, double cy, int count) {
-  draw_hollow(cr, cx, cy);
+void draw_stones(cairo_t* cr, double cx, double cy, int count) {
   const Layout& layout = LAYOUTS[count];
   for (int i = 0; i < layout.count; ++i) draw_stone(cr, cx + layout.xy[i][0], cy + layout.xy[i][1]);
 }
 
-void make_stone_pictures() {
-  for (int n = 0; n <= 10; ++n) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CELL, CELL);
-    cairo_t* cr = cairo_create(s);
-    draw_pit_picture(cr, CELL / 2.0, CELL / 2.0, n);
-    cairo_destroy(cr);
-    char name[64];
+void draw_pit_picture(cairo_t* cr, double cx, double cy, int count) {
+  draw_hollow(cr, cx, cy);
+  draw_stones(cr, cx, cy, count);
+}
+
+// The tens of a pit of ten or more seeds: one gold arc on the rim for every ten, the first at the
+// top and the others following clockwise, like a gauge that fills as the pit grows. The arcs lie
+// on the lip, outside every figure of stones, so the rest is drawn over them untouched; the gap
+// of the last ninth, at the upper left, is where the count's digits stand.
+constexpr double TENS_RADIUS = 22.6;
+constexpr double TENS_WIDTH = 3.6;
+constexpr double TENS_STEP = 36.0;  // degrees of rim a ten takes, its gap included
+constexpr double TENS_GAP = 10.0;   // degrees between two arcs, so each ten can be counted
+
+void draw_tens(cairo_t* cr, double cx, double cy, int tens) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  for (int k = 0; k < tens; ++k) {
+    // Cairo's angles start at three o'clock; the first arc is centred at twelve.
+    const double first = (k * TENS_STEP - TENS_STEP / 2 + TENS_GAP / 2 - 90) * PI / 180;
+    const double last = (k * TENS_STEP + TENS_STEP / 2 - TENS_GAP / 2 - 90) * PI / 180;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, TENS_RADIUS, first, last);
+    // A dark edge keeps the gold apart from the light lip at the lower right.
+    cairo_set_source_rgba(cr, 0.16, 0.08, 0.0, 0.85);
+    cairo_set_line_width(cr, TENS_WIDTH + 1.0);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* gold = cairo_pattern_create_radial(cx, cy, TENS_RADIUS - TENS_WIDTH / 2, cx,
+                                                        cy, TENS_RADIUS + TENS_WIDTH / 2);
+    add_stop(gold, 0.0, rgb(255, 226, 110));
+    add_stop(gold, 1.0, rgb(232, 168, 24));
+    cairo_set_source(cr, gold);
+    cairo_set_line_width(cr, TENS_WIDTH);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(gold);
+  }
+}
+
+// Each picture the game stacks in a pit's cell, on a clear ground: the empty pit, drawn first;
+// over it the tens; over them the stones of the rest, 1 to 9.
+void write_cell_picture(const char* name, int hollow, int tens, int stones) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, CELL, CELL);
+  cairo_t* cr = cairo_create(s);
+  if (hollow) draw_hollow(cr, CELL / 2.0, CELL / 2.0);
+  draw_tens(cr, CELL / 2.0, CELL / 2.0, tens);
+  draw_stones(cr, CELL / 2.0, CELL / 2.0, stones);
+  cairo_destroy(cr);
+  write_png(s, name);
+  cairo_surface_destroy(s);
+}
+
+void make_pit_pictures() {
+  char name[64];
+  write_cell_picture("images/stone00-50x50.png", 1, 0, 0);
+  for (int n = 1; n <= 9; ++n) {
     std::snprintf(name, sizeof name, "images/stone%02d-50x50.png", n);
-    write_png(s, name);
-    cairo_surface_destroy(s);
+    write_cell_picture(name, 0, 0, n);
+    std::snprintf(name, sizeof name, "images/tens%02d-50x50.png", n);
+    write_cell_picture(name, 0, n, 0);
   }
 }
 
@@ -458,6 +495,32 @@ void make_splash() {
   cairo_surface_destroy(s);
 }
 
+// The desktop window's icon, 32 x 32: one pit of the board on its wood, four stones in it and
+// the gold arc of a ten on its rim, so it reads as the game's own pit even at that size.
+void make_icon() {
+  constexpr int SIZE = 32;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE);
+  cairo_t* cr = cairo_create(s);
+  cairo_save(cr);
+  rounded_rect(cr, 0.5, 0.5, SIZE - 1, SIZE - 1, 6);
+  cairo_clip(cr);
+  paint_wood(cr, 0, 0, SIZE, SIZE, WOOD);
+  cairo_restore(cr);
+  rounded_rect(cr, 0.5, 0.5, SIZE - 1, SIZE - 1, 6);
+  cairo_set_source_rgba(cr, 0.20, 0.10, 0.03, 0.9);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  const double scale = (SIZE - 2.0) / CELL;
+  cairo_translate(cr, 1, 1);
+  cairo_scale(cr, scale, scale);
+  draw_hollow(cr, CELL / 2.0, CELL / 2.0);
+  draw_tens(cr, CELL / 2.0, CELL / 2.0, 1);
+  draw_stones(cr, CELL / 2.0, CELL / 2.0, 4);
+  cairo_destroy(cr);
+  write_png(s, "icon.png");
+  cairo_surface_destroy(s);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -466,12 +529,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   out_dir = argv[1];
-  make_stone_pictures();
+  make_pit_pictures();
   make_arrow("images/down-12x12.png", true, rgb(255, 255, 255));
   make_arrow("images/up-12x12.png", false, rgb(0, 240, 240));
   make_board();
   make_background();
   make_help();
   make_splash();
+  make_icon();
   return 0;
 }
