@@ -58,8 +58,8 @@ void make_window_colours(uint32_t red_mask, uint32_t green_mask, uint32_t blue_m
   for (uint32_t pixel = 0; pixel < static_cast<uint32_t>(GAME_PIXEL_VALUES); ++pixel) {
     uint32_t value = 0;
     for (int c = 0; c < 3; ++c) {
-      const uint32_t part = (pixel >> game[c].shift) & ((1u << game[c].bits) - 1);
-      value |= fit_bits(part, game[c].bits, window[c].bits) << window[c].shift;
+      const uint32_t level = (pixel >> game[c].shift) & ((1u << game[c].bits) - 1);
+      value |= fit_bits(level, game[c].bits, window[c].bits) << window[c].shift;
     }
     colours[pixel] = value;
   }
