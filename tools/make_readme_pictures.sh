@@ -18,7 +18,7 @@ install_run_folder
 start_xvfb
 start_game
 log "Awari, 8 seeds a pit, against the computer at level 1"
-menu_select 2
+menu_select stones
 send_keys Right Right Right Right
 back_to_game
 
@@ -40,7 +40,7 @@ cp "$SHOT" "$here/docs/board.png"
 log "docs/board.png: $("$PYTHON" "$E2E_HERE/board_read.py" "$SHOT" counts)"
 
 open_menu
-menu_select 7
+menu_select resign
 send_keys Return
 wait_screen 10 board --line2 over
 take_screenshot ending
