@@ -66,6 +66,13 @@ int resigning_side(const GameState& game, int32_t game_mode);
 void resign_game(GameState* game, int side);
 // The pit under a screen column of the side to move.
 int column_to_pit(const GameState& game, int column);
+// Why the side to move may not sow from a pit of its own row, as the player is told.
+constexpr int32_t MOVE_ALLOWED = 0;
+constexpr int32_t MOVE_EMPTY_PIT = 1;
+// The opponent's row is empty and the pit's seeds do not reach it.
+constexpr int32_t MOVE_MUST_FEED = 2;
+// MOVE_ALLOWED when the side to move may sow from the pit, else the rule that forbids it.
+int32_t move_refusal(const GameState& game, int pit);
 // Whether the side to move may sow from the pit: it holds seeds and, when the opponent's row is
 // empty, its seeds reach that row (counted as plain steps).
 bool is_pit_playable(const GameState& game, int pit);
