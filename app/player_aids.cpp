@@ -1,6 +1,7 @@
 #include "app/player_aids.h"
 
 #include "ai/computer_player.h"
+#include "app/feedback.h"
 #include "app/session.h"
 #include "app/turns.h"
 
@@ -32,6 +33,7 @@ bool request_hint(Session& session) {
     column = (column + 1) % ROW_PITS;
   }
   game.cursor[game.side_to_move] = column;
-  session.redraw_requested = true;
+  // The cursor may already stand there: the mark shows the hint all the same.
+  mark_hint(session, column);
   return true;
 }

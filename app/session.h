@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "app/feedback.h"
 #include "app/history.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
@@ -39,6 +40,9 @@ struct Session {
   // When the end of the game was shown, so that two computers start their next game after a
   // pause.
   uint32_t game_shown_at_ms = 0;
+  // What the board says besides the position: a notice, a hint's mark, the seconds to the next
+  // game.
+  BoardFeedback feedback;
   InputPoller input{};
   TurnInput turn_input;
   BoardPictures board_pictures;

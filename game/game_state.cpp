@@ -85,6 +85,13 @@ bool is_game_over(const GameState& game) {
   return true;
 }
 
+bool is_extra_turn(const GameState& game) {
+  // A store as the last seed's place and the same side still to move: only the store's own side
+  // moves again, so the mark of the other store never counts.
+  return game.end_state == END_STATE_PLAYING && game.has_last_move != 0 &&
+         game.last_seed_place == STORE_PLACE + game.side_to_move;
+}
+
 int game_winner(const GameState& game) {
   if (game.has_resigned) return game.resigned_side == SOUTH ? NORTH : SOUTH;
   if (game.stores[SOUTH] == game.stores[NORTH]) return DRAW;

@@ -77,6 +77,9 @@ int32_t move_refusal(const GameState& game, int pit);
 // empty, its seeds reach that row (counted as plain steps).
 bool is_pit_playable(const GameState& game, int pit);
 bool is_game_over(const GameState& game);
+// Whether the last move earned its side another turn: its last seed fell into the mover's own
+// store (Bantoro), and the game goes on.
+bool is_extra_turn(const GameState& game);
 // The winner: the other side of one that resigned, else the side whose store holds more seeds,
 // or DRAW.
 int game_winner(const GameState& game);
