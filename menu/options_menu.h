@@ -84,5 +84,3 @@ int item_hit_test(const MenuItem* item, const InputEvent* ev);
 // The menu with "File saved !" or "Can't save file !" over it, shown for one second; the screen
 // keeps the message when it returns.
 void show_save_result(const MenuContext& context, bool saved);
-// "press X to confirm !": true when X confirms the exit, false for any other button.
-bool confirm_exit(const MenuContext& context);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks a picture of the game's screen (its own screenshot or a grab of its window).
 
-  screen_check.py FILE menu --selected I [--message confirm|saved|none]
+  screen_check.py FILE menu --selected I [--message confirm|saved|refused|none]
   screen_check.py FILE board [--mode TEXT] [--rules TEXT] [--side South|North]
                              [--line2 none|cpu|over] [--result TEXT] [--extra TEXT]
                              [--refusal TEXT]
@@ -60,6 +60,11 @@ LIGHT_RED = (248, 64, 64)
 MENU_ROWS = [15, 25, 35, 45, 55, 75, 95, 105, 115, 125, 145]
 MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 4, 8, 11, 12, 11, 4]
 MESSAGE_X, MESSAGE_Y = 140, 100
+# The exit question, in its box right of the short labels: its yes button's words (the desktop
+# build's) and the line under them.
+EXIT_QUESTION = "Exit? x or click here: yes"
+EXIT_TEXT_X, EXIT_TEXT_Y, EXIT_NO_Y = 144, 96, 117
+MENU_GREY = (192, 192, 192)
 NOTICE_X, NOTICE_Y = 10, 200  # a screenshot's result or a refusal, under the score line
 MODE_LABELS = ("Human vs CPU", "Human vs Human", "CPU vs CPU")
 STATUS_X = 10
@@ -114,8 +119,12 @@ def check_menu(picture, args):
                           % (index, args.selected))
     red = picture.count(MESSAGE_X, MESSAGE_Y, 20 * GLYPH_W, GLYPH_H, RED)
     yellow = picture.count(MESSAGE_X, MESSAGE_Y, 20 * GLYPH_W, GLYPH_H, YELLOW)
-    if args.message == "confirm" and text_length(picture, MESSAGE_X, MESSAGE_Y, RED) != 20:
-        raise Refusal('no "press X to confirm !" in the menu')
+    if args.message == "confirm" and (
+            # Short of the button's red frame, on the right.
+            text_length(picture, EXIT_TEXT_X, EXIT_TEXT_Y, RED, len(EXIT_QUESTION) + 1) !=
+            len(EXIT_QUESTION) or
+            text_length(picture, EXIT_TEXT_X, EXIT_NO_Y, MENU_GREY) != len("anything else: no")):
+        raise Refusal('no "%s" in the menu' % EXIT_QUESTION)
     if args.message == "saved" and text_length(picture, MESSAGE_X, MESSAGE_Y, YELLOW) != 12:
         raise Refusal('no "File saved !" in the menu')
     if args.message == "refused" and text_length(picture, MESSAGE_X, MESSAGE_Y, RED) != 17:

@@ -18,6 +18,7 @@
 #include "game/game_state.h"
 #include "game/sowing.h"
 #include "input/input.h"
+#include "menu/exit_prompt.h"
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
 #include "settings/settings.h"
