@@ -323,23 +323,41 @@ def check_notice(picture, notice):
         raise Refusal("a screenshot notice shows under the score line")
 
 
+HELP_ROWS = 23  # text rows of a help page; the last row of the screen holds its number
+HELP_X = 4  # the text's left margin
+
+
+def check_help_number(picture, top, lines):
+    """The page number "P/N" in white at the right of the last row."""
+    pages = max(1, (lines + HELP_ROWS - 1) // HELP_ROWS)
+    number = "%d/%d" % (min(top // HELP_ROWS + 1, pages), pages)
+    x = HELP_X + 52 * GLYPH_W - len(number) * GLYPH_W
+    found = text_length(picture, x, HELP_ROWS * GLYPH_H, WHITE, len(number))
+    if found != len(number) or text_length(picture, HELP_X, HELP_ROWS * GLYPH_H, WHITE,
+                                           48 - len(number)):
+        raise Refusal('no page number "%s" at the bottom right' % number)
+
+
 def check_help(picture, args):
     """The help text of the tests: line i (from 0) is i + 1 characters long; or, with --missing,
-    "no help file found !" alone on the top row."""
+    "no help file found !" alone on the top row. Rows start four pixels in; the page number
+    stands under them."""
     if args.missing:
-        for row in range(24):
-            found = text_length(picture, 0, GLYPH_H * row, MENU_CYAN)
+        for row in range(HELP_ROWS):
+            found = text_length(picture, HELP_X, GLYPH_H * row, MENU_CYAN)
             wanted = len("no help file found !") if row == 0 else 0
             if found != wanted:
                 raise Refusal("help row %d: expected %d glyphs, found %d" % (row, wanted, found))
+        check_help_number(picture, 0, 1)
         return
-    for row in range(24):
+    for row in range(HELP_ROWS):
         line = args.top + row
         wanted = line + 1 if line < args.lines else 0
-        found = text_length(picture, 0, GLYPH_H * row, MENU_CYAN)
+        found = text_length(picture, HELP_X, GLYPH_H * row, MENU_CYAN)
         if found != wanted:
             raise Refusal("help row %d: expected line %d (%d glyphs), found %d glyphs"
                           % (row, line, wanted, found))
+    check_help_number(picture, args.top, args.lines)
 
 
 def check_fatal(picture, args):

@@ -234,19 +234,21 @@ void draw_exit_prompt() {
   confirm_exit(menu_context(session));
 }
 
-// The pager, opened and then closed with START after the given button presses.
-void show_help_after(int first_button) {
+// The pager, opened and then closed with START after `presses` presses of a button.
+void show_help_after(int button, int presses) {
   uint32_t t = script::now_ms() + 10;
-  if (first_button >= 0) {
-    script::tap_button(t, first_button);
+  for (int press = 0; press < presses; ++press) {
+    script::tap_button(t, button);
     t += 300;
   }
   script::tap_button(t, BUTTON_INDEX_START);
   show_help(&session.help, &session.input, session.storage, "./help.txt");
 }
 
-void draw_help_first_page() { show_help_after(-1); }
-void draw_help_second_page() { show_help_after(BUTTON_INDEX_RIGHT); }
+void draw_help_first_page() { show_help_after(BUTTON_INDEX_RIGHT, 0); }
+void draw_help_second_page() { show_help_after(BUTTON_INDEX_RIGHT, 1); }
+// Paged forward until the last page, whose number says it is the last.
+void draw_help_last_page() { show_help_after(BUTTON_INDEX_RIGHT, 10); }
 
 }  // namespace
 
@@ -290,6 +292,7 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"GameOverComputersCountDown", draw_computers_count_down},
       {"HelpFirstPage", draw_help_first_page},
       {"HelpSecondPage", draw_help_second_page},
+      {"HelpLastPage", draw_help_last_page},
   };
   return table;
 }
