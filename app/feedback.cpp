@@ -11,7 +11,8 @@ BoardScene board_scene(const Session& session) {
   const bool end_shown = session.game_state.end_state == END_STATE_SHOWN;
   return BoardScene{settings.game_mode,     settings.game_rules,
                     settings.level,         feedback.notice,
-                    feedback.hinted_column, end_shown ? feedback.next_game_seconds : NO_COUNTDOWN};
+                    feedback.hinted_column, end_shown ? feedback.next_game_seconds : NO_COUNTDOWN,
+                    session.controls};
 }
 
 void say_refused_move(Session& session, int pit) {

@@ -8,6 +8,7 @@
 
 #include "app/feedback.h"
 #include "app/history.h"
+#include "display/control_names.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
 #include "input/input.h"
@@ -43,6 +44,9 @@ struct Session {
   // What the board says besides the position: a notice, a hint's mark, the seconds to the next
   // game.
   BoardFeedback feedback;
+  // The machine whose controls the game's words name: the build's own (the golden screens pin
+  // the desktop's words in either build).
+  Controls controls = GAME_CONTROLS;
   InputPoller input{};
   TurnInput turn_input;
   BoardPictures board_pictures;

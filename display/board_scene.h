@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "display/control_names.h"
+
 // The notices a player reads under the score for a moment.
 constexpr int32_t NOTICE_NONE = 0;
 constexpr int32_t NOTICE_EMPTY_PIT = 1;
@@ -22,4 +24,6 @@ struct BoardScene {
   int32_t notice;             // NOTICE_*
   int32_t hinted_column;      // the column of the side to move that a hint marked, or NO_HINT
   int32_t next_game_seconds;  // the seconds until two computers play again, or NO_COUNTDOWN
+  // The machine whose controls the end panel names.
+  Controls controls = GAME_CONTROLS;
 };

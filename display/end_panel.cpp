@@ -74,7 +74,7 @@ void format_end_panel(const GameState& game, const BoardScene& scene, Controls c
 
 void draw_end_panel(const GameState& game, const BoardScene& scene) {
   EndPanelText panel;
-  format_end_panel(game, scene, GAME_CONTROLS, &panel);
+  format_end_panel(game, scene, scene.controls, &panel);
   const Colour yellow = map_colour(255, 255, 0);
   fill_rect(END_PANEL_X, END_PANEL_Y, END_PANEL_WIDTH, END_PANEL_HEIGHT, map_colour(0, 0, 0));
   // Two frames a pixel apart: the box stands out from the wood and the stones behind it.

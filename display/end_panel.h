@@ -39,7 +39,7 @@ void format_final_count(const GameState& game, int32_t game_mode, char* text, si
 void format_next_game_line(int32_t next_game_seconds, Controls controls, char* text, size_t size);
 // What opens the menu: "Escape: menu" on the desktop, "START: menu" on the console.
 void format_menu_line(Controls controls, char* text, size_t size);
-// The panel's four lines, in order.
+// The panel's four lines, in order; draw_end_panel names the scene's controls.
 void format_end_panel(const GameState& game, const BoardScene& scene, Controls controls,
                       EndPanelText* panel);
 // The framed panel over the board, as the end is shown; it does not present. Drawing it again

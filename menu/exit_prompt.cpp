@@ -11,14 +11,14 @@ namespace {
 
 const char* const NO_TEXT = "anything else: no";
 
-void draw_exit_question() {
+void draw_exit_question(Controls controls) {
   const Colour red = map_colour(255, 0, 0);
   fill_rect(EXIT_BOX_X, EXIT_BOX_Y, EXIT_BOX_WIDTH, EXIT_BOX_HEIGHT, map_colour(0, 0, 0));
   draw_rect(EXIT_BOX_X, EXIT_BOX_Y, EXIT_BOX_WIDTH - 1, EXIT_BOX_HEIGHT - 1, red);
   // The button's own frame shows where a tap says yes.
   draw_rect(EXIT_YES_X1, EXIT_YES_Y1, EXIT_YES_X2 - EXIT_YES_X1, EXIT_YES_Y2 - EXIT_YES_Y1, red);
   char text[40];
-  format_exit_question(GAME_CONTROLS, text, sizeof text);
+  format_exit_question(controls, text, sizeof text);
   draw_text(EXIT_YES_TEXT_X, EXIT_YES_TEXT_Y, text, red);
   draw_text(EXIT_YES_TEXT_X, EXIT_NO_TEXT_Y, NO_TEXT, map_colour(192, 192, 192));
 }
@@ -36,7 +36,7 @@ bool is_on_exit_yes(int x, int y) {
 
 bool confirm_exit(const MenuContext& c) {
   draw_options_menu(c);
-  draw_exit_question();
+  draw_exit_question(c.controls);
   present_screen();
   drain_input(c.input);
   for (;;) {

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "display/control_names.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
 #include "input/input.h"
@@ -66,6 +67,8 @@ struct MenuContext {
   const Storage* storage;
   int32_t* next_screenshot;
   char help_path[PATH_MAX];
+  // The machine whose controls the exit question names.
+  Controls controls = GAME_CONTROLS;
 };
 
 // What options_menu asks of its caller once it is left.

@@ -227,6 +227,20 @@ TEST_F(FeedbackTest, TwoComputersCountDownOnceASecond) {
   EXPECT_EQ(session.feedback.next_game_seconds, NO_COUNTDOWN);
 }
 
+// The end panel names the controls of the machine the session says, whatever the build: the
+// console's buttons and the desktop's keys take the same line.
+TEST_F(FeedbackTest, TheEndPanelNamesTheSessionsControls) {
+  for (int pit = 0; pit < ROW_PITS; ++pit) game_state.pits[pit] = 0;
+  run_until(10);
+  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  session.controls = Controls::CONSOLE;
+  EXPECT_EQ(board_scene(session).controls, Controls::CONSOLE);
+  const uint64_t console = fresh_screen();
+  session.controls = Controls::DESKTOP;
+  EXPECT_EQ(board_scene(session).controls, Controls::DESKTOP);
+  EXPECT_NE(fresh_screen(), console);
+}
+
 // Against a human the end does not count: it waits, and says what to press instead.
 TEST_F(FeedbackTest, AHumanEndDoesNotCount) {
   session.active_settings.game_mode = GAME_MODE_HUMAN_VS_CPU;

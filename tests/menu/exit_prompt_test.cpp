@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/session.h"
 #include "display/draw.h"
@@ -102,6 +103,20 @@ TEST_F(ExitPromptTest, ATapElsewhereCancelsAndTheMenuComesBack) {
   ASSERT_GE(frames.size(), 3u);
   EXPECT_NE(frames[1], frames[0]);
   EXPECT_EQ(frames[2], frames[0]);
+}
+
+// The question is drawn with the controls the session hands the menu.
+TEST_F(ExitPromptTest, AsksInTheWordsOfTheSessionsMachine) {
+  std::vector<uint64_t> frames;
+  for (Controls controls : {Controls::DESKTOP, Controls::CONSOLE}) {
+    session.controls = controls;
+    const MenuContext context = menu_context(session);
+    EXPECT_EQ(context.controls, controls);
+    script::tap_button(script::now_ms() + 10, BUTTON_INDEX_B);
+    confirm_exit(context);
+    frames.push_back(script::presented_frames().back());
+  }
+  EXPECT_NE(frames[0], frames[1]);
 }
 
 TEST(ExitQuestion, NamesTheControlsOfEachMachine) {
