@@ -1,5 +1,6 @@
 #include "app/main_loop.h"
 
+#include "app/feedback.h"
 #include "app/game_end.h"
 #include "app/quit.h"
 #include "app/player_aids.h"
@@ -9,6 +10,7 @@
 #include "display/screenshot.h"
 #include "input/input.h"
 #include "menu/options_menu.h"
+#include "storage/storage.h"
 
 namespace {
 
@@ -67,7 +69,8 @@ bool take_input(Session& session, InputEvent* ev) {
 
 void dispatch_input(Session& session, const InputEvent& ev) {
   TurnInput& turn = session.turn_input;
-  // After the end, "press X to continue" means it: X, B or a tap anywhere start the next game.
+  clear_feedback_at_input(session, ev);
+  // After the end, what the end panel names: X, B or a tap anywhere start the next game.
   if (is_game_end_shown(session) &&
       ((ev.touch & TOUCH_TAP) || (!(ev.buttons & BTN_START) && (ev.buttons & PLAY_BUTTONS)))) {
     if (ev.touch & TOUCH_TAP) turn.last_dispatched = BTN_X;
@@ -93,12 +96,15 @@ void dispatch_input(Session& session, const InputEvent& ev) {
   }
 }
 
-// The picture is taken of the board alone; the result shows over it for a second, then the board
-// comes back as it was.
+// The picture is taken of the board alone; the file it went to shows over it for a second, then
+// the board comes back as it was.
 void save_screenshot_and_say(Session& session) {
   int32_t number = 0;
   const bool saved = save_screenshot(session.storage, &session.next_screenshot, &number);
-  show_screenshot_result(saved, number);
+  char path[STORAGE_PATH_SIZE] = "";
+  // A file saved under a name too long to say is still saved; the notice names what it can.
+  if (saved && !screenshot_path(session.storage, number, path, sizeof path)) path[0] = '\0';
+  show_screenshot_result(saved, path);
   show_game_screen(session);
 }
 
@@ -148,10 +154,13 @@ void main_loop_pass(Session& session) {
   if (is_game_over(session.game_state)) {
     game_over_sequence(session);
     if (start_next_game_when_due(session)) return;
+    count_down_to_next_game(session);
   }
   // A pass that changed the screen ends here, so the next one shows it before taking input.
   if (session.redraw_requested) return;
   if (is_last_input_still_held(session)) drain_input(&session.input);
+  // A notice goes by itself after its moment, even while the player does nothing.
+  if (wait_for_notice_to_go(session)) return;
   InputEvent ev;
   if (take_input(session, &ev)) dispatch_input(session, ev);
 }

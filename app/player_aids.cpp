@@ -1,6 +1,7 @@
 #include "app/player_aids.h"
 
 #include "ai/computer_player.h"
+#include "app/feedback.h"
 #include "app/session.h"
 #include "app/turns.h"
 
@@ -29,7 +30,9 @@ bool request_hint(Session& session) {
   const int pit =
       computer_suggest_move(&session.computer, game, settings.game_rules, settings.level);
   if (pit < 0) return false;
-  game.cursor[game.side_to_move] = pit_to_column(game, pit);
-  session.redraw_requested = true;
+  const int column = pit_to_column(game, pit);
+  game.cursor[game.side_to_move] = column;
+  // The cursor may already stand there: the mark shows the hint all the same.
+  mark_hint(session, column);
   return true;
 }

@@ -9,6 +9,6 @@ bool request_undo(Session& session);
 // Plays again what undo took back, up to the next position where a human is to move; true when
 // done.
 bool request_redo(Session& session);
-// Moves the cursor to the pit the computer would play at the current level, without playing
-// it; true when done (not after the end of the game).
+// Moves the cursor to the pit the computer would play at the current level and marks it until the
+// next input, without playing it; true when done (not after the end of the game).
 bool request_hint(Session& session);

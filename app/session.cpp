@@ -13,5 +13,6 @@ MenuContext menu_context(Session& session) {
   if (!data_file_path(session.storage, HELP_TEXT, context.help_path, sizeof context.help_path)) {
     context.help_path[0] = '\0';
   }
+  context.controls = session.controls;
   return context;
 }

@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #include "ai/computer_player.h"
+#include "app/feedback.h"
 #include "app/history.h"
+#include "display/control_names.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
 #include "input/input.h"
@@ -40,6 +42,12 @@ struct Session {
   // When the end of the game was shown, so that two computers start their next game after a
   // pause.
   uint32_t game_shown_at_ms = 0;
+  // What the board says besides the position: a notice, a hint's mark, the seconds to the next
+  // game.
+  BoardFeedback feedback;
+  // The machine whose controls the game's words name: the build's own (the golden screens pin
+  // the desktop's words in either build).
+  Controls controls = GAME_CONTROLS;
   InputPoller input{};
   TurnInput turn_input;
   BoardPictures board_pictures;

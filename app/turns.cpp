@@ -1,6 +1,8 @@
 #include "app/turns.h"
 
 #include "ai/computer_player.h"
+#include "app/feedback.h"
+#include "app/game_end.h"
 #include "app/quit.h"
 #include "app/session.h"
 #include "display/board_view.h"
@@ -13,21 +15,10 @@
 
 namespace {
 
-// The end of the game is written below the score line, where the board leaves room for it, and
-// stays on the final screen until a new game starts.
-constexpr int GAME_OVER_TEXT_X = 10;
-constexpr int GAME_OVER_TEXT_Y = 200;
-const char* const GAME_OVER_TEXT = "Game over press X to continue ...";
-
-void draw_game_over_text() {
-  draw_text(GAME_OVER_TEXT_X, GAME_OVER_TEXT_Y, GAME_OVER_TEXT, map_colour(255, 0, 0));
-}
-
 // A board drawn without its pictures cannot be played on. The reason is already on standard
 // error; on the console nobody reads that, so it stays on the screen for a few seconds first.
 void draw_board_or_quit(Session& session, const GameState& game) {
-  if (draw_board_and_status(&session.board_pictures, session.storage, game,
-                            session.active_settings.game_mode)) {
+  if (draw_board_and_status(&session.board_pictures, session.storage, game, board_scene(session))) {
     return;
   }
   show_fatal_error(session.board_pictures.failure_reason);
@@ -67,10 +58,7 @@ void animation_step(const GameState& game, void* context) {
   platform_sleep_us(pause);
 }
 
-void draw_game_screen(Session& session) {
-  draw_board_or_quit(session, session.game_state);
-  if (session.game_state.end_state == END_STATE_SHOWN) draw_game_over_text();
-}
+void draw_game_screen(Session& session) { draw_board_or_quit(session, session.game_state); }
 
 void show_game_screen(Session& session) {
   draw_game_screen(session);
@@ -130,6 +118,9 @@ void request_human_move(Session& session) {
   const int pit = column_to_pit(game, game.cursor[game.side_to_move]);
   if (play_human_move(&game, session.active_settings.game_rules, pit, animation_step, &session)) {
     record_move(&session.history, before);
+  } else {
+    // Nothing was played and nothing is kept in the history: the player is only told why.
+    say_refused_move(session, pit);
   }
   session.redraw_requested = true;
 }
@@ -161,6 +152,7 @@ void game_over_sequence(Session& session) {
   // Counted and shown at once, so the very first frame of the end already says who won.
   game.end_state = END_STATE_SHOWN;
   session.game_shown_at_ms = platform_ticks_ms();
+  session.feedback.next_game_seconds = next_game_seconds(session);
   draw_game_screen(session);
   present_screen();
   session.redraw_requested = true;

@@ -33,8 +33,8 @@ void drop_input_of_the_move(Session& session);
 // One frame of a move, called back by the sowing with the Session as context: the board redrawn
 // and presented, then the pause.
 void animation_step(const GameState& game, void* session);
-// The game screen as the loop shows it: board and status, and once the end has been shown, the
-// game-over line too, so that no redraw takes it away. Does not present.
+// The game screen as the loop shows it: board, status and feedback, and once the end has been
+// shown, the end panel too, so that no redraw takes it away. Does not present.
 void draw_game_screen(Session& session);
 // Draws the game screen and presents it.
 void show_game_screen(Session& session);
@@ -49,7 +49,8 @@ bool computer_move(Session& session);
 bool take_computer_turn(Session& session);
 void cursor_left(Session& session);
 void cursor_right(Session& session);
-// Plays the pit under the cursor of the side to move, when a human is to move.
+// Plays the pit under the cursor of the side to move, when a human is to move; a pit the rules
+// refuse is not played, and the player is told why.
 void request_human_move(Session& session);
 // True when the tap at (x, y) selected a column of the side to move.
 bool touch_select_pit(Session& session, uint16_t x, uint16_t y);

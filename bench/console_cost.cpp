@@ -82,12 +82,15 @@ int measure_drawing(bool present, long repeats) {
   // The first redraw loads the pictures, outside the measured repeats.
   BoardPictures pictures;
   const Storage storage = run_folder_storage();
-  if (!draw_board_and_status(&pictures, storage, game, GAME_MODE_HUMAN_VS_COMPUTER)) {
+  // The board as the player waits on it against the computer: the row lit, no notice.
+  const BoardScene scene{
+      GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN};
+  if (!draw_board_and_status(&pictures, storage, game, scene)) {
     std::fprintf(stderr, "bantoro_cost: run it from a run folder: the pictures are missing\n");
     return 1;
   }
   for (long i = 0; i < repeats; ++i) {
-    draw_board_and_status(&pictures, storage, game, GAME_MODE_HUMAN_VS_COMPUTER);
+    draw_board_and_status(&pictures, storage, game, scene);
     if (present) present_screen();
   }
   std::printf("%s x%ld: %u\n", present ? "step" : "redraw", repeats, *pixel_address(100, 100));

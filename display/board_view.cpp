@@ -4,7 +4,10 @@
 
 #include <cstdio>
 
+#include "display/board_lights.h"
+#include "display/end_panel.h"
 #include "display/pictures.h"
+#include "display/status_panel.h"
 
 namespace {
 
@@ -116,50 +119,15 @@ void draw_board(const BoardPictures& pictures, const GameState& game) {
   draw_last_move_marks(game);
 }
 
-void draw_status(const GameState& game, int32_t game_mode) {
-  const Colour yellow = map_colour(255, 255, 0);
-  const Colour white = map_colour(255, 255, 255);
-  draw_text(10, 10, game_mode_label(game_mode), yellow);
-  if (game.end_state != END_STATE_PLAYING)
-    draw_text(10, 20, "GAME OVER !", yellow);
-  else if (is_computer_turn(game, game_mode))
-    draw_text(10, 20, "CPU Thinking", white);
-  if (game.side_to_move == NORTH)
-    draw_text(10, 30, "North to play", white);
-  else
-    draw_text(10, 30, "South to play", map_colour(0, 240, 240));
-  char score[48];
-  std::snprintf(score, sizeof score, "North %02d South %02d", game.stores[NORTH],
-                game.stores[SOUTH]);
-  draw_text(10, 180, score, white);
-  // Once the final count is made the panel says how the game ended, until the next game.
-  if (game.end_state == END_STATE_SHOWN) {
-    char result[48];
-    format_game_result(game, result, sizeof result);
-    draw_text(RESULT_TEXT_X, RESULT_TEXT_Y, result, yellow);
-  }
-}
-
-void format_game_result(const GameState& game, char* text, size_t size) {
-  const int winner = game_winner(game);
-  // A resignation loses whatever the count; the score line above still shows the count.
-  if (game.has_resigned) {
-    std::snprintf(text, size, "%s resigns: %s wins", winner == NORTH ? "South" : "North",
-                  winner == NORTH ? "North" : "South");
-    return;
-  }
-  if (winner == DRAW) {
-    std::snprintf(text, size, "A draw, %d to %d", game.stores[SOUTH], game.stores[NORTH]);
-    return;
-  }
-  std::snprintf(text, size, "%s wins %d to %d", winner == SOUTH ? "South" : "North",
-                game.stores[winner], game.stores[1 - winner]);
-}
-
 bool draw_board_and_status(BoardPictures* pictures, const Storage& storage, const GameState& game,
-                           int32_t game_mode) {
+                           const BoardScene& scene) {
   load_board_pictures(pictures, storage);
   draw_board(*pictures, game);
-  draw_status(game, game_mode);
+  draw_turn_light(game);
+  if (scene.hinted_column != NO_HINT && game.end_state == END_STATE_PLAYING) {
+    draw_hint_mark(game, scene.hinted_column);
+  }
+  draw_status(game, scene);
+  if (game.end_state == END_STATE_SHOWN) draw_end_panel(game, scene);
   return are_pictures_loaded(*pictures);
 }

@@ -1,10 +1,12 @@
 // The game screen: the board picture, the frame, the twelve pits as stone pictures, both cursor
-// arrows and the status panel.
+// arrows, their counts and the last move's marks; the texts around it are the status panel's
+// (display/status_panel.h), the end of a game the end panel's (display/end_panel.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 
+#include "display/board_scene.h"
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
@@ -42,16 +44,9 @@ void draw_pit(const BoardPictures& pictures, int x, int y, int count);
 void draw_cursor_arrow(const BoardPictures& pictures, int x, int y, int kind);
 // The board with pictures loaded by load_board_pictures.
 void draw_board(const BoardPictures& pictures, const GameState& game);
-// The mode, whose turn it is, the score and, once counted, the result.
-void draw_status(const GameState& game, int32_t game_mode);
-// Where the result of a finished game is written, between the score line and the game-over line.
-constexpr int RESULT_TEXT_X = 10;
-constexpr int RESULT_TEXT_Y = 190;
-// The result of a counted game: "South wins 26 to 22", "North wins ...", "A draw, 24 to 24", or
-// for a resignation "South resigns: North wins".
-void format_game_result(const GameState& game, char* text, size_t size);
-// The one redraw of the game screen, loading its pictures from the storage at the first; it does
-// not present. False when a picture of the board could not be loaded (the reason is on standard
-// error), after which the game cannot go on.
+// The one redraw of the game screen, loading its pictures from the storage at the first: the
+// board, the light on the row of the side to move, the hint's mark, the status panel and, once
+// the end is shown, the end panel over the pits. It does not present. False when a picture of the
+// board could not be loaded (the reason is on standard error), after which the game cannot go on.
 bool draw_board_and_status(BoardPictures* pictures, const Storage& storage, const GameState& game,
-                           int32_t game_mode);
+                           const BoardScene& scene);

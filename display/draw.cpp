@@ -136,6 +136,14 @@ void draw_rect(int x, int y, int w, int h, Colour colour) {
   *pixel_address(x + w, y + h) = value;
 }
 
+void fill_rect(int x, int y, int w, int h, Colour colour) {
+  const uint16_t value = static_cast<uint16_t>(colour);
+  for (int j = 0; j < h; ++j) {
+    uint16_t* row = pixel_address(x, y + j);
+    for (int i = 0; i < w; ++i) row[i] = value;
+  }
+}
+
 void draw_glyph(int x, int y, Colour fg, Colour bg, int code, bool draw_fg, bool draw_bg) {
   const int w = GAME_FONT.width;
   const int h = GAME_FONT.height;

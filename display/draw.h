@@ -37,6 +37,8 @@ uint16_t* pixel_address(int x, int y);
 void fill_screen(Colour colour);
 // One-pixel outline covering (x, y) to (x + w, y + h), both ends included.
 void draw_rect(int x, int y, int w, int h, Colour colour);
+// The w x h pixels from (x, y) on, all of one colour.
+void fill_rect(int x, int y, int w, int h, Colour colour);
 void draw_glyph(int x, int y, Colour fg, Colour bg, int code, bool draw_fg, bool draw_bg);
 // Glyphs with transparent backgrounds, every byte its own glyph.
 void draw_text(int x, int y, const char* text, Colour colour);

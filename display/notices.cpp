@@ -1,33 +1,58 @@
-// Messages a player reads on the screen: the result of a screenshot, and the reason the game
-// has to end.
+// Messages a player reads on the screen: why a move was refused, the result of a screenshot, and
+// the reason the game has to end.
 #include "display/notices.h"
 
 #include <cstdio>
 #include <cstring>
 
+#include "display/board_scene.h"
 #include "display/draw.h"
 #include "platform/platform.h"
 
 namespace {
 
-// Below the score line and the game-over line, where the board leaves the screen free.
-constexpr int NOTICE_X = 10;
-constexpr int NOTICE_Y = 220;
 constexpr int LINE_CHARACTERS = 53;
 constexpr int LINE_HEIGHT = 10;
 constexpr int FATAL_ERROR_TOP = 100;
 constexpr int FATAL_ERROR_LINES = 12;
+const char* const SAVED_PREFIX = "Saved ";
+const char* const CUT_MARK = "...";
 
 }  // namespace
 
-void show_screenshot_result(bool saved, int number) {
-  char text[64];
-  if (saved) {
-    std::snprintf(text, sizeof text, "Screenshot %d saved !", number);
-    draw_text(NOTICE_X, NOTICE_Y, text, map_colour(255, 255, 0));
-  } else {
-    draw_text(NOTICE_X, NOTICE_Y, "Can't save screenshot !", map_colour(255, 0, 0));
+const char* notice_text(int32_t notice) {
+  switch (notice) {
+    case NOTICE_EMPTY_PIT:
+      return "Empty pit";
+    case NOTICE_MUST_FEED:
+      return "Must feed the opponent";
+    default:
+      return "";
   }
+}
+
+void format_screenshot_result(bool saved, const char* path, char* text, size_t size) {
+  if (!saved) {
+    std::snprintf(text, size, "Can't save screenshot !");
+    return;
+  }
+  // In the run folder the path starts with "./", which says nothing to a player.
+  if (std::strncmp(path, "./", 2) == 0) path += 2;
+  // A long folder keeps its end, where the file's own name is.
+  const size_t room = NOTICE_COLUMNS - std::strlen(SAVED_PREFIX);
+  const size_t length = std::strlen(path);
+  if (length > room) {
+    std::snprintf(text, size, "%s%s%s", SAVED_PREFIX, CUT_MARK,
+                  path + length - (room - std::strlen(CUT_MARK)));
+  } else {
+    std::snprintf(text, size, "%s%s", SAVED_PREFIX, path);
+  }
+}
+
+void show_screenshot_result(bool saved, const char* path) {
+  char text[NOTICE_COLUMNS + 1];
+  format_screenshot_result(saved, path, text, sizeof text);
+  draw_text(NOTICE_X, NOTICE_Y, text, saved ? map_colour(255, 255, 0) : map_colour(255, 0, 0));
   present_screen();
   platform_sleep_s(1);
 }

@@ -66,15 +66,19 @@ int pit_to_column(const GameState& game, int pit) {
   return game.side_to_move == NORTH ? LAST_PIT - pit : pit;
 }
 
-bool is_pit_playable(const GameState& game, int pit) {
+int32_t move_refusal(const GameState& game, int pit) {
   const int32_t seeds = game.pits[pit];
-  if (seeds == 0) return false;
+  if (seeds == 0) return MOVE_EMPTY_PIT;
   const int side = game.side_to_move;
-  if (row_sum(game, side == SOUTH ? NORTH_FIRST_PIT : 0) != 0) return true;
+  if (row_sum(game, side == SOUTH ? NORTH_FIRST_PIT : 0) != 0) return MOVE_ALLOWED;
   // The opponent has nothing left, so the move must feed it. The reach is counted in plain steps
   // whatever the rule set, which is why twelve seeds, coming back round to their own pit, never
   // count as feeding.
-  return is_opponent_pit(side, (pit + seeds) % BOARD_PITS);
+  return is_opponent_pit(side, (pit + seeds) % BOARD_PITS) ? MOVE_ALLOWED : MOVE_MUST_FEED;
+}
+
+bool is_pit_playable(const GameState& game, int pit) {
+  return move_refusal(game, pit) == MOVE_ALLOWED;
 }
 
 int first_playable_column(const GameState& game, int column) {
@@ -92,6 +96,13 @@ bool is_game_over(const GameState& game) {
     if (is_pit_playable(game, column_to_pit(game, column))) return false;
   }
   return true;
+}
+
+bool is_extra_turn(const GameState& game) {
+  // A store as the last seed's place and the same side still to move: only the store's own side
+  // moves again, so the mark of the other store never counts.
+  return game.end_state == END_STATE_PLAYING && game.has_last_move != 0 &&
+         game.last_seed_place == STORE_PLACE + game.side_to_move;
 }
 
 int game_winner(const GameState& game) {

@@ -68,6 +68,13 @@ void resign_game(GameState* game, int side);
 int column_to_pit(const GameState& game, int column);
 // The screen column of a pit of the side to move: the inverse of column_to_pit.
 int pit_to_column(const GameState& game, int pit);
+// Why the side to move may not sow from a pit of its own row, as the player is told.
+constexpr int32_t MOVE_ALLOWED = 0;
+constexpr int32_t MOVE_EMPTY_PIT = 1;
+// The opponent's row is empty and the pit's seeds do not reach it.
+constexpr int32_t MOVE_MUST_FEED = 2;
+// MOVE_ALLOWED when the side to move may sow from the pit, else the rule that forbids it.
+int32_t move_refusal(const GameState& game, int pit);
 // Whether the side to move may sow from the pit: it holds seeds and, when the opponent's row is
 // empty, its seeds reach that row (counted as plain steps).
 bool is_pit_playable(const GameState& game, int pit);
@@ -75,6 +82,9 @@ bool is_pit_playable(const GameState& game, int pit);
 // may play; -1 when it may play none.
 int first_playable_column(const GameState& game, int column);
 bool is_game_over(const GameState& game);
+// Whether the last move earned its side another turn: its last seed fell into the mover's own
+// store (Bantoro), and the game goes on.
+bool is_extra_turn(const GameState& game);
 // The winner: the other side of one that resigned, else the side whose store holds more seeds,
 // or DRAW.
 int game_winner(const GameState& game);

@@ -1,5 +1,6 @@
-// The help pager: the help text read once into a cache of lines, shown 24 rows of 53 bytes at a
-// time in cyan over the help picture, moved by the stick and by touch.
+// The help pager: the help text read once into a cache of lines, shown 23 rows of 52 bytes at a
+// time over the help picture, body text cyan, headings yellow and the page number white under
+// them, moved by the stick and by touch.
 #include "menu/help_viewer.h"
 
 #include <sys/stat.h>
@@ -63,7 +64,9 @@ void load_help_file(HelpPager* help, const char* path) {
 
 void draw_page(HelpPager* help, const Storage& storage) {
   show_help_picture(&help->picture, storage);
+  const SDL_Surface* backdrop = text_backdrop(&help->picture);
   const Colour cyan = map_colour(0, 255, 255);
+  const Colour yellow = map_colour(255, 255, 0);
   for (int r = 0; r < HELP_ROWS; ++r) {
     const int line = help->top_line + r;
     const char* text = line < help->line_count ? help->lines[line] : EMPTY_HELP_LINE;
@@ -71,8 +74,15 @@ void draw_page(HelpPager* help, const Storage& storage) {
     std::strncpy(row, text, HELP_COLUMNS);
     row[HELP_COLUMNS] = '\0';
     pad_with_spaces(row, HELP_COLUMNS);
-    draw_text_over_image(text_backdrop(&help->picture), 0, r * ROW_HEIGHT, row, cyan);
+    draw_text_over_image(backdrop, HELP_MARGIN_X, r * ROW_HEIGHT, row,
+                         is_help_heading(text) ? yellow : cyan);
   }
+  // The number at the right, where the text's own right margin ends.
+  char number[24];
+  format_help_page_number(*help, number, sizeof number);
+  const int width = static_cast<int>(std::strlen(number)) * GAME_FONT.width;
+  draw_text_over_image(backdrop, HELP_MARGIN_X + HELP_COLUMNS * GAME_FONT.width - width,
+                       HELP_FOOTER_Y, number, map_colour(255, 255, 255));
   present_screen();
 }
 
@@ -138,6 +148,23 @@ void show_help(HelpPager* help, InputPoller* input, const Storage& storage, cons
 const char* help_line(const HelpPager& help, int index) {
   if (index < 0 || index >= help.line_count) return nullptr;
   return help.lines[index];
+}
+
+bool is_help_heading(const char* line) {
+  int letters = 0;
+  for (const char* c = line; *c != '\0'; ++c) {
+    if (*c >= 'a' && *c <= 'z') return false;
+    if (*c >= 'A' && *c <= 'Z') ++letters;
+  }
+  return letters >= 2;
+}
+
+void format_help_page_number(const HelpPager& help, char* text, size_t size) {
+  const int count = help.line_count > 0 ? help.line_count : 0;
+  const int pages = count == 0 ? 1 : (count + HELP_ROWS - 1) / HELP_ROWS;
+  int page = help.top_line / HELP_ROWS + 1;
+  if (page > pages) page = pages;
+  std::snprintf(text, size, "%d/%d", page, pages);
 }
 
 void free_help_pager(HelpPager* help) {

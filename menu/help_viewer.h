@@ -1,6 +1,9 @@
-// The help pager: the help text read once into a cache of lines and shown 24 lines of 53 bytes at
-// a time in cyan over the help picture, paged by the stick and by touch.
+// The help pager: the help text read once into a cache of lines and shown 23 lines of 52 bytes at
+// a time over the help picture, a little in from its left edge, headings in their own colour and
+// the page's number on the row under them; paged by the stick and by touch.
 #pragma once
+
+#include <cstddef>
 
 #include "display/pictures.h"
 #include "input/input.h"
@@ -8,8 +11,12 @@
 struct Storage;
 
 constexpr int HELP_MAX_LINES = 4096;
-constexpr int HELP_ROWS = 24;
-constexpr int HELP_COLUMNS = 53;
+// The text's rows; the screen's last row holds the page number.
+constexpr int HELP_ROWS = 23;
+constexpr int HELP_COLUMNS = 52;
+// The text's left margin in pixels: 52 columns of 6 then leave as much on the right.
+constexpr int HELP_MARGIN_X = 4;
+constexpr int HELP_FOOTER_Y = HELP_ROWS * 10;
 
 // What the pager keeps between two openings: the cached lines, the line on the top row, the
 // pacing of its input and its picture.
@@ -27,5 +34,10 @@ struct HelpPager {
 void show_help(HelpPager* help, InputPoller* input, const Storage& storage, const char* text_path);
 // Cached line `index`, null outside the cache.
 const char* help_line(const HelpPager& help, int index);
+// Whether a line is a heading ("THE BOARD", "FEEDING (BOTH RULES)"): two letters or more, and
+// not one of them small.
+bool is_help_heading(const char* line);
+// "2/6": the page the top line is on, of the pages the text fills (an empty text is one page).
+void format_help_page_number(const HelpPager& help, char* text, size_t size);
 // Frees the cached lines and the picture; the pager then starts as at program start.
 void free_help_pager(HelpPager* help);

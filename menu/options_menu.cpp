@@ -9,6 +9,7 @@
 #include "display/pictures.h"
 #include "display/screenshot.h"
 #include "game/game_state.h"
+#include "menu/exit_prompt.h"
 #include "menu/help_viewer.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
@@ -246,17 +247,4 @@ void show_save_result(const MenuContext& c, bool saved) {
   }
   present_screen();
   platform_sleep_s(1);
-}
-
-bool confirm_exit(const MenuContext& c) {
-  draw_options_menu(c);
-  draw_text_over_image(text_backdrop(&c.menu->background), MESSAGE_X, MESSAGE_Y,
-                       "press X to confirm !", map_colour(255, 0, 0));
-  present_screen();
-  drain_input(c.input);
-  InputEvent ev;
-  wait_input(c.input, &ev);
-  if (ev.buttons & BTN_X) return true;
-  drain_input(c.input);
-  return false;
 }

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "display/control_names.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
 #include "input/input.h"
@@ -67,6 +68,8 @@ struct MenuContext {
   const Storage* storage;
   int32_t* next_screenshot;
   char help_path[PATH_MAX];
+  // The machine whose controls the exit question names.
+  Controls controls = GAME_CONTROLS;
 };
 
 // What options_menu asks of its caller once it is left.
@@ -85,5 +88,3 @@ int item_hit_test(const MenuItem* item, const InputEvent* ev);
 // The menu with "File saved !" or "Can't save file !" over it, shown for one second; the screen
 // keeps the message when it returns.
 void show_save_result(const MenuContext& context, bool saved);
-// "press X to confirm !": true when X confirms the exit, false for any other button.
-bool confirm_exit(const MenuContext& context);

@@ -53,6 +53,10 @@ struct PlatformEvent {
 // the queue still holds.
 bool platform_poll_event(PlatformEvent* event);
 
+// Called by the game screen while a notice waits to go: the event at the head of the queue into
+// *event, left there for poll_input to take; false when the queue is empty.
+bool platform_peek_event(PlatformEvent* event);
+
 // Called by poll_input: the touch screen (the mouse on a desktop). Returns the pressed-button
 // mask, 0 while untouched, and stores the pointer position in the game's 320 x 240 pixels (an
 // enlarged desktop window's position divided back).

@@ -35,6 +35,14 @@ bool platform_poll_event(PlatformEvent* event) {
   return true;
 }
 
+bool platform_peek_event(PlatformEvent* event) {
+  SDL_PumpEvents();
+  SDL_Event sdl_event;
+  if (SDL_PeepEvents(&sdl_event, 1, SDL_PEEKEVENT, SDL_ALLEVENTS) <= 0) return false;
+  *event = platform_event_from_sdl(sdl_event);
+  return true;
+}
+
 uint8_t platform_touch_state(int* x, int* y) {
   const uint8_t buttons = SDL_GetMouseState(x, y);
   map_pointer_to_game(x, y);

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/feedback.h"
 #include "app/main_loop.h"
 #include "app/session.h"
 #include "display/board_view.h"
@@ -485,7 +486,9 @@ TEST_P(PictureRow, ShowsItOrTreatsItAsMissing) {
       new_game(&game, 4);
       // A board without this picture cannot be played: the game ends with this line, on the
       // screen and on standard error.
-      EXPECT_EQ(draw_board_and_status(&session.board_pictures, session.storage, game, 0), k.usable ? 1 : 0);
+      EXPECT_EQ(draw_board_and_status(&session.board_pictures, session.storage, game,
+                                      board_scene(session)),
+                k.usable ? 1 : 0);
       const std::string reason = r.role == Role::STONE
                                      ? std::string("unable to load ") + r.path + "\n"
                                      : "unable to load up/down arrows png\n";
@@ -528,22 +531,23 @@ struct ScreenshotCase {
   void (*prepare)();
   bool as_player;
   int shots;   // screenshots asked for in a row
-  bool saved;  // each says "Screenshot N saved !", else "Can't save screenshot !"
+  bool saved;  // each says "Saved scr/screenshot_N.png", else "Can't save screenshot !"
   std::vector<std::string> left_in_scr;  // what scr/ holds afterwards (when it is a folder)
 };
 
 class ScreenshotRow : public BadInput, public ::testing::WithParamInterface<ScreenshotCase> {};
 
-// The frame the player saw for a second after the screenshot: the board with the result under
-// the score line.
+// The frame the player saw for a second after the screenshot: the board with the file it went
+// to, or the failure, under the score line.
 uint64_t notice_frame(bool saved, int number) {
-  draw_board_and_status(&session.board_pictures, session.storage, session.game_state, session.active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, session.storage, session.game_state,
+                        board_scene(session));
   char text[64];
-  std::snprintf(text, sizeof text, "Screenshot %d saved !", number);
+  std::snprintf(text, sizeof text, "Saved scr/screenshot_%d.png", number);
   if (saved)
-    draw_text(10, 220, text, map_colour(255, 255, 0));
+    draw_text(10, 200, text, map_colour(255, 255, 0));
   else
-    draw_text(10, 220, "Can't save screenshot !", map_colour(255, 0, 0));
+    draw_text(10, 200, "Can't save screenshot !", map_colour(255, 0, 0));
   return script::screen_digest();
 }
 

@@ -10,7 +10,7 @@
 
 #include "app/main_loop.h"
 #include "app/session.h"
-#include "display/board_view.h"
+#include "display/end_panel.h"
 #include "game/game_state.h"
 #include "menu/options_menu.h"
 #include "platform/platform.h"
@@ -49,22 +49,34 @@ class GameEndTest : public GameScreenSuite {
   }
 };
 
+// The headline of the end panel: the winner and the margin, "you" against the computer, and a
+// resignation named as such whatever the count.
 TEST(GameResult, SaysWhoWonAndByHowMuch) {
   struct Case {
+    int32_t mode;
     int32_t south, north;
     int resigner;  // -1: nobody resigned
     const char* text;
   };
-  for (const Case& c :
-       {Case{26, 22, -1, "South wins 26 to 22"}, Case{0, 96, -1, "North wins 96 to 0"},
-        Case{24, 24, -1, "A draw, 24 to 24"}, Case{27, 21, SOUTH, "South resigns: North wins"},
-        Case{24, 24, NORTH, "North resigns: South wins"}}) {
+  for (const Case& c : {
+           Case{GAME_MODE_HUMAN_VS_HUMAN, 26, 22, -1, "South wins by 4 seeds"},
+           Case{GAME_MODE_COMPUTER_VS_COMPUTER, 0, 96, -1, "North wins by 96 seeds"},
+           Case{GAME_MODE_HUMAN_VS_HUMAN, 24, 25, -1, "North wins by 1 seed"},
+           Case{GAME_MODE_HUMAN_VS_HUMAN, 24, 24, -1, "A draw"},
+           Case{GAME_MODE_HUMAN_VS_HUMAN, 27, 21, SOUTH, "South resigns: North wins"},
+           Case{GAME_MODE_COMPUTER_VS_COMPUTER, 24, 24, NORTH, "North resigns: South wins"},
+           Case{GAME_MODE_HUMAN_VS_COMPUTER, 26, 22, -1, "You win by 4 seeds"},
+           Case{GAME_MODE_HUMAN_VS_COMPUTER, 21, 27, -1, "The computer wins by 6 seeds"},
+           Case{GAME_MODE_HUMAN_VS_COMPUTER, 24, 24, -1, "A draw"},
+           Case{GAME_MODE_HUMAN_VS_COMPUTER, 27, 21, SOUTH, "You resigned: the computer wins"},
+       }) {
     GameState game{};
+    new_game(&game, 4);
     if (c.resigner >= 0) resign_game(&game, c.resigner);
     game.stores[SOUTH] = c.south;
     game.stores[NORTH] = c.north;
     char text[48];
-    format_game_result(game, text, sizeof text);
+    format_game_result(game, c.mode, text, sizeof text);
     EXPECT_STREQ(text, c.text);
   }
 }

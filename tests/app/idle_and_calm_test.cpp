@@ -76,7 +76,8 @@ TEST_F(IdleAndCalmTest, IdleMenuDrawsOnceAndSleeps) {
 }
 
 // A finished CPU vs CPU game has nobody left to move: the loop rests between its passes, and
-// the final screen, once shown, is not drawn again.
+// the final screen, once shown, is not drawn again; only its panel's count of the seconds to the
+// next game, once a second.
 TEST_F(IdleAndCalmTest, FinishedComputerGameRests) {
   session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
   for (int pit = 0; pit < ROW_PITS; ++pit) session.game_state.pits[pit] = 0;
@@ -84,11 +85,18 @@ TEST_F(IdleAndCalmTest, FinishedComputerGameRests) {
   main_loop_pass(session);  // the final position, presented
   const uint64_t final_screen = script::screen_digest();
   const size_t presents = script::presented_frames().size();
-  *pixel_address(0, 0) ^= 0xFFFF;  // a redraw would put this pixel back
+  const uint32_t start_ms = script::now_ms();
+  ASSERT_EQ(session.feedback.next_game_seconds, 5);
+  const uint16_t corner = *pixel_address(0, 0);
+  *pixel_address(0, 0) ^= 0xFFFF;  // a redraw of the board would put this pixel back
   for (int pass = 0; pass < 100; ++pass) main_loop_pass(session);
   EXPECT_GE(script::sleeps_us().size(), 99u);
-  EXPECT_EQ(script::presented_frames().size(), presents);
+  // One present for each second the panel counted down, and no more.
+  const int32_t counted = 5 - session.feedback.next_game_seconds;
+  EXPECT_EQ(script::presented_frames().size(), presents + counted);
+  EXPECT_LE(static_cast<uint32_t>(counted), (script::now_ms() - start_ms) / 1000 + 1);
   EXPECT_NE(script::screen_digest(), final_screen);
+  EXPECT_EQ(*pixel_address(0, 0), static_cast<uint16_t>(corner ^ 0xFFFF));
 }
 
 struct BusyCase {

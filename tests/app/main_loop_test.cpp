@@ -11,12 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "app/feedback.h"
 #include "app/lifecycle.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/board_view.h"
 #include "display/draw.h"
+#include "display/end_panel.h"
 #include "display/screenshot.h"
+#include "display/status_panel.h"
 #include "game/game_state.h"
 #include "input/input.h"
 #include "menu/options_menu.h"
@@ -213,24 +216,36 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
 
 // The digest of the game screen for the position as it stands, drawn afresh.
 uint64_t fresh_board_digest() {
-  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
+  draw_board_and_status(&session.board_pictures, session.storage, game_state,
+                        board_scene(session));
   return script::screen_digest();
 }
 
-TEST_F(MainLoopTest, FinishedGameShowsTheGameOverLine) {
+// The end is told by the panel over the pits, and nothing says whose turn it is any more.
+TEST_F(MainLoopTest, FinishedGameShowsTheEndPanel) {
   for (int pit = 0; pit < 6; ++pit) game_state.pits[pit] = 0;
   game_state.side_to_move = SOUTH;  // South has nothing to sow: the game is over
   run_until(1);
   ASSERT_EQ(game_state.end_state, 1);
   ASSERT_FALSE(script::presented_frames().empty());
   EXPECT_EQ(script::presented_frames().back(), script::screen_digest());
-  // The line is red text at (10, 200), below the score.
-  const Colour red = map_colour(255, 0, 0);
-  int red_pixels = 0;
-  for (int y = 200; y < 210; ++y) {
-    for (int x = 10; x < 10 + 6 * 33; ++x) red_pixels += *pixel_address(x, y) == red ? 1 : 0;
+  // The panel's yellow frame runs all round it, over the pits.
+  const Colour yellow = map_colour(255, 255, 0);
+  for (int x = END_PANEL_X; x < END_PANEL_X + END_PANEL_WIDTH; ++x) {
+    ASSERT_EQ(*pixel_address(x, END_PANEL_Y), yellow) << x;
+    ASSERT_EQ(*pixel_address(x, END_PANEL_Y + END_PANEL_HEIGHT - 1), yellow) << x;
   }
-  EXPECT_GT(red_pixels, 100);
+  // Its first line is the result, in yellow too; the turn line is empty.
+  int yellow_pixels = 0;
+  for (int y = END_PANEL_TEXT_Y; y < END_PANEL_TEXT_Y + 10; ++y) {
+    for (int x = END_PANEL_TEXT_X; x < END_PANEL_TEXT_X + 6 * 20; ++x) {
+      yellow_pixels += *pixel_address(x, y) == yellow ? 1 : 0;
+    }
+  }
+  EXPECT_GT(yellow_pixels, 100);
+  char turn[48];
+  format_turn_line(game_state, active_settings.game_mode, turn, sizeof turn);
+  EXPECT_STREQ(turn, "");
 }
 
 // A B held through the whole sowing plays once: the loop waits for its release before it takes

@@ -148,6 +148,35 @@ INSTANTIATE_TEST_SUITE_P(
                       RectCase{"WholeScreen", 0, 0, 319, 239, 2 * 320 + 2 * 238}),
     [](const ::testing::TestParamInfo<RectCase>& info) { return std::string(info.param.name); });
 
+class FillRect : public DrawTest, public ::testing::WithParamInterface<RectCase> {};
+
+// A fill covers w x h pixels from its corner, unlike the outline's w + 1 by h + 1.
+TEST_P(FillRect, SetsExactlyTheArea) {
+  const RectCase& c = GetParam();
+  const uint16_t colour = 0xF81F;
+  fill_rect(c.x, c.y, c.w, c.h, colour);
+  Frame expected = background_;
+  int covered = 0;
+  for (int y = c.y; y < c.y + c.h; ++y) {
+    for (int x = c.x; x < c.x + c.w; ++x) {
+      expected[y * SCREEN_WIDTH + x] = colour;
+      ++covered;
+    }
+  }
+  EXPECT_EQ(covered, c.pixels);
+  EXPECT_TRUE(frames_match(expected, screen_frame()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FillRect,
+                         ::testing::Values(RectCase{"Box", 5, 7, 10, 4, 40},
+                                           RectCase{"OneRow", 3, 3, 20, 1, 20},
+                                           RectCase{"OnePixel", 100, 100, 1, 1, 1},
+                                           RectCase{"ZeroWidthIsNothing", 10, 56, 0, 100, 0},
+                                           RectCase{"WholeScreen", 0, 0, 320, 240, 320 * 240}),
+                         [](const ::testing::TestParamInfo<RectCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 struct GlyphFlags {
   const char* name;
   bool draw_fg, draw_bg;

@@ -60,6 +60,27 @@ TEST_F(NoticesTest, LongReasonWrapsInsideTheScreen) {
   EXPECT_FALSE(has_ink(130, SCREEN_HEIGHT - 1));
 }
 
+// After a screenshot the player reads where it went, as the storage names it; a path too long for
+// the row keeps its end, where the file's own name is.
+TEST(ScreenshotNotice, NamesTheFileItWentTo) {
+  struct Case {
+    bool saved;
+    std::string path;
+    std::string text;
+  };
+  const std::string deep = "/home/player/" + std::string(60, 'f') + "/scr/screenshot_12.png";
+  for (const Case& c : {Case{true, "./scr/screenshot_3.png", "Saved scr/screenshot_3.png"},
+                        Case{true, "/home/player/.local/share/bantoro/scr/screenshot_0.png",
+                             "Saved .../.local/share/bantoro/scr/screenshot_0.png"},
+                        Case{true, deep, "Saved ..." + deep.substr(deep.size() - 42)},
+                        Case{false, "", "Can't save screenshot !"}}) {
+    char text[NOTICE_COLUMNS + 1];
+    format_screenshot_result(c.saved, c.path.c_str(), text, sizeof text);
+    EXPECT_EQ(std::string(text), c.text) << c.path;
+    EXPECT_LE(std::string(text).size(), static_cast<size_t>(NOTICE_COLUMNS));
+  }
+}
+
 // Without a stone picture the board cannot be drawn: the game ends with status 1 and the reason
 // on standard error, after showing it.
 TEST_F(NoticesTest, MissingStoneEndsTheGameWithStatusOne) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The help viewer opened from the menu, moved by lines and pages to its ends and closed with
 # START; the menu works afterwards and the game goes on. The run folder's help text is replaced
-# by 52 lines whose lengths tell them apart: line i (from 0) is i + 1 characters long.
+# by 52 lines whose lengths tell them apart: line i (from 0) is i + 1 characters long; each page
+# shows its number, 1/3 to 3/3.
 source "$(dirname "$0")/lib.sh"
 
 LINES=52
@@ -16,9 +17,10 @@ wait_screen 5 help --top 0 --lines "$LINES"
 
 # Each key and the first line then shown; keys that must change nothing are followed by one
 # whose result would differ had they moved the page.
+# A page is 23 lines.
 steps=(
-  Down 1  Right 25  Right 49  Right 49  Down 50  Down 51  Down 51  Up 50
-  Left 26  Left 2  Left 0  Up 0  Down 1
+  Down 1  Right 24  Right 47  Right 47  Down 48  Down 49  Down 50  Down 51  Down 51  Up 50
+  Left 27  Left 4  Left 0  Up 0  Down 1
 )
 for ((i = 0; i < ${#steps[@]}; i += 2)); do
   send_keys "${steps[i]}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The start: the options menu comes first, on "Back to game"; the mode is set to Human vs Human
 # in the menu; then six moves of Awari, by keys and by taps, each checked on the game's own
-# screenshots: the frame, the status texts and their colours, the pits' looks and the arrows.
+# screenshots: the frame and the light on the row to move, the status texts and their colours,
+# the pits' looks and the arrows; a tap on an empty pit is refused with its reason.
 source "$(dirname "$0")/lib.sh"
 
 install_run_folder
@@ -20,7 +21,8 @@ back_to_game
 # board_shot NAME PITS SOUTH_COL NORTH_COL SIDE: a screenshot, checked whole.
 board_shot() {
   take_screenshot "$1"
-  check_screen "$SHOT" board --mode "Human vs Human" --side "$5" --line2 none --pits "$2" \
+  check_screen "$SHOT" board --mode "Human vs Human" --rules "Awari - level 1" --side "$5" \
+    --line2 none --pits "$2" \
     --stones "$RUN_DIR/images" --cursors "$3,$4" --looks "$LOOKS" ||
     fail "screenshot $1 is not the board expected"
   [ "$(png size "$SHOT")" = "320 240" ] || fail "screenshot $1 is not 320 x 240"
@@ -41,9 +43,12 @@ wait_screen 10 board --side South
 # Pit 6 into pits 7 to 10: the rows mirror each other, with an empty pit at each end.
 board_shot after-north-5 "4 5 5 5 5 0/0 5 5 5 5 4" 0 5 South
 
-log "taps on North's row and on South's empty pit do nothing; South plays column 1 by keys"
+log "a tap on North's row does nothing, one on South's empty pit says so; South plays column 1 by keys"
 tap 135 80
 tap 35 130
+watch_screen 5 board --side South --refusal "Empty pit"
+# The reason goes by itself after its moment, and nothing was played.
+wait_screen 5 board --side South --refusal ""
 move_cursor south Right
 send_keys x
 wait_screen 10 board --side North

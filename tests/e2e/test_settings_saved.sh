@@ -49,17 +49,19 @@ grab "$E2E_TMP/menu-restart.png"
 log "and the game plays by them"
 back_to_game
 take_screenshot restart
-check_screen "$SHOT" board --mode "Human vs Human" --side South --line2 none \
-  --pits "5 5 5 5 5 5/5 5 5 5 5 5" --stones "$RUN_DIR/images" --cursors 0,0 --looks "$LOOKS" ||
+check_screen "$SHOT" board --mode "Human vs Human" --rules "Bantoro - level 10" --side South \
+  --line2 none --pits "5 5 5 5 5 5/5 5 5 5 5 5" --stones "$RUN_DIR/images" --cursors 0,0 --looks "$LOOKS" ||
   fail "the board after the restart is not a new game of 5 seeds in Human vs Human"
 
 # Bantoro: South's pit 1 (5 seeds) sows pits 2 to 5 and drops its last seed into South's store,
-# which earns another turn. The store's seed shows only in the score line, after the move.
+# which earns another turn: the line under the score says so. The store's seed shows only in the
+# score line, after the move.
 move_cursor south Right
 send_keys Return
 wait_region_change "$SHOT" 58 180 60 10
 take_screenshot extra-turn
-check_screen "$SHOT" board --mode "Human vs Human" --side South --line2 none \
+check_screen "$SHOT" board --mode "Human vs Human" --rules "Bantoro - level 10" --side South \
+  --line2 none --extra "Extra turn: last seed in South's store" \
   --pits "5 5 5 5 5 5/5 0 6 6 6 6" --stones "$RUN_DIR/images" --cursors 1,0 --looks "$LOOKS" ||
   fail "South's move into its store did not keep the turn under Bantoro"
 
@@ -69,7 +71,7 @@ move_cursor south Right
 send_keys Return
 wait_screen 10 board --side North --line2 none
 take_screenshot north-to-play
-check_screen "$SHOT" board --mode "Human vs Human" --side North --line2 none \
+check_screen "$SHOT" board --mode "Human vs Human" --side North --line2 none --extra "" \
   --pits "5 5 5 5 6 6/5 0 0 7 7 7" --stones "$RUN_DIR/images" --cursors 2,0 --looks "$LOOKS" ||
   fail "the second move is not as expected"
 

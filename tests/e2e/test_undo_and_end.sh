@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Undo, redo and the end of a game as a player meets them against the computer: after the
 # computer's reply, l (L) brings back the very screen shown before the player's move, r (R) the
-# reply again, u undoes as l does; a resigned game says how it ended, and x starts the next one.
+# reply again, u undoes as l does; a resigned game says how it ended in the end panel, and x starts
+# the next one.
 source "$(dirname "$0")/lib.sh"
 
 install_run_folder
@@ -36,23 +37,17 @@ send_keys l
 sleep 0.3
 window_is "$E2E_TMP/before-move.png" || fail "undo with nothing to undo changed the screen"
 
-log "resign: the end says that South gave up and lost, and stays"
+log "resign: the end panel says that you gave up and lost, and stays"
 open_menu
 menu_select resign
 send_keys Return
-wait_screen 10 board --line2 over
+# Each side keeps its own row's 24 seeds, but the side that resigns loses: the panel's result
+# reads "You resigned: the computer wins", and nothing says whose turn it is.
+wait_screen 10 board --line2 over --result "You resigned: the computer wins"
 sleep 1
 grab "$E2E_TMP/end.png"
-# Each side keeps its own row's 24 seeds, but the side that resigns loses: the result line reads
-# "South resigns: North wins".
-result_chars=$("$PYTHON" -c '
-import sys
-sys.dont_write_bytecode = True
-sys.path.insert(0, sys.argv[1])
-import png_tool, screen_check
-print(screen_check.text_length(png_tool.read_png(sys.argv[2]), 10, 190, screen_check.YELLOW))
-' "$E2E_HERE" "$E2E_TMP/end.png")
-[ "$result_chars" = 25 ] || fail "the result line takes $result_chars glyphs, not 25"
+check_screen "$E2E_TMP/end.png" board --line2 over --result "You resigned: the computer wins" ||
+  fail "the end of the resigned game did not stay"
 
 log "x starts the next game"
 send_keys x

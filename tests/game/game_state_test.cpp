@@ -296,6 +296,46 @@ INSTANTIATE_TEST_SUITE_P(
             "NoSeedsInTheRow", NORTH, {3, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0}, 0, -1, -1}),
     case_name<FirstPlayableCase>);
 
+struct RefusalCase {
+  std::string name;
+  int32_t side_to_move;
+  Pits pits;
+  int pit;
+  int32_t expected;
+};
+
+class GameStateRefusalTest : public GameStateTest,
+                             public ::testing::WithParamInterface<RefusalCase> {};
+
+// What the player is told when a pit may not be played: the reason follows the same rules as
+// is_pit_playable, and an empty pit is named as such even when the opponent's row is empty too.
+TEST_P(GameStateRefusalTest, NamesTheRuleThatForbidsThePit) {
+  const RefusalCase& c = GetParam();
+  game_state.side_to_move = c.side_to_move;
+  set_pits(c.pits);
+  EXPECT_EQ(move_refusal(game_state, c.pit), c.expected);
+  EXPECT_EQ(is_pit_playable(game_state, c.pit), c.expected == MOVE_ALLOWED);
+  EXPECT_EQ(current_pits(), c.pits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, GameStateRefusalTest,
+    ::testing::Values(
+        RefusalCase{"Playable", SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 3, MOVE_ALLOWED},
+        RefusalCase{"EmptyPit", SOUTH, {4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, MOVE_EMPTY_PIT},
+        RefusalCase{
+            "EmptyPitBesideAnEmptyRow", SOUTH, {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0}, 2,
+            MOVE_EMPTY_PIT},
+        RefusalCase{
+            "SeedsThatStopShort", SOUTH, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, MOVE_MUST_FEED},
+        RefusalCase{
+            "TwelveComeBackHome", SOUTH, {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, MOVE_MUST_FEED},
+        RefusalCase{
+            "NorthStopsShort", NORTH, {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0}, 6, MOVE_MUST_FEED},
+        RefusalCase{
+            "NorthFeedsSouth", NORTH, {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0}, 8, MOVE_ALLOWED}),
+    case_name<RefusalCase>);
+
 struct GameOverCase {
   std::string name;
   int32_t side_to_move;

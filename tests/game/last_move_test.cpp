@@ -88,6 +88,23 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+// The board says "Extra turn" exactly when the last seed fell into the mover's own store.
+TEST_P(LastMove, EarnsAnExtraTurnOnlyInItsOwnStore) {
+  const LastMoveCase& c = GetParam();
+  GameState game{};
+  new_game(&game, 4);
+  EXPECT_FALSE(is_extra_turn(game));
+  for (int pit = 0; pit < 12; ++pit) game.pits[pit] = c.pits[pit];
+  game.side_to_move = c.side;
+  ASSERT_TRUE(play_move(&game, c.rules, column_to_pit(game, c.column), nullptr, nullptr));
+  const bool into_own_store = c.expected_last_seed == STORE_PLACE + c.side;
+  EXPECT_EQ(is_extra_turn(game), into_own_store);
+  EXPECT_EQ(game.side_to_move == c.side, into_own_store);
+  // Once the game is over nobody moves again.
+  game.end_state = END_STATE_SHOWN;
+  EXPECT_FALSE(is_extra_turn(game));
+}
+
 TEST(LastMoveMarks, RefusedMoveKeepsTheMarksOfTheMoveBefore) {
   GameState game{};
   new_game(&game, 4);

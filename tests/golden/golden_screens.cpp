@@ -2,8 +2,12 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 
+#include "app/feedback.h"
+#include "app/game_end.h"
 #include "app/main_loop.h"
+#include "app/player_aids.h"
 #include "app/session.h"
 #include "storage/open_file.h"
 #include "support/test_support.h"
@@ -14,6 +18,7 @@
 #include "game/game_state.h"
 #include "game/sowing.h"
 #include "input/input.h"
+#include "menu/exit_prompt.h"
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
 #include "settings/settings.h"
@@ -33,6 +38,12 @@ Session& session = test_session();
 GameState& game_state = session.game_state;
 Settings& active_settings = session.active_settings;
 
+// The board as the game draws it for the session as it stands.
+void draw_session_board() {
+  draw_board_and_status(&session.board_pictures, session.storage, game_state,
+                        board_scene(session));
+}
+
 void set_position(const Position& p) {
   active_settings.game_mode = p.mode;
   new_game(&game_state, active_settings.init_stones);
@@ -46,7 +57,7 @@ void set_position(const Position& p) {
 
 void draw_board_position(const Position& p) {
   set_position(p);
-  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
+  draw_session_board();
 }
 
 template <int ITEM>
@@ -64,7 +75,7 @@ void draw_menu_with_edited_values() {
 
 void draw_opening_board() {
   new_game(&game_state, active_settings.init_stones);
-  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
+  draw_session_board();
 }
 
 // Awari after South's first move from the first pit, North to move with its cursor moved on.
@@ -81,6 +92,7 @@ void draw_awari_computer_to_move() {
 
 // Bantoro after a capture across the board, stores filling, the computer to move.
 void draw_bantoro_computer_to_move() {
+  active_settings.game_rules = RULES_BANTORO;
   draw_board_position(
       {GAME_MODE_HUMAN_VS_COMPUTER, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
 }
@@ -88,6 +100,8 @@ void draw_bantoro_computer_to_move() {
 // Bantoro late in a long game between two computers: pits of one to three tens, with and
 // without a rest.
 void draw_bantoro_tall_stacks() {
+  active_settings.game_rules = RULES_BANTORO;
+  active_settings.level = 7;
   draw_board_position(
       {GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH, {5, 0}, {12, 9}, {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});
 }
@@ -113,7 +127,7 @@ void draw_last_move_marked() {
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
   play_move(&game_state, RULES_AWARI, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr, nullptr);
-  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
+  draw_session_board();
 }
 
 // Bantoro: South's third pit ends in its store, which is marked beside its count.
@@ -122,7 +136,7 @@ void draw_last_seed_in_store() {
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
   play_move(&game_state, RULES_BANTORO, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr, nullptr);
-  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
+  draw_session_board();
 }
 
 void draw_resigned_game() {
@@ -130,6 +144,64 @@ void draw_resigned_game() {
       {GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
   resign_game(&game_state, resigning_side(game_state, GAME_MODE_HUMAN_VS_COMPUTER));
   game_over_sequence(session);
+}
+
+// Against the computer, counted: South's row is empty, so North's last two seeds are South's.
+void draw_game_against_computer(int32_t south_store, int32_t north_store) {
+  set_position({GAME_MODE_HUMAN_VS_COMPUTER,
+                SOUTH,
+                {1, 4},
+                {south_store, north_store},
+                {0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0}});
+  game_over_sequence(session);
+}
+
+void draw_you_win() { draw_game_against_computer(24, 20); }
+void draw_computer_wins() { draw_game_against_computer(18, 28); }
+void draw_drawn_against_computer() { draw_game_against_computer(22, 24); }
+
+// Two computers' game at its end, two seconds and a little later: the panel counts three.
+void draw_computers_count_down() {
+  active_settings.game_rules = RULES_BANTORO;
+  set_position(
+      {GAME_MODE_COMPUTER_VS_COMPUTER, NORTH, {3, 2}, {25, 21}, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}});
+  game_over_sequence(session);
+  script::advance_ms(2100);
+  count_down_to_next_game(session);
+}
+
+// Against the computer under Bantoro, South's third pit ends in its store: the player moves again.
+void draw_extra_turn_for_you() {
+  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_BANTORO, 3, 4};
+  new_game(&game_state, active_settings.init_stones);
+  play_move(&game_state, RULES_BANTORO, 2, nullptr, nullptr);
+  draw_session_board();
+}
+
+// The player asks for South's empty second pit: nothing is played, and the reason shows.
+void draw_refused_empty_pit() {
+  set_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {1, 0}, {3, 2}, {4, 0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 0}});
+  request_human_move(session);
+  draw_session_board();
+}
+
+// North's row is empty and South's third pit's three seeds do not reach it.
+void draw_refused_must_feed() {
+  set_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {2, 0}, {20, 21}, {0, 0, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0}});
+  request_human_move(session);
+  draw_session_board();
+}
+
+// The hint at level 1 marks the pit the computer would play, beside the arrow moved there.
+void draw_hint_marked() {
+  active_settings.level = 1;
+  set_position(
+      {GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, {0, 0}, {0, 0}, {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}});
+  std::srand(7);
+  request_hint(session);
+  draw_session_board();
 }
 
 // A mode value no menu gives, read from a hand-edited file: the panel names it CPU vs CPU.
@@ -143,14 +215,14 @@ void draw_finished_status_high_score() {
   set_position(
       {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
   game_state.end_state = END_STATE_SHOWN;
-  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
+  draw_session_board();
 }
 
 // Without the board picture the game screen is black, with everything else on it.
 void draw_missing_board_picture() {
   std::rename("./board.png", "./board.png.away");
   new_game(&game_state, active_settings.init_stones);
-  draw_board_and_status(&session.board_pictures, session.storage, game_state, active_settings.game_mode);
+  draw_session_board();
   std::rename("./board.png.away", "./board.png");
 }
 
@@ -163,19 +235,21 @@ void draw_exit_prompt() {
   confirm_exit(menu_context(session));
 }
 
-// The pager, opened and then closed with START after the given button presses.
-void show_help_after(int first_button) {
+// The pager, opened and then closed with START after `presses` presses of a button.
+void show_help_after(int button, int presses) {
   uint32_t t = script::now_ms() + 10;
-  if (first_button >= 0) {
-    script::tap_button(t, first_button);
+  for (int press = 0; press < presses; ++press) {
+    script::tap_button(t, button);
     t += 300;
   }
   script::tap_button(t, BUTTON_INDEX_START);
   show_help(&session.help, &session.input, session.storage, "./help.txt");
 }
 
-void draw_help_first_page() { show_help_after(-1); }
-void draw_help_second_page() { show_help_after(BUTTON_INDEX_RIGHT); }
+void draw_help_first_page() { show_help_after(BUTTON_INDEX_RIGHT, 0); }
+void draw_help_second_page() { show_help_after(BUTTON_INDEX_RIGHT, 1); }
+// Paged forward until the last page, whose number says it is the last.
+void draw_help_last_page() { show_help_after(BUTTON_INDEX_RIGHT, 10); }
 
 }  // namespace
 
@@ -210,8 +284,17 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"GameOverDraw", draw_drawn_game},
       {"BoardLastMoveMarked", draw_last_move_marked},
       {"BoardLastSeedInStore", draw_last_seed_in_store},
+      {"BoardExtraTurnForYou", draw_extra_turn_for_you},
+      {"BoardRefusedEmptyPit", draw_refused_empty_pit},
+      {"BoardRefusedMustFeed", draw_refused_must_feed},
+      {"BoardHintMarked", draw_hint_marked},
+      {"GameOverYouWin", draw_you_win},
+      {"GameOverComputerWins", draw_computer_wins},
+      {"GameOverDrawAgainstComputer", draw_drawn_against_computer},
+      {"GameOverComputersCountDown", draw_computers_count_down},
       {"HelpFirstPage", draw_help_first_page},
       {"HelpSecondPage", draw_help_second_page},
+      {"HelpLastPage", draw_help_last_page},
   };
   return table;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
@@ -45,7 +46,11 @@ std::string hex_digest(uint64_t digest) {
 class GoldenScreenTest : public GameScreenSuite,
                          public ::testing::WithParamInterface<GoldenScreen> {
  protected:
-  void SetUp() override { reset_all_state(); }
+  // The frames are the desktop build's: the console build names its buttons in the same places.
+  void SetUp() override {
+    reset_all_state();
+    test_session().controls = Controls::DESKTOP;
+  }
 };
 
 TEST_P(GoldenScreenTest, FrameMatchesItsCommittedDigest) {

@@ -33,16 +33,22 @@ std::vector<uint16_t> snapshot_screen() {
   return pixels;
 }
 
-// The page a reader should see: the given rows, each cut or padded to the row width, in cyan
-// over the help picture.
-std::vector<uint16_t> render_expected_page(const std::vector<std::string>& rows) {
+// The page a reader should see: the given rows, each cut or padded to the row width, four pixels
+// in from the left, in cyan over the help picture (a heading in yellow), and the page number
+// ("1/3") in white at the right of the row under them.
+std::vector<uint16_t> render_expected_page(const std::vector<std::string>& rows,
+                                           const std::string& number = "1/1") {
   show_help_picture(&session.help.picture, session.storage);
   for (int r = 0; r < HELP_ROWS; ++r) {
     std::string text = r < static_cast<int>(rows.size()) ? rows[r] : "";
+    const bool heading = is_help_heading(text.c_str());
     text.resize(HELP_COLUMNS, ' ');
-    draw_text_over_image(text_backdrop(&session.help.picture), 0, r * 10, text.c_str(),
-                         map_colour(0, 255, 255));
+    draw_text_over_image(text_backdrop(&session.help.picture), 4, r * 10, text.c_str(),
+                         heading ? map_colour(255, 255, 0) : map_colour(0, 255, 255));
   }
+  draw_text_over_image(text_backdrop(&session.help.picture),
+                       316 - 6 * static_cast<int>(number.size()), 230, number.c_str(),
+                       map_colour(255, 255, 255));
   return snapshot_screen();
 }
 
@@ -92,11 +98,11 @@ constexpr int D = BUTTON_INDEX_DOWN;
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, HelpStickTest,
-    ::testing::Values(StickCase{"PageForwardFiftyLinesStopsAt48", 50, {R, R, R}, 48},
-                      StickCase{"PageForwardFortyNineLinesStopsAt24", 49, {R, R}, 24},
-                      StickCase{"PageBackFrom30Gives6", 100, {R, D, D, D, D, D, D, L}, 6},
-                      StickCase{"PageBackFrom25Gives1", 100, {R, D, L}, 1},
-                      StickCase{"PageBackFrom24Gives0", 100, {R, L}, 0},
+    ::testing::Values(StickCase{"PageForwardFiftyLinesStopsAt46", 50, {R, R, R}, 46},
+                      StickCase{"PageForwardFortySevenLinesStopsAt23", 47, {R, R}, 23},
+                      StickCase{"PageBackFrom29Gives6", 100, {R, D, D, D, D, D, D, L}, 6},
+                      StickCase{"PageBackFrom24Gives1", 100, {R, D, L}, 1},
+                      StickCase{"PageBackFrom23Gives0", 100, {R, L}, 0},
                       StickCase{"PageBackFrom3Gives0", 100, {D, D, D, L}, 0},
                       StickCase{"LineDownStopsWithTheLastLineOnTop", 3, {D, D, D, D}, 2},
                       StickCase{"LineUpAtTheTopDoesNothing", 10, {U}, 0},
@@ -127,7 +133,7 @@ class HelpHeldTouchTest : public HelpViewerTest, public ::testing::WithParamInte
 TEST_P(HelpHeldTouchTest, BandsScrollByLines) {
   write_text_file("help.txt", numbered_lines(100));
   open_and_press({R});
-  ASSERT_EQ(session.help.top_line, 24);
+  ASSERT_EQ(session.help.top_line, HELP_ROWS);
   // A finger held on a band for 1 s: one line at once, then one more each time more than
   // 150 ms have passed, as a held stick scrolls.
   const uint32_t t = script::now_ms() + 10;
@@ -135,7 +141,7 @@ TEST_P(HelpHeldTouchTest, BandsScrollByLines) {
   script::lift(t + 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
   show_help(&session.help, &session.input, session.storage, "./help.txt");
-  const int moved = session.help.top_line - 24;
+  const int moved = session.help.top_line - HELP_ROWS;
   if (GetParam().direction == 0) {
     EXPECT_EQ(moved, 0);
   } else {
@@ -172,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct SwipeCase {
   const char* name;
   int from_x, from_y, to_x, to_y;
-  // From a page starting at line 24. A swipe that ends on a band may also scroll a line or two
-  // as a held finger there, or none when it rests there less than the repeat time.
+  // From the second page, starting at line 23. A swipe that ends on a band may also scroll a line
+  // or two as a held finger there, or none when it rests there less than the repeat time.
   int min_top, max_top;
 };
 
@@ -183,7 +189,7 @@ TEST_P(HelpSwipeTest, TurnsPagesBetweenTheBands) {
   const SwipeCase& c = GetParam();
   write_text_file("help.txt", numbered_lines(100));
   open_and_press({R});
-  ASSERT_EQ(session.help.top_line, 24);
+  ASSERT_EQ(session.help.top_line, HELP_ROWS);
   const uint32_t t = script::now_ms() + 10;
   script::touch(t, c.from_x, c.from_y);
   script::touch(t + 50, c.to_x, c.to_y);
@@ -196,13 +202,13 @@ TEST_P(HelpSwipeTest, TurnsPagesBetweenTheBands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Swipes, HelpSwipeTest,
-    ::testing::Values(SwipeCase{"DownTurnsForward", 100, 60, 100, 120, 48, 48},
-                      SwipeCase{"RightTurnsForward", 60, 100, 160, 100, 48, 48},
+    ::testing::Values(SwipeCase{"DownTurnsForward", 100, 60, 100, 120, 46, 46},
+                      SwipeCase{"RightTurnsForward", 60, 100, 160, 100, 46, 46},
                       SwipeCase{"UpTurnsBack", 100, 150, 100, 60, 0, 0},
                       SwipeCase{"LeftTurnsBack", 160, 100, 60, 100, 0, 0},
                       // The poll or two held on a band scroll a line each; no page turns.
-                      SwipeCase{"EndingOnBottomBandTurnsNoPage", 100, 170, 100, 230, 24, 26},
-                      SwipeCase{"EndingOnTopBandTurnsNoPage", 100, 70, 100, 10, 22, 24}),
+                      SwipeCase{"EndingOnBottomBandTurnsNoPage", 100, 170, 100, 230, 23, 25},
+                      SwipeCase{"EndingOnTopBandTurnsNoPage", 100, 70, 100, 10, 21, 23}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpViewerTest, LineEndsAreCut) {
@@ -229,7 +235,7 @@ TEST_F(HelpViewerTest, LongLineBecomesTwoLinesAndIsCutOnScreen) {
   EXPECT_STREQ(help_line(session.help, 2), "end");
   const std::vector<uint16_t> shown = snapshot_screen();
   EXPECT_EQ(shown,
-            render_expected_page({long_line.substr(0, 53), long_line.substr(511, 53), "end"}));
+            render_expected_page({long_line.substr(0, 52), long_line.substr(511, 52), "end"}));
 }
 
 TEST_F(HelpViewerTest, OnlyTheFirst4096LinesAreRead) {
@@ -282,11 +288,61 @@ TEST_F(HelpViewerTest, ReopensOnThePageWhereItWasLeft) {
   const std::vector<uint16_t> left = snapshot_screen();
   fill_screen(0);
   open_and_press({});
-  EXPECT_EQ(session.help.top_line, 25);
+  EXPECT_EQ(session.help.top_line, HELP_ROWS + 1);
   EXPECT_EQ(snapshot_screen(), left);
   std::vector<std::string> rows;
-  for (int i = 25; i < 49; ++i) rows.push_back("line " + std::to_string(i));
-  EXPECT_EQ(left, render_expected_page(rows));
+  for (int i = HELP_ROWS + 1; i < 2 * HELP_ROWS + 1; ++i)
+    rows.push_back("line " + std::to_string(i));
+  // A hundred lines fill five pages; the top line is on the second.
+  EXPECT_EQ(left, render_expected_page(rows, "2/5"));
+}
+
+// The number under the text: the page of the top line, of the pages the lines fill.
+TEST(HelpPageNumber, CountsThePagesTheLinesFill) {
+  struct Case {
+    int lines;
+    int top;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{0, 0, "1/1"}, Case{1, 0, "1/1"}, Case{HELP_ROWS, 0, "1/1"},
+        Case{HELP_ROWS + 1, HELP_ROWS, "2/2"}, Case{138, 0, "1/6"}, Case{138, HELP_ROWS, "2/6"},
+        Case{138, HELP_ROWS + 5, "2/6"}, Case{138, 137, "6/6"}, Case{139, 138, "7/7"}}) {
+    HelpPager help;
+    help.line_count = c.lines;
+    help.top_line = c.top;
+    char text[24];
+    format_help_page_number(help, text, sizeof text);
+    EXPECT_STREQ(text, c.text) << c.lines << " lines from " << c.top;
+  }
+}
+
+TEST(HelpHeading, IsALineInCapitals) {
+  struct Case {
+    const char* line;
+    bool heading;
+  };
+  for (const Case& c : {Case{"THE BOARD", true}, Case{"FEEDING (BOTH RULES)", true},
+                        Case{"                 B A N T O R O", true}, Case{"A MOVE", true},
+                        Case{"Two rows of six pits. South owns the bottom row,", false},
+                        Case{"  START (Escape, s) open the menu", false}, Case{"- A", false},
+                        Case{"", false}, Case{"##########", false}, Case{"X", false}}) {
+    EXPECT_EQ(is_help_heading(c.line), c.heading) << '"' << c.line << '"';
+  }
+}
+
+// Headings stand out in their own colour; the rest is body text.
+TEST_F(HelpViewerTest, HeadingsAreDrawnInTheirOwnColour) {
+  write_text_file("help.txt", "THE BOARD\nTwo rows of six pits.\n\nA MOVE\nTake all seeds.\n");
+  open_and_press({});
+  EXPECT_EQ(snapshot_screen(), render_expected_page({"THE BOARD", "Two rows of six pits.", "",
+                                                     "A MOVE", "Take all seeds."}));
+  const Colour yellow = map_colour(255, 255, 0);
+  int heading_pixels = 0;
+  for (int x = 4; x < 4 + 6 * 9; ++x) {
+    for (int y = 0; y < 10; ++y) heading_pixels += *pixel_address(x, y) == yellow ? 1 : 0;
+  }
+  EXPECT_GT(heading_pixels, 50);
 }
 
 TEST_F(HelpViewerTest, ResetForgetsTheCache) {

@@ -174,6 +174,12 @@ bool platform_poll_event(PlatformEvent* event) {
   return 1;
 }
 
+bool platform_peek_event(PlatformEvent* event) {
+  if (queued.empty() || queued.front().at_ms > clock_ms) return false;
+  *event = queued.front().event;
+  return true;
+}
+
 uint8_t platform_touch_state(int* x, int* y) {
   uint8_t mask = 0;
   int px = 0;

@@ -1,0 +1,73 @@
+#include "app/feedback.h"
+
+#include "app/session.h"
+#include "game/game_state.h"
+#include "input/input.h"
+#include "platform/platform.h"
+
+BoardScene board_scene(const Session& session) {
+  const Settings& settings = session.active_settings;
+  const BoardFeedback& feedback = session.feedback;
+  const bool end_shown = session.game_state.end_state == END_STATE_SHOWN;
+  return BoardScene{settings.game_mode,     settings.game_rules,
+                    settings.level,         feedback.notice,
+                    feedback.hinted_column, end_shown ? feedback.next_game_seconds : NO_COUNTDOWN,
+                    session.controls};
+}
+
+void say_refused_move(Session& session, int pit) {
+  const int32_t refusal = move_refusal(session.game_state, pit);
+  if (refusal == MOVE_ALLOWED) return;
+  session.feedback.notice = refusal == MOVE_EMPTY_PIT ? NOTICE_EMPTY_PIT : NOTICE_MUST_FEED;
+  session.feedback.notice_shown_at_ms = platform_ticks_ms();
+  session.redraw_requested = true;
+}
+
+void mark_hint(Session& session, int column) {
+  session.feedback.hinted_column = column;
+  session.redraw_requested = true;
+}
+
+namespace {
+
+// The buttons that do something on the board.
+constexpr uint32_t BOARD_BUTTONS =
+    BTN_LEFT | BTN_RIGHT | BTN_B | BTN_X | BTN_Y | BTN_L | BTN_R | BTN_START;
+
+}  // namespace
+
+void clear_feedback_at_input(Session& session, const InputEvent& ev) {
+  BoardFeedback& feedback = session.feedback;
+  if ((ev.buttons & BOARD_BUTTONS) == 0 && (ev.touch & TOUCH_RELEASED) == 0) return;
+  if (feedback.notice == NOTICE_NONE && feedback.hinted_column == NO_HINT) return;
+  feedback.notice = NOTICE_NONE;
+  feedback.hinted_column = NO_HINT;
+  session.redraw_requested = true;
+}
+
+bool wait_for_notice_to_go(Session& session) {
+  BoardFeedback& feedback = session.feedback;
+  if (feedback.notice == NOTICE_NONE) return false;
+  for (;;) {
+    if (platform_ticks_ms() - feedback.notice_shown_at_ms >= NOTICE_MS) {
+      feedback.notice = NOTICE_NONE;
+      session.redraw_requested = true;
+      return true;
+    }
+    // A press stays on the queue for the loop's own poll: a release queued right behind it
+    // would otherwise be all that poll sees, and the press would be lost.
+    PlatformEvent next;
+    if (platform_peek_event(&next) &&
+        ((next.type == PLATFORM_EVENT_BUTTON_DOWN && next.button >= 0) ||
+         next.type == PLATFORM_EVENT_WINDOW_CLOSED)) {
+      return false;
+    }
+    // A release, a key the game has no use for or nothing at all: taken as the loop's poll
+    // would take it. A finger put down starts its gesture here, and the loop's poll goes on
+    // with it.
+    InputEvent ev;
+    poll_input(&session.input, &ev);
+    if (ev.buttons != 0 || ev.touch != 0) return false;
+    rest_between_polls(session.input);
+  }
+}

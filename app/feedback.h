@@ -1,0 +1,39 @@
+// What the game screen tells the player besides the position: why a move was refused (for a
+// moment on the game's clock, or until the next input), the pit a hint chose (until the next
+// input), the seconds until two computers play again; and the scene the board is drawn with.
+#pragma once
+
+#include <cstdint>
+
+#include "display/board_scene.h"
+#include "input/input.h"
+
+struct Session;
+
+// How long a refused move's reason stays under the score when the player does nothing else.
+constexpr uint32_t NOTICE_MS = 1500;
+
+struct BoardFeedback {
+  int32_t notice = NOTICE_NONE;
+  uint32_t notice_shown_at_ms = 0;
+  int32_t hinted_column = NO_HINT;
+  // The count of seconds the end panel shows, as last drawn; NO_COUNTDOWN when it waits for the
+  // player.
+  int32_t next_game_seconds = NO_COUNTDOWN;
+};
+
+// The settings and the feedback of the session, as the board is drawn with them.
+BoardScene board_scene(const Session& session);
+// The reason the side to move may not play `pit`, shown from now on for NOTICE_MS.
+void say_refused_move(Session& session, int pit);
+// Marks the hinted column of the side to move until the next input.
+void mark_hint(Session& session, int column);
+// The next thing the player does on the board ends what was only for a moment: the notice and the
+// hint's mark go, and the screen is drawn again at the next pass when one of them was shown. A
+// button the board has no use for (SELECT, A, up, down, the volume) changes nothing, nor does a
+// finger until it is lifted.
+void clear_feedback_at_input(Session& session, const InputEvent& ev);
+// Called before the loop waits for input: while a notice is shown and the player does nothing,
+// rests between polls as the waiting board does until the notice's moment is over; true when it
+// went (the screen is to be drawn again), false as soon as there is input for the loop to take.
+bool wait_for_notice_to_go(Session& session);

@@ -1,0 +1,29 @@
+// What the game screen shows besides the position and its pictures, as the app hands it to the
+// drawing: the settings the game is played by, the notice of the moment, the pit a hint marked
+// and, while two computers wait to play again, the seconds left.
+#pragma once
+
+#include <cstdint>
+
+#include "display/control_names.h"
+
+// The notices a player reads under the score for a moment.
+constexpr int32_t NOTICE_NONE = 0;
+constexpr int32_t NOTICE_EMPTY_PIT = 1;
+constexpr int32_t NOTICE_MUST_FEED = 2;
+
+// No pit marked by a hint.
+constexpr int32_t NO_HINT = -1;
+// An end that waits for the player rather than counting down.
+constexpr int32_t NO_COUNTDOWN = -1;
+
+struct BoardScene {
+  int32_t game_mode;          // GAME_MODE_*
+  int32_t game_rules;         // RULES_AWARI, any other value Bantoro
+  int32_t level;              // the computer's depth, which the hint plays at too
+  int32_t notice;             // NOTICE_*
+  int32_t hinted_column;      // the column of the side to move that a hint marked, or NO_HINT
+  int32_t next_game_seconds;  // the seconds until two computers play again, or NO_COUNTDOWN
+  // The machine whose controls the end panel names.
+  Controls controls = GAME_CONTROLS;
+};
