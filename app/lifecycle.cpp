@@ -8,6 +8,7 @@
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
+#include "display/screenshot.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 
@@ -58,6 +59,9 @@ void run(const Storage& storage) {
     std::fprintf(stderr, "unable to start the video: %s\n", platform_error());
     quit(1);
   }
+  // A screenshot cut short by a kill or a power cut left its temporary file, which holds no
+  // number; init_settings clears the settings save's in the same way.
+  remove_interrupted_screenshots(session.storage);
   init_settings(session.storage, &session.active_settings);
   start_new_game(session.active_settings, &session.game_state);
   main_loop(session);
