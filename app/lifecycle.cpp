@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/logs.h"
 #include "app/main_loop.h"
 #include "app/quit.h"
 #include "app/session.h"
@@ -56,7 +57,9 @@ void run(const Storage& storage) {
   install_window_closed_action(&session);
   if (!init_video(&session.input, session.storage)) {
     // Nothing can be shown without a screen: say why and leave.
-    std::fprintf(stderr, "unable to start the video: %s\n", platform_error());
+    char reason[512];
+    std::snprintf(reason, sizeof reason, "unable to start the video: %s\n", platform_error());
+    tell_fatal_reason(reason);
     quit(1);
   }
   // A screenshot cut short by a kill or a power cut left its temporary file, which holds no

@@ -1,6 +1,7 @@
 #include "app/turns.h"
 
 #include "ai/computer_player.h"
+#include "app/logs.h"
 #include "app/quit.h"
 #include "app/session.h"
 #include "display/board_view.h"
@@ -24,12 +25,14 @@ void draw_game_over_text() {
 }
 
 // A board drawn without its pictures cannot be played on. The reason is already on standard
-// error; on the console nobody reads that, so it stays on the screen for a few seconds first.
+// error; it is told on the terminal too, and since on the console nobody reads either, it stays
+// on the screen for a few seconds first.
 void draw_board_or_quit(Session& session, const GameState& game) {
   if (draw_board_and_status(&session.board_pictures, session.storage, game,
                             session.active_settings.game_mode)) {
     return;
   }
+  tell_terminal(session.board_pictures.failure_reason);
   show_fatal_error(session.board_pictures.failure_reason);
   quit(1);
 }
