@@ -60,9 +60,10 @@ int main(int argc, char** argv) {
   // Before anything of the folder is touched: a second game would take the first one's save for
   // an interrupted one and write over its logs.
   if (!lock_player_folder(storage)) {
-    std::fputs("bantoro: another game is running in this folder; only one can use its files at a "
-               "time\n",
-               stderr);
+    std::fputs(
+        "bantoro: another game is running in this folder; only one can use its files at a "
+        "time\n",
+        stderr);
     platform_hand_over_to_launcher();
     return 1;
   }

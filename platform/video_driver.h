@@ -10,9 +10,9 @@
 // The drivers the game tries, in this order, when SDL_VIDEODRIVER names none: those of SDL 1.2
 // builds for Linux and for the handhelds' own ports that show a picture on a screen or in a
 // window.
-constexpr const char* SHOWING_VIDEO_DRIVERS[] = {"x11",   "fbcon",   "directfb", "GP2X",
-                                                 "omapdss", "svgalib", "ggi",    "nanox",
-                                                 "wscons", "ps2gs",  "ps3"};
+constexpr const char* SHOWING_VIDEO_DRIVERS[] = {"x11",     "fbcon",   "directfb", "GP2X",
+                                                 "omapdss", "svgalib", "ggi",      "nanox",
+                                                 "wscons",  "ps2gs",   "ps3"};
 constexpr size_t SHOWING_VIDEO_DRIVER_COUNT =
     sizeof SHOWING_VIDEO_DRIVERS / sizeof SHOWING_VIDEO_DRIVERS[0];
 

@@ -88,10 +88,10 @@ TEST_F(NumberedFileTest, ANumberTakenWhileTheFileIsWrittenSendsItToTheNext) {
 // The clean-up at start takes the temporary files of the series and the empty files an older
 // version left under a number; every other entry stays.
 TEST_F(NumberedFileTest, TheCleanUpTakesOnlyWhatAnInterruptedFileLeft) {
-  for (const char* name : {"scr/.bantoro-screenshot_0.png.a1B2c3",
-                           "scr/.bantoro-screenshot_12.png.ZZ99zz", "scr/screenshot_1.png",
-                           "scr/.bantoro-notes.txt.a1B2c3", "scr/screenshot_03.png",
-                           "scr/screenshot_4.png.bak", "scr/empty.png"})
+  for (const char* name :
+       {"scr/.bantoro-screenshot_0.png.a1B2c3", "scr/.bantoro-screenshot_12.png.ZZ99zz",
+        "scr/screenshot_1.png", "scr/.bantoro-notes.txt.a1B2c3", "scr/screenshot_03.png",
+        "scr/screenshot_4.png.bak", "scr/empty.png"})
     write_text_file(name, "");
   write_text_file("scr/screenshot_2.png", "a picture");
   ASSERT_EQ(mkdir("scr/.bantoro-screenshot_5.png.DIRECT", 0755), 0);

@@ -146,8 +146,8 @@ TEST_F(OpenFileTest, ANamedPipeIsNeverOpened) {
 
 struct WholeCase {
   const char* name;
-  size_t bytes;   // the file's size
-  bool is_read;   // within the limit of 100
+  size_t bytes;  // the file's size
+  bool is_read;  // within the limit of 100
 };
 
 class WholeRead : public OpenFileTest, public ::testing::WithParamInterface<WholeCase> {};
@@ -172,7 +172,7 @@ struct OwnCase {
   const char* name;
   void (*prepare)();  // puts something under NAME
   bool opens;
-  void (*check)();    // a refused name is still what it was
+  void (*check)();  // a refused name is still what it was
 };
 
 class OwnFileTable : public OpenFileTest, public ::testing::WithParamInterface<OwnCase> {};
