@@ -6,10 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# GoogleTest for the unit tests; Xvfb, xdotool and Python for the end-to-end tests; the X fonts
-# and pcf2bdf for the glyph table's check; clang and its runtimes (libFuzzer, the sanitizers),
-# through Debian's unversioned names, for the fuzzing run.
-TEST_PACKAGES=(libgtest-dev xvfb xdotool python3 xfonts-base pcf2bdf clang libclang-rt-dev)
+# GoogleTest for the unit tests; Xvfb, xdotool, Python and strace (which shows that the desktop
+# game hands over to no console menu) for the end-to-end tests; the X fonts and pcf2bdf for the
+# glyph table's check; clang and its runtimes (libFuzzer, the sanitizers), through Debian's
+# unversioned names, for the fuzzing run.
+TEST_PACKAGES=(libgtest-dev xvfb xdotool python3 strace xfonts-base pcf2bdf clang libclang-rt-dev)
 
 source ./play.sh
 install_missing_packages "${TEST_PACKAGES[@]}"

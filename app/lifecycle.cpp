@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/logs.h"
 #include "app/main_loop.h"
 #include "app/quit.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
+#include "display/screenshot.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 
@@ -55,9 +57,14 @@ void run(const Storage& storage) {
   install_window_closed_action(&session);
   if (!init_video(&session.input, session.storage)) {
     // Nothing can be shown without a screen: say why and leave.
-    std::fprintf(stderr, "unable to start the video: %s\n", platform_error());
+    char reason[512];
+    std::snprintf(reason, sizeof reason, "unable to start the video: %s\n", platform_error());
+    tell_fatal_reason(reason);
     quit(1);
   }
+  // A screenshot cut short by a kill or a power cut left its temporary file, which holds no
+  // number; init_settings clears the settings save's in the same way.
+  remove_interrupted_screenshots(session.storage);
   init_settings(session.storage, &session.active_settings);
   start_new_game(session.active_settings, &session.game_state);
   main_loop(session);

@@ -1,47 +1,52 @@
 #include "app/logs.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "platform/process.h"
+#include "storage/open_file.h"
 
 namespace {
 
-constexpr long FATAL_TEXT_MAX = 512;
-
-// The paths the logs were opened at. atexit calls the exit handler with nothing, and a fatal end
-// may come from any depth of the game, so the paths are kept here, set once at start-up.
-struct LogPaths {
-  char out[STORAGE_PATH_SIZE];
-  char err[STORAGE_PATH_SIZE];
+// One log as this run opened it: its path, and the file it made its own there.
+struct LogFile {
+  char path[STORAGE_PATH_SIZE];
+  bool is_own;
+  OwnFile file;
 };
-LogPaths log_paths{};
 
-// A log that stayed empty is removed; one that cannot be opened, or holds something, stays.
-void remove_if_empty(const char* path) {
-  if (path[0] == '\0') return;
-  FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return;
-  int first = std::fgetc(file);
-  std::fclose(file);
-  if (first == EOF) std::remove(path);
+// The logs as this run opened them. atexit calls the exit handler with nothing, and a fatal end
+// may come from any depth of the game, so they are kept here, set once at start-up.
+struct Logs {
+  LogFile out;
+  LogFile err;
+};
+Logs logs{};
+
+// Points `stream` (whose descriptor is `target`) at the log, when the log is the game's to write.
+void redirect(LogFile* log, FILE* stream, int target) {
+  log->is_own = false;
+  if (log->path[0] == '\0' || !open_own_file(log->path, &log->file)) return;
+  std::fflush(stream);
+  log->is_own = dup2(log->file.fd, target) >= 0;
+  close(log->file.fd);
 }
 
 }  // namespace
 
-void remember_log_paths(const Storage& storage) {
-  // A path that does not fit is left empty: no log is opened or removed under a cut name.
-  player_file_path(storage, PlayerFile::STDOUT_LOG, log_paths.out, sizeof log_paths.out);
-  player_file_path(storage, PlayerFile::STDERR_LOG, log_paths.err, sizeof log_paths.err);
-}
-
 void redirect_logs(const Storage& storage) {
-  remember_log_paths(storage);
-  if (log_paths.out[0] == '\0' || std::freopen(log_paths.out, "w", stdout) == nullptr) {
-    // Without the log the game still runs; there is nowhere to say so.
+  // A path that does not fit is left empty: no log is opened or removed under a cut name.
+  if (!player_file_path(storage, PlayerFile::STDOUT_LOG, logs.out.path, sizeof logs.out.path)) {
+    logs.out.path[0] = '\0';
   }
-  if (log_paths.err[0] == '\0' || std::freopen(log_paths.err, "w", stderr) == nullptr) {
+  if (!player_file_path(storage, PlayerFile::STDERR_LOG, logs.err.path, sizeof logs.err.path)) {
+    logs.err.path[0] = '\0';
   }
+  redirect(&logs.out, stdout, STDOUT_FILENO);
+  redirect(&logs.err, stderr, STDERR_FILENO);
   std::setvbuf(stdout, nullptr, _IOLBF, 8192);
   std::setbuf(stderr, nullptr);
 }
@@ -49,23 +54,15 @@ void redirect_logs(const Storage& storage) {
 void exit_handler() {
   std::fclose(stdout);
   std::fclose(stderr);
-  remove_if_empty(log_paths.out);
-  remove_if_empty(log_paths.err);
+  if (logs.out.is_own) remove_own_file_if_empty(logs.out.path, logs.out.file);
+  if (logs.err.is_own) remove_own_file_if_empty(logs.err.path, logs.err.file);
   platform_hand_over_to_launcher();
 }
 
-void tell_terminal_of_fatal_error() {
+void tell_fatal_reason(const char* reason) {
+  std::fputs(reason, stderr);
   std::fflush(stderr);
-  if (log_paths.err[0] == '\0') return;
-  FILE* log = std::fopen(log_paths.err, "rb");
-  if (log == nullptr) return;
-  // The reason is the log's last line; a few hundred bytes hold it.
-  char text[FATAL_TEXT_MAX];
-  if (std::fseek(log, 0, SEEK_END) == 0) {
-    const long length = std::ftell(log);
-    std::fseek(log, length > FATAL_TEXT_MAX ? length - FATAL_TEXT_MAX : 0, SEEK_SET);
-  }
-  const size_t read = std::fread(text, 1, sizeof text, log);
-  std::fclose(log);
-  platform_tell_terminal(text, read);
+  tell_terminal(reason);
 }
+
+void tell_terminal(const char* reason) { platform_tell_terminal(reason, std::strlen(reason)); }

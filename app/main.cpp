@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/process.h"
 #include "platform/video.h"
+#include "storage/folder_lock.h"
 #include "storage/storage.h"
 
 namespace {
@@ -58,6 +59,16 @@ int main(int argc, char** argv) {
   Storage storage = run_folder_storage();
   if (!start_in_run_folder(storage)) {
     // On the console its menu takes over again; elsewhere the hand-over returns.
+    platform_hand_over_to_launcher();
+    return 1;
+  }
+  // Before anything of the folder is touched: a second game would take the first one's save for
+  // an interrupted one and write over its logs.
+  if (!lock_player_folder(storage)) {
+    std::fputs(
+        "bantoro: another game is running in this folder; only one can use its files at a "
+        "time\n",
+        stderr);
     platform_hand_over_to_launcher();
     return 1;
   }

@@ -1,7 +1,6 @@
-// The only way out of the game once it runs: stop the machine's video and end the process; a
-// fatal end is told on the terminal the game was started from as well.
+// The only way out of the game once it runs: stop the machine's video and end the process.
 #pragma once
 
-// Stops the machine's video, then exits with the status; for a status other than 0 the end of
-// "stderr.txt", which says why, is told on the terminal the game was started from as well.
+// Stops the machine's video, then exits with the status. A fatal end's reason has been told by
+// then (app/logs.h, tell_fatal_reason).
 [[noreturn]] void quit(int status);

@@ -3,6 +3,7 @@
 #include "ai/computer_player.h"
 #include "app/feedback.h"
 #include "app/game_end.h"
+#include "app/logs.h"
 #include "app/quit.h"
 #include "app/session.h"
 #include "display/board_view.h"
@@ -16,11 +17,13 @@
 namespace {
 
 // A board drawn without its pictures cannot be played on. The reason is already on standard
-// error; on the console nobody reads that, so it stays on the screen for a few seconds first.
+// error; it is told on the terminal too, and since on the console nobody reads either, it stays
+// on the screen for a few seconds first.
 void draw_board_or_quit(Session& session, const GameState& game) {
   if (draw_board_and_status(&session.board_pictures, session.storage, game, board_scene(session))) {
     return;
   }
+  tell_terminal(session.board_pictures.failure_reason);
   show_fatal_error(session.board_pictures.failure_reason);
   quit(1);
 }

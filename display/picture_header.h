@@ -1,7 +1,10 @@
-// A look at a PNG file's header before it is decoded, so that a picture far larger than the
-// screen is never decoded into memory the console does not have.
+// A look at a picture file before it is decoded, so that no file, whatever it holds and whatever
+// it is named, is ever decoded into memory the console does not have. The game ships PNG files
+// only and decodes nothing else: SDL_image would decode a JPEG, a GIF or a BMP by its content
+// whatever its name, and each format tells its size its own way.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 struct SDL_Surface;
@@ -9,9 +12,17 @@ struct SDL_Surface;
 // The largest picture decoded: four screens' worth of pixels. Only the top-left 320 x 240 of
 // any picture is ever shown.
 constexpr uint64_t MAX_PICTURE_PIXELS = 4ull * 320 * 240;
+// The largest picture file read: a PNG of MAX_PICTURE_PIXELS holds less unless it is of noise in
+// 16 bits a channel. The game's own are a few kilobytes.
+constexpr size_t MAX_PICTURE_FILE_BYTES = 2 * 1024 * 1024;
 
+// The width and height a PNG's header (its IHDR chunk, which the format puts first) gives;
+// false when the bytes do not begin as a PNG does.
+bool read_png_size(const unsigned char* bytes, size_t length, uint64_t* width, uint64_t* height);
 // Whether the file is a PNG whose header gives more than MAX_PICTURE_PIXELS pixels; false
-// otherwise, also for a file that is no PNG, which the decoder then judges.
+// otherwise, also for a file that is no PNG (which load_picture refuses all the same).
 bool is_picture_too_large(const char* path);
-// IMG_Load of the file, or null without decoding it when it is too large.
+// The PNG picture at `path`, decoded; null without decoding anything for a file that is not a
+// regular file, holds more than MAX_PICTURE_FILE_BYTES, is not a PNG, or whose header gives no
+// pixels or more than MAX_PICTURE_PIXELS. The file is read once, and decoded from those bytes.
 SDL_Surface* load_picture(const char* path);

@@ -7,6 +7,7 @@
 
 #include "display/draw.h"
 #include "display/picture_header.h"
+#include "storage/open_file.h"
 #include "storage/storage.h"
 
 namespace {
@@ -52,13 +53,6 @@ void free_surface(SDL_Surface*& slot) {
   if (slot == nullptr) return;
   SDL_FreeSurface(slot);
   slot = nullptr;
-}
-
-bool is_readable(const char* path) {
-  FILE* file = std::fopen(path, "rb");
-  if (file == nullptr) return false;
-  std::fclose(file);
-  return true;
 }
 
 void say_missing(BoardPictures* pictures, const char* what) {
@@ -196,7 +190,7 @@ int count_missing_pictures(const Storage& storage, char* first_missing, size_t s
     }
     char path[STORAGE_PATH_SIZE];
     data_path(storage, name, path, sizeof path);
-    if (is_readable(path)) continue;
+    if (is_readable_regular_file(path)) continue;
     if (missing++ == 0) std::snprintf(first_missing, size, "%s", name);
   }
   return missing;

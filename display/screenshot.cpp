@@ -83,8 +83,13 @@ bool save_screenshot(const Storage& storage, int32_t* next_number, int32_t* numb
   NumberedFile shot;
   if (!create_numbered_file(storage, screenshot_path, next_number, &shot)) return false;
   const bool written = write_screen_png(shot.stream);
+  const bool saved = close_numbered_file(&shot, written, next_number);
   *number = shot.number;
-  return close_numbered_file(&shot, written, next_number);
+  return saved;
+}
+
+void remove_interrupted_screenshots(const Storage& storage) {
+  remove_interrupted_numbered_files(storage, screenshot_path);
 }
 
 bool write_screen_png(FILE* file) {

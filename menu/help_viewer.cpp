@@ -3,8 +3,6 @@
 // them, moved by the stick and by touch.
 #include "menu/help_viewer.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +10,7 @@
 #include "display/pictures.h"
 #include "input/input.h"
 #include "menu/help_text.h"
+#include "storage/open_file.h"
 
 namespace {
 
@@ -32,17 +31,11 @@ void forget_lines(HelpPager* help) {
   help->line_count = 0;
 }
 
-// The help file, when it is one: a folder of that name opens too, and would show a blank page
-// where the player should read that there is no help.
+// The help file, when it is one: a folder of that name would show a blank page where the player
+// should read that there is no help, and a named pipe would stop the menu for good.
 FILE* open_help_file(const char* path) {
-  FILE* file = std::fopen(path, "r");
-  if (file == nullptr) return nullptr;
-  struct stat info;
-  if (fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-    std::fclose(file);
-    return nullptr;
-  }
-  return file;
+  FILE* file = nullptr;
+  return open_regular_file(path, &file) ? file : nullptr;
 }
 
 void load_help_file(HelpPager* help, const char* path) {

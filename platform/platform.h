@@ -84,6 +84,6 @@ void platform_shut_down();
 // Called when the video cannot start: the machine's reason (video_sdl.cpp).
 const char* platform_error();
 
-// Called by exit_handler: changes to the console's system folder and executes its launcher.
-// Returns only when that fails, as it does everywhere but on the console.
+// Called by exit_handler: on the console build, changes to the console's system folder and
+// executes its launcher, returning only when that fails; the desktop build does nothing.
 void platform_hand_over_to_launcher();

@@ -64,9 +64,12 @@ void platform_delay_ms(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
 void platform_sleep_s(uint32_t seconds) { sleep(seconds); }
 
+// Only the console has a menu to go back to; a desktop game just ends.
 void platform_hand_over_to_launcher() {
+#ifdef BANTORO_CONSOLE
   if (chdir("/usr/gp2x") != 0) {
-    // Off the console the folder is missing; the launcher is looked for all the same.
+    // A console without the folder: the launcher is looked for all the same.
   }
   execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));
+#endif
 }

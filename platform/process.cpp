@@ -1,6 +1,8 @@
 // The process's folders and its terminal, with libc.
 #include "platform/process.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -32,12 +34,20 @@ bool platform_change_folder(const char* folder) { return chdir(folder) == 0; }
 
 bool platform_keep_terminal() {
   platform_forget_terminal();
-  terminal_fd = dup(STDERR_FILENO);
+  // Not inherited by the console's menu, which the exit hands over to.
+  terminal_fd = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
   return terminal_fd >= 0;
 }
 
 void platform_tell_terminal(const char* text, size_t length) {
   if (terminal_fd < 0) return;
+  // Standard error still leads to the terminal (its log could not be made): the caller's own
+  // line on standard error has told it already.
+  struct stat terminal;
+  struct stat error;
+  if (fstat(terminal_fd, &terminal) == 0 && fstat(STDERR_FILENO, &error) == 0 &&
+      terminal.st_dev == error.st_dev && terminal.st_ino == error.st_ino)
+    return;
   while (length > 0) {
     const ssize_t written = write(terminal_fd, text, length);
     if (written <= 0) return;

@@ -15,7 +15,8 @@ bool platform_change_folder(const char* folder);
 // so a fatal error can still be told there. true when done, false when there is none
 // to keep.
 bool platform_keep_terminal();
-// Called when the game ends on a fatal error: writes the text to the kept terminal, if any.
+// Called when the game ends on a fatal error: writes the text to the kept terminal, if any, unless
+// standard error leads there still (the caller writes the text to standard error too).
 void platform_tell_terminal(const char* text, size_t length);
 // Forgets the kept terminal (closing it), as at program start.
 void platform_forget_terminal();

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/scale.h"
+#include "platform/video_driver.h"
 #include "platform/video.h"
 #include "platform/window_colours.h"
 
@@ -113,7 +114,7 @@ void set_video_options(const VideoOptions& options) { video.options = options; }
 #ifdef BANTORO_CONSOLE
 
 SDL_Surface* platform_open_video(int width, int height, int depth, SDL_Surface*) {
-  if (SDL_Init(SDL_INIT_FLAGS) < 0) return nullptr;
+  if (!start_sdl_video(SDL_INIT_FLAGS)) return nullptr;
   SDL_JoystickEventState(SDL_ENABLE);
   SDL_JoystickOpen(0);  // the console's own buttons
   video.window = SDL_SetVideoMode(width, height, depth, SDL_SWSURFACE);
@@ -135,7 +136,7 @@ void map_pointer_to_game(int*, int*) {}
 #else
 
 SDL_Surface* platform_open_video(int width, int height, int depth, SDL_Surface* icon) {
-  if (SDL_Init(SDL_INIT_FLAGS) < 0) return nullptr;
+  if (!start_sdl_video(SDL_INIT_FLAGS)) return nullptr;
   SDL_JoystickEventState(SDL_ENABLE);
   SDL_JoystickOpen(0);  // a desktop has none and plays by keys
   const SDL_VideoInfo* info = SDL_GetVideoInfo();

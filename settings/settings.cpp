@@ -2,6 +2,7 @@
 // menu's edits to the running game.
 #include "settings/settings.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,8 +13,14 @@
 
 namespace {
 
-// One read takes at most 511 characters; a longer line is handled as several lines.
-constexpr int LINE_BUFFER_SIZE = 512;
+// A line is read up to its first 511 characters; the rest of a longer line is skipped to its
+// end, so that no part of one line is ever taken for a line of its own.
+constexpr size_t LINE_BUFFER_SIZE = 512;
+// The most read of the file: far beyond any settings file, and read in a fraction of a second
+// even from the console's card. The game's own file is five short lines.
+constexpr size_t MAX_SETTINGS_BYTES = 2 * 1024 * 1024;
+// Some editors begin a UTF-8 file with this mark; it is no part of the first line.
+constexpr unsigned char BYTE_ORDER_MARK[3] = {0xEF, 0xBB, 0xBF};
 
 int32_t clamp_long(long value, int32_t low, int32_t high) {
   if (value < low) return low;
@@ -55,6 +62,63 @@ void step_in_range(int32_t& value, int direction, int32_t low, int32_t high) {
   }
 }
 
+// Cuts the file's bytes into lines as they come, in pieces of any size, and stores each line's
+// setting: the file and a copy of it in memory read alike.
+struct SettingsText {
+  Settings* settings;
+  // The line so far, up to its first 511 characters; the rest of a longer line is dropped.
+  char line[LINE_BUFFER_SIZE];
+  size_t length;
+  // How much of a byte-order mark the file has begun with so far; SIZE_MAX once the start is
+  // past (the mark was whole, or was not one).
+  size_t mark_seen;
+};
+
+SettingsText start_text(Settings* settings) { return SettingsText{settings, "", 0, 0}; }
+
+void end_line(SettingsText* text) {
+  text->line[text->length] = '\0';
+  read_setting_line(text->settings, text->line);
+  text->length = 0;
+}
+
+void add_byte(SettingsText* text, char c) {
+  if (c == '\n') {
+    end_line(text);
+  } else if (text->length < sizeof text->line - 1) {
+    text->line[text->length++] = c;
+  }
+}
+
+// What looked like the start of a byte-order mark was not one: it is text.
+void give_back_mark(SettingsText* text) {
+  const size_t seen = text->mark_seen;
+  text->mark_seen = SIZE_MAX;
+  for (size_t k = 0; k < seen && seen != SIZE_MAX; ++k) {
+    add_byte(text, static_cast<char>(BYTE_ORDER_MARK[k]));
+  }
+}
+
+void add_bytes(SettingsText* text, const char* bytes, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (text->mark_seen != SIZE_MAX) {
+      if (static_cast<unsigned char>(bytes[i]) == BYTE_ORDER_MARK[text->mark_seen]) {
+        if (++text->mark_seen == sizeof BYTE_ORDER_MARK) text->mark_seen = SIZE_MAX;
+        continue;
+      }
+      give_back_mark(text);
+    }
+    add_byte(text, bytes[i]);
+  }
+}
+
+// The last line, which may lack its line feed; not when the text was cut at MAX_SETTINGS_BYTES,
+// where its last line may be cut anywhere.
+void finish(SettingsText* text, bool whole) {
+  give_back_mark(text);
+  if (text->length > 0 && whole) end_line(text);
+}
+
 }  // namespace
 
 void init_settings(const Storage& storage, Settings* active) {
@@ -73,25 +137,25 @@ void load_settings(const Storage& storage, Settings* settings) {
   if (!player_file_path(storage, PlayerFile::SETTINGS, path, sizeof path)) return;
   FILE* file = nullptr;
   if (!open_regular_file(path, &file)) return;
-  char line[LINE_BUFFER_SIZE];
-  while (std::fgets(line, sizeof line, file) != nullptr) read_setting_line(settings, line);
+  SettingsText text = start_text(settings);
+  char block[4096];
+  size_t read = 0;
+  while (read < MAX_SETTINGS_BYTES) {
+    const size_t wanted =
+        MAX_SETTINGS_BYTES - read < sizeof block ? MAX_SETTINGS_BYTES - read : sizeof block;
+    const size_t got = std::fread(block, 1, wanted, file);
+    if (got == 0) break;
+    add_bytes(&text, block, got);
+    read += got;
+  }
   std::fclose(file);
+  finish(&text, read < MAX_SETTINGS_BYTES);
 }
 
 void parse_settings(Settings* settings, const char* text, size_t length) {
-  // Cut as fgets cuts the file: up to a line feed, at most one byte less than the buffer.
-  char line[LINE_BUFFER_SIZE];
-  size_t at = 0;
-  while (at < length) {
-    size_t n = 0;
-    while (at < length && n < sizeof line - 1) {
-      const char c = text[at++];
-      line[n++] = c;
-      if (c == '\n') break;
-    }
-    line[n] = '\0';
-    read_setting_line(settings, line);
-  }
+  SettingsText reader = start_text(settings);
+  add_bytes(&reader, text, length < MAX_SETTINGS_BYTES ? length : MAX_SETTINGS_BYTES);
+  finish(&reader, length <= MAX_SETTINGS_BYTES);
 }
 
 bool save_settings(const Storage& storage, const Settings& settings) {
@@ -111,7 +175,8 @@ bool save_settings(const Storage& storage, const Settings& settings) {
 }
 
 void step_game_mode(Settings* settings, int direction) {
-  step_in_range(settings->game_mode, direction, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER);
+  step_in_range(settings->game_mode, direction, GAME_MODE_HUMAN_VS_COMPUTER,
+                GAME_MODE_COMPUTER_VS_COMPUTER);
 }
 
 void toggle_game_rules(Settings* settings) {

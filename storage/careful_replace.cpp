@@ -2,7 +2,6 @@
 // folder allows it, an undoable write in place where it does not.
 #include "storage/careful_replace.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <stdlib.h>
@@ -14,6 +13,8 @@
 #include <cstring>
 #include <vector>
 
+#include "storage/temporary_files.h"
+
 namespace {
 
 // The old content of a file written in place is held in memory to undo a failed write; a
@@ -21,32 +22,10 @@ namespace {
 // rewrite in place.
 constexpr off_t MAX_IN_PLACE_BYTES = 64 * 1024;
 constexpr int MAX_LINK_HOPS = 16;
-// mkstemp's six characters after the file's own name and a dot.
-constexpr const char* TEMP_SUFFIX = ".XXXXXX";
-constexpr size_t TEMP_LETTERS = 6;
-
 enum class TempWrite { WRITTEN, FAILED, REFUSED };
 
 void pause_if_asked(ReplacePause pause) {
   if (pause != nullptr) pause();
-}
-
-// The folder part of path, "." when it has none.
-void folder_of(const char* path, char* folder, size_t size) {
-  const char* slash = std::strrchr(path, '/');
-  if (slash == nullptr) {
-    std::snprintf(folder, size, ".");
-  } else if (slash == path) {
-    std::snprintf(folder, size, "/");
-  } else {
-    std::snprintf(folder, size, "%.*s", static_cast<int>(slash - path), path);
-  }
-}
-
-// The last part of path: the file's own name.
-const char* name_of(const char* path) {
-  const char* slash = std::strrchr(path, '/');
-  return slash == nullptr ? path : slash + 1;
 }
 
 // The file that path names once its symbolic links are followed, whether or not it exists; false
@@ -98,18 +77,12 @@ bool read_all(int fd, std::vector<char>* bytes, off_t length) {
   return true;
 }
 
-// The permissions a newly created file gets, as fopen would give it.
-mode_t new_file_mode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
-
 // Writes the text over the file where it lies. While the new text is shorter than the old, its
 // tail is first filled with a comment line, so that an interruption before the file is cut to
 // length leaves the new lines and a line the readers skip, never old lines after new ones.
 bool write_in_place(const char* target, const char* text, size_t length, ReplacePause pause) {
-  const int fd = open(target, O_RDWR);
+  // The target is a regular file the links led to; nothing else is written in place.
+  const int fd = open(target, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info;
   std::vector<char> old;
@@ -148,10 +121,8 @@ TempWrite write_through_temp(const char* target, const char* name, const char* t
   char folder[PATH_MAX];
   folder_of(target, folder, sizeof folder);
   char temp[PATH_MAX];
-  if (std::snprintf(temp, sizeof temp, "%s/%s%s", folder, name, TEMP_SUFFIX) >=
-      static_cast<int>(sizeof temp))
-    return TempWrite::FAILED;
-  const int fd = mkstemp(temp);
+  const int fd = create_temporary_file(folder, name, temp, sizeof temp);
+  if (fd < 0 && temp[0] == '\0') return TempWrite::FAILED;
   if (fd < 0) return TempWrite::REFUSED;
   // The player's file stays theirs. Where the process may not give the owner (it is not root),
   // or the medium keeps no modes (the console's FAT card), the file is still saved.
@@ -179,31 +150,8 @@ TempWrite write_through_temp(const char* target, const char* name, const char* t
   return TempWrite::WRITTEN;
 }
 
-// Whether `entry` is what mkstemp makes of `name` and TEMP_SUFFIX.
-bool is_temp_name(const char* entry, const char* name) {
-  const size_t prefix = std::strlen(name);
-  if (std::strlen(entry) != prefix + 1 + TEMP_LETTERS || std::strncmp(entry, name, prefix) != 0 ||
-      entry[prefix] != '.')
-    return false;
-  for (const char* c = entry + prefix + 1; *c != '\0'; ++c) {
-    const bool letter_or_digit =
-        (*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9');
-    if (!letter_or_digit) return false;
-  }
-  return true;
-}
-
-void remove_temp_files_in(const char* folder, const char* name) {
-  DIR* dir = opendir(folder);
-  if (dir == nullptr) return;
-  while (const dirent* entry = readdir(dir)) {
-    if (!is_temp_name(entry->d_name, name)) continue;
-    char path[PATH_MAX];
-    std::snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
-    struct stat info;
-    if (lstat(path, &info) == 0 && S_ISREG(info.st_mode)) unlink(path);
-  }
-  closedir(dir);
+bool is_for_the_same_name(const char* name, const void* wanted) {
+  return std::strcmp(name, static_cast<const char*>(wanted)) == 0;
 }
 
 }  // namespace
@@ -228,7 +176,7 @@ void remove_interrupted_replacements(const char* path) {
   const char* name = name_of(path);
   char folder[PATH_MAX];
   folder_of(path, folder, sizeof folder);
-  remove_temp_files_in(folder, name);
+  remove_temporary_files(folder, is_for_the_same_name, name);
   char target[PATH_MAX];
   if (!follow_links(path, target, sizeof target)) return;
   char target_folder[PATH_MAX];
@@ -237,5 +185,5 @@ void remove_interrupted_replacements(const char* path) {
   if (stat(folder, &a) == 0 && stat(target_folder, &b) == 0 && a.st_dev == b.st_dev &&
       a.st_ino == b.st_ino)
     return;
-  remove_temp_files_in(target_folder, name);
+  remove_temporary_files(target_folder, is_for_the_same_name, name);
 }

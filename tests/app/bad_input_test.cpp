@@ -1,18 +1,17 @@
-// Bad input, tried as a hostile player would: settings files, help files, pictures and the
-// screenshot folder in every shape that can go wrong, through the game's real loaders and
-// writers on files in a temporary folder. Each row says what the player sees and checks that no
-// file was lost, truncated or left behind.
+// Bad input, tried as a hostile player would: settings files and help files in every shape that
+// can go wrong, through the game's real loaders and writers on files in a temporary folder. Each
+// row says what the player sees and checks that no file was lost, truncated or left behind. The
+// pictures and the screenshots have their rows in bad_input_pictures_test.cpp, the logs and the
+// fatal reasons in bad_input_logs_test.cpp.
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -20,13 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "app/feedback.h"
-#include "app/main_loop.h"
 #include "app/session.h"
-#include "display/board_view.h"
-#include "display/draw.h"
-#include "display/pictures.h"
-#include "display/screenshot.h"
 #include "menu/help_viewer.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
@@ -60,40 +53,11 @@ const Settings OLD = {0, 0, 7, 4};
 const char* const SAVED_TEXT = "File saved !";
 const char* const REFUSED_TEXT = "Can't save file !";
 
-template <typename Case>
-std::string case_name(const ::testing::TestParamInfo<Case>& info) {
-  return info.param.name;
-}
-
 // A failing row is reported by its name, not by its bytes.
 struct SettingsCase;
 struct HelpCase;
-struct PictureRole;
-struct PictureKind;
-struct ScreenshotCase;
-template <typename Case>
-void print_row(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
 void PrintTo(const SettingsCase& c, std::ostream* os);
 void PrintTo(const HelpCase& c, std::ostream* os);
-void PrintTo(const PictureRole& c, std::ostream* os);
-void PrintTo(const PictureKind& c, std::ostream* os);
-void PrintTo(const ScreenshotCase& c, std::ostream* os);
-
-class BadInput : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_all_state();
-    open_test_screen();
-    script::set_time_limit_ms(60000);
-  }
-  void TearDown() override {
-    if (chdir(folder_.path().c_str()) != 0) std::perror("chdir");
-    for (const char* mounted : {"medium", "scr"}) umount(mounted);
-  }
-  TempFolder folder_;
-};
 
 // ---- the settings file ----
 
@@ -345,24 +309,69 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(start_up(), SAVED);
                        EXPECT_EQ(entries(), std::vector<std::string>{CFG});
                      }},
+        // An editor's byte-order mark is no part of the first line.
+        SettingsCase{"ByteOrderMark",
+                     [] {
+                       write_text_file(CFG,
+                                       "\xef\xbb\xbf"
+                                       "bantoro_level=5\nbantoro_init_stones=6\n");
+                     },
+                     {0, 0, 5, 6},
+                     Save::AS_ROOT,
+                     SAVED_TEXT,
+                     expect_saved_and_alone},
+        // A comment is a comment to its end, however long: its tail sets nothing.
+        SettingsCase{"CommentLongerThanARead",
+                     [] {
+                       write_text_file(CFG, "#" + std::string(510, ' ') +
+                                                "bantoro_level=9\nbantoro_init_stones=6\n");
+                     },
+                     {0, 0, 1, 6},
+                     Save::AS_ROOT,
+                     SAVED_TEXT,
+                     expect_saved_and_alone},
+        // The player keeps files of their own beside the link's target, named like the file.
+        SettingsCase{
+            "LinkIntoAFolderOfThePlayersOwnFiles",
+            [] {
+              fs::create_directory("mine");
+              write_text_file("mine/real.cfg", OLD_FILE);
+              for (const char* name : {"mine/bantoro.cfg.backup", "mine/bantoro.cfg.a1B2c3"})
+                write_text_file(name, "the player's");
+              symlink("mine/real.cfg", CFG);
+            },
+            OLD, Save::AS_ROOT, SAVED_TEXT,
+            [] {
+              EXPECT_EQ(read_text_file("mine/real.cfg"), SAVED_FILE);
+              EXPECT_EQ(entries("mine"),
+                        (std::vector<std::string>{"bantoro.cfg.a1B2c3", "bantoro.cfg.backup",
+                                                  "real.cfg"}));
+              for (const char* name : {"mine/bantoro.cfg.backup", "mine/bantoro.cfg.a1B2c3"})
+                EXPECT_EQ(read_text_file(name), "the player's");
+            }},
         SettingsCase{"OnlyTheGamesOwnTemporaryFilesAreRemoved",
                      [] {
                        write_old_file();
-                       for (const char* name : {"bantoro.cfg.bak", "bantoro.cfg.12345",
-                                                "bantoro.cfg.1234567", "bantoro.cfg.ab-cd_"})
+                       // Names a player may choose: "bantoro.cfg.backup" too is a dot and six
+                       // letters.
+                       for (const char* name :
+                            {"bantoro.cfg.bak", "bantoro.cfg.12345", "bantoro.cfg.1234567",
+                             "bantoro.cfg.ab-cd_", "bantoro.cfg.backup", "bantoro.cfg.a1B2c3"})
                          write_text_file(name, "the player's");
-                       fs::create_directory("bantoro.cfg.DIRECT");
-                       symlink("bantoro.cfg.bak", "bantoro.cfg.LINKED");
-                       write_text_file("bantoro.cfg.a1B2c3", "bantoro_level=2\n");
+                       write_text_file(".bantoro-bantoro.cfg.a1B2c3", "bantoro_level=2\n");
+                       fs::create_directory(".bantoro-bantoro.cfg.DIRECT");
+                       symlink("bantoro.cfg.bak", ".bantoro-bantoro.cfg.LINKED");
                      },
                      OLD, Save::NONE, nullptr,
                      [] {
-                       EXPECT_EQ(entries(), (std::vector<std::string>{
-                                                CFG, "bantoro.cfg.12345", "bantoro.cfg.1234567",
-                                                "bantoro.cfg.DIRECT", "bantoro.cfg.LINKED",
-                                                "bantoro.cfg.ab-cd_", "bantoro.cfg.bak"}));
+                       EXPECT_EQ(
+                           entries(),
+                           (std::vector<std::string>{
+                               ".bantoro-bantoro.cfg.DIRECT", ".bantoro-bantoro.cfg.LINKED", CFG,
+                               "bantoro.cfg.12345", "bantoro.cfg.1234567", "bantoro.cfg.a1B2c3",
+                               "bantoro.cfg.ab-cd_", "bantoro.cfg.backup", "bantoro.cfg.bak"}));
                      }}),
-    case_name<SettingsCase>);
+    row_name<SettingsCase>);
 
 // ---- the help file ----
 
@@ -404,6 +413,8 @@ INSTANTIATE_TEST_SUITE_P(
         HelpCase{"Empty", [] { write_text_file("help.txt", ""); }, 0, {}},
         HelpCase{
             "Directory", [] { fs::create_directory("help.txt"); }, 1, {"no help file found !"}},
+        // Opened the waiting way, a named pipe would stop the menu for good.
+        HelpCase{"NamedPipe", [] { mkfifo("help.txt", 0644); }, 1, {"no help file found !"}},
         HelpCase{"FiveThousandLines",
                  [] { write_text_file("help.txt", numbered(5000)); },
                  4096,
@@ -425,214 +436,9 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { write_text_file("help.txt", "R\xe8gles\nr\xc3\xa8gles\n"); },
                  2,
                  {"R\xe8gles", "r\xc3\xa8gles"}}),
-    case_name<HelpCase>);
-
-// ---- the pictures ----
-
-enum class Role { BOARD, HELP, BACKGROUND, SPLASH, STONE, ARROW };
-
-struct PictureKind {
-  const char* name;
-  PictureShape kind;
-  bool usable;  // the game shows it; otherwise it counts as missing
-};
-
-struct PictureRole {
-  const char* name;
-  Role role;
-  const char* path;
-};
-
-class PictureRow : public BadInput,
-                   public ::testing::WithParamInterface<std::tuple<PictureRole, PictureKind>> {};
-
-bool screen_is_black() {
-  for (int y = 0; y < SCREEN_HEIGHT; ++y)
-    for (int x = 0; x < SCREEN_WIDTH; ++x)
-      if (*pixel_address(x, y) != 0) return false;
-  return true;
-}
-
-TEST_P(PictureRow, ShowsItOrTreatsItAsMissing) {
-  const PictureRole& r = std::get<0>(GetParam());
-  const PictureKind& k = std::get<1>(GetParam());
-  install_run_files(folder_.path());
-  make_picture(r.path, k.kind);
-  const std::string before = file_exists(r.path) ? read_text_file(r.path) : "";
-  fill_screen(map_colour(0, 0, 255));
-  switch (r.role) {
-    case Role::BOARD:
-      load_board_pictures(&session.board_pictures, session.storage);
-      show_board_image(session.board_pictures);
-      EXPECT_EQ(session.board_pictures.board != nullptr, k.usable);
-      break;
-    case Role::HELP:
-      show_help_picture(&session.help.picture, session.storage);
-      EXPECT_EQ(session.help.picture.picture != nullptr, k.usable);
-      break;
-    case Role::BACKGROUND:
-      show_background_picture(&session.menu.background, session.storage);
-      EXPECT_EQ(session.menu.background.picture != nullptr, k.usable);
-      break;
-    case Role::SPLASH: {
-      FullScreenPicture splash;
-      show_splash_picture(&splash, test_session().storage);
-      free_full_screen_picture(&splash);
-      break;
-    }
-    case Role::STONE:
-    case Role::ARROW: {
-      GameState game;
-      new_game(&game, 4);
-      // A board without this picture cannot be played: the game ends with this line, on the
-      // screen and on standard error.
-      EXPECT_EQ(draw_board_and_status(&session.board_pictures, session.storage, game,
-                                      board_scene(session)),
-                k.usable ? 1 : 0);
-      const std::string reason = r.role == Role::STONE
-                                     ? std::string("unable to load ") + r.path + "\n"
-                                     : "unable to load up/down arrows png\n";
-      EXPECT_EQ(session.board_pictures.failure_reason, k.usable ? "" : reason);
-      break;
-    }
-  }
-  // A full-screen picture that counts as missing leaves a black screen.
-  if (r.role != Role::STONE && r.role != Role::ARROW) {
-    EXPECT_EQ(screen_is_black(), !k.usable);
-  }
-  EXPECT_EQ(file_exists(r.path) ? read_text_file(r.path) : "", before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PictureRow,
-    ::testing::Combine(
-        ::testing::Values(PictureRole{"Board", Role::BOARD, "./board.png"},
-                          PictureRole{"Help", Role::HELP, "./help.png"},
-                          PictureRole{"Background", Role::BACKGROUND, "./background.png"},
-                          PictureRole{"Splash", Role::SPLASH, "./splash.png"},
-                          PictureRole{"Stone", Role::STONE, "./images/stone03-50x50.png"},
-                          PictureRole{"Arrow", Role::ARROW, "./images/up-12x12.png"}),
-        ::testing::Values(PictureKind{"Missing", PictureShape::MISSING, false},
-                          PictureKind{"Empty", PictureShape::EMPTY, false},
-                          PictureKind{"Truncated", PictureShape::TRUNCATED, false},
-                          PictureKind{"NotAPng", PictureShape::NOT_A_PNG, false},
-                          PictureKind{"SmallerThanTheScreen", PictureShape::SMALL, true},
-                          PictureKind{"Paletted", PictureShape::PALETTED, true},
-                          PictureKind{"SixteenBit", PictureShape::SIXTEEN_BIT, true},
-                          PictureKind{"EightThousandSquare", PictureShape::HUGE, false})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
-
-// ---- the screenshots ----
-
-struct ScreenshotCase {
-  const char* name;
-  void (*prepare)();
-  bool as_player;
-  int shots;   // screenshots asked for in a row
-  bool saved;  // each says "Saved scr/screenshot_N.png", else "Can't save screenshot !"
-  std::vector<std::string> left_in_scr;  // what scr/ holds afterwards (when it is a folder)
-};
-
-class ScreenshotRow : public BadInput, public ::testing::WithParamInterface<ScreenshotCase> {};
-
-// The frame the player saw for a second after the screenshot: the board with the file it went
-// to, or the failure, under the score line.
-uint64_t notice_frame(bool saved, int number) {
-  draw_board_and_status(&session.board_pictures, session.storage, session.game_state,
-                        board_scene(session));
-  char text[64];
-  std::snprintf(text, sizeof text, "Saved scr/screenshot_%d.png", number);
-  if (saved)
-    draw_text(10, 200, text, map_colour(255, 255, 0));
-  else
-    draw_text(10, 200, "Can't save screenshot !", map_colour(255, 0, 0));
-  return script::screen_digest();
-}
-
-TEST_P(ScreenshotRow, SaysTheResultAndWritesOverNothing) {
-  const ScreenshotCase& c = GetParam();
-  // Each result stays for a second of the scripted clock.
-  script::set_time_limit_ms(60000 + c.shots * 2000);
-  install_run_files(folder_.path());
-  c.prepare();
-  if (IsSkipped() || HasFatalFailure()) return;
-  if (c.as_player) {
-    // The player's own run, in a child: the result and the kept number come back as a code.
-    const int code = run_as_player([] {
-      int32_t number = 0;
-      if (save_screenshot(session.storage, &session.next_screenshot, &number)) return 2;
-      return next_screenshot_number(session.storage, &session.next_screenshot) == 0 ? 0 : 3;
-    });
-    EXPECT_EQ(code, 0) << "2: the screenshot was saved, 3: the number was used up";
-  } else {
-    new_game(&session.game_state, 4);
-    for (int n = 0; n < c.shots; ++n) {
-      session.screenshot_requested = 1;
-      session.redraw_requested = 0;
-      script::touch(script::now_ms(), 0, 0);
-      main_loop_pass(session);
-      const std::vector<uint64_t>& frames = script::presented_frames();
-      ASSERT_GE(frames.size(), 2u);
-      const uint64_t shown = frames[frames.size() - 2];
-      EXPECT_EQ(shown, notice_frame(c.saved, n)) << n;
-      EXPECT_EQ(next_screenshot_number(session.storage, &session.next_screenshot),
-                c.saved ? n + 1 : 0)
-          << n;
-    }
-  }
-  if (fs::is_directory("scr")) {
-    std::vector<std::string> left = entries("scr");
-    EXPECT_EQ(left, c.left_in_scr);
-  }
-}
-
-std::vector<std::string> hundred_shots() {
-  std::vector<std::string> names;
-  for (int n = 0; n < 100; ++n) names.push_back("screenshot_" + std::to_string(n) + ".png");
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ScreenshotRow,
-    ::testing::Values(
-        ScreenshotCase{"NoScrFolder", [] { fs::remove_all("scr"); }, false, 2, false, {}},
-        ScreenshotCase{"ScrIsAFile",
-                       [] {
-                         fs::remove_all("scr");
-                         write_text_file("scr", "a file");
-                       },
-                       false,
-                       2,
-                       false,
-                       {}},
-        ScreenshotCase{"ScrReadOnly",
-                       [] {
-                         chmod(".", 0755);
-                         chmod("scr", 0555);
-                       },
-                       true,
-                       1,
-                       false,
-                       {}},
-        ScreenshotCase{"FullMedium",
-                       [] {
-                         if (!mount_small_medium("scr")) GTEST_SKIP() << "a tmpfs needs root";
-                         fill_medium("scr");
-                       },
-                       false,
-                       2,
-                       false,
-                       {"filler"}},
-        ScreenshotCase{"HundredInARow", [] {}, false, 100, true, hundred_shots()}),
-    case_name<ScreenshotCase>);
+    row_name<HelpCase>);
 
 void PrintTo(const SettingsCase& c, std::ostream* os) { print_row(c, os); }
 void PrintTo(const HelpCase& c, std::ostream* os) { print_row(c, os); }
-void PrintTo(const PictureRole& c, std::ostream* os) { print_row(c, os); }
-void PrintTo(const PictureKind& c, std::ostream* os) { print_row(c, os); }
-void PrintTo(const ScreenshotCase& c, std::ostream* os) { print_row(c, os); }
 
 }  // namespace

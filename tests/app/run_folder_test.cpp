@@ -3,6 +3,7 @@
 // terminal as well as the log.
 #include "app/run_folder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -47,9 +48,9 @@ TEST_P(RunFolderTest, FindsTheFolderThatHoldsThePictures) {
     ASSERT_EQ(std::remove(c.removed_from_start), 0);
   }
   char message[512] = "";
-  EXPECT_EQ(enter_run_folder(run_folder_storage(), game_folder.path().c_str(), message,
-                             sizeof message),
-            c.expected_result);
+  EXPECT_EQ(
+      enter_run_folder(run_folder_storage(), game_folder.path().c_str(), message, sizeof message),
+      c.expected_result);
   EXPECT_EQ(working_folder(), c.expected_in_game_folder ? game_folder.path() : start.path());
   if (c.expected_result == 1) {
     EXPECT_STREQ(message, "");
@@ -91,26 +92,45 @@ TEST(RunFolderMessage, ExecutableFolderIsTheTestProgramsFolder) {
   EXPECT_EQ(access((std::string(folder) + "/bantoro_tests").c_str(), X_OK), 0) << folder;
 }
 
-// The end of "stderr.txt" goes to the terminal that standard error led to at start.
-TEST(FatalErrorOnTerminal, TheLogsLastLineReachesTheKeptTerminal) {
-  TempFolder folder;
+// A fatal reason goes to standard error (the log) and, directly, to the terminal that standard
+// error led to at start: the terminal hears it even when the log cannot take it.
+struct TerminalCase {
+  const char* name;
+  bool error_goes_to_the_log;  // else standard error still leads to the terminal
+};
+
+class FatalErrorOnTerminal : public ::testing::TestWithParam<TerminalCase> {
+ protected:
+  TempFolder folder_;
+};
+
+TEST_P(FatalErrorOnTerminal, TheReasonReachesTheKeptTerminalOnce) {
   int pipe_fds[2];
   ASSERT_EQ(pipe(pipe_fds), 0);
+  std::fflush(stderr);
   const int saved = dup(STDERR_FILENO);
   dup2(pipe_fds[1], STDERR_FILENO);
   ASSERT_TRUE(platform_keep_terminal());
+  const int log = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (GetParam().error_goes_to_the_log) dup2(log, STDERR_FILENO);
+  tell_fatal_reason("unable to load up/down arrows png\n");
   dup2(saved, STDERR_FILENO);
   close(saved);
+  close(log);
   close(pipe_fds[1]);
-  write_text_file("stderr.txt", "unable to load up/down arrows png\n");
-  remember_log_paths(run_folder_storage());
-  tell_terminal_of_fatal_error();
   platform_forget_terminal();  // closes the last writer of the pipe
   char text[128] = "";
   const ssize_t length = read(pipe_fds[0], text, sizeof text - 1);
   close(pipe_fds[0]);
   ASSERT_GT(length, 0);
   EXPECT_EQ(std::string(text, static_cast<size_t>(length)), "unable to load up/down arrows png\n");
+  EXPECT_EQ(read_text_file("stderr.txt"),
+            GetParam().error_goes_to_the_log ? "unable to load up/down arrows png\n" : "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Logs, FatalErrorOnTerminal,
+                         ::testing::Values(TerminalCase{"ErrorsGoToTheLog", true},
+                                           TerminalCase{"ErrorsStillGoToTheTerminal", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,10 +12,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/session.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
+#include "support/hostile_files.h"
 #include "support/scripted_platform.h"
-#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
@@ -80,16 +81,13 @@ class BoardViewTest : public ::testing::Test {
     new_game(&game_state, 4);
   }
 
-  // Replaces every stone picture by an opaque square of its own colour (IMG_Load reads the BMP
-  // whatever the file is called), so each cell shows plainly which count it was drawn with.
+  // Replaces every stone picture by an opaque square of its own colour, so each cell shows
+  // plainly which count it was drawn with.
   static Colour stone_colour(int n) { return map_colour(20 * n + 15, 255 - 20 * n, 100); }
   void use_plain_stones() {
     for (int n = 0; n < STONE_PICTURES; ++n) {
-      SDL_Surface* square = SDL_CreateRGBSurface(SDL_SWSURFACE, 50, 50, 16, screen->format->Rmask,
-                                                 screen->format->Gmask, screen->format->Bmask, 0);
-      SDL_FillRect(square, nullptr, stone_colour(n));
-      ASSERT_EQ(SDL_SaveBMP(square, stone_file(n).c_str()), 0);
-      SDL_FreeSurface(square);
+      write_plain_png(stone_file(n).c_str(), 50, 50, static_cast<uint8_t>(20 * n + 15),
+                      static_cast<uint8_t>(255 - 20 * n), 100);
     }
   }
 

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Bad input, tried on the real game as a hostile player would: the settings file behind links,
 # owned by another user, in a folder the game may not write, on a full medium and killed in the
-# middle of its save; a help file that is a folder; a missing stone picture and an 8000 x 8000
-# board picture; screenshots without scr/, with scr/ a file, on a full medium and past earlier
-# runs' files. Each row checks what the player sees and that no file was lost, truncated or left
-# behind. Rows that need root (another owner, a tmpfs) say so and are skipped without it.
+# middle of its save, or linked into a folder of the player's own files; a help file that is a
+# folder or a named pipe; a missing stone picture, an 8000 x 8000 board picture, and pictures of
+# other formats far larger than the screen; screenshots without scr/, with scr/ a file, on a full
+# medium, past earlier runs' files and killed while written; the logs' names taken by named pipes,
+# links and a folder; a fatal reason whose log cannot be written; no display at all, and the X
+# server's death; a second game in the same folder; a hang-up; the desktop's exit. Each row
+# checks what the player sees and that no file was lost, truncated or left behind. Rows that need
+# root (another owner, a tmpfs) say so and are skipped without it.
 source "$(dirname "$0")/lib.sh"
 
+HOSTILE_PICTURES=$E2E_HERE/hostile_pictures.py
+STONE_REASON="unable to load ./images/stone03-50x50.png"
 SAVED=$'bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=1\nbantoro_init_stones=4\nbantoro_pace=1'
 OLD=$'bantoro_level=1\n# the player\'s own notes'
 MOUNTED=""
@@ -176,7 +182,7 @@ row_SettingsKilledDuringTheSave() {
   menu_select save
   send_keys Return
   wait_until 5 "the save made no temporary file" \
-    sh -c "ls '$RUN_DIR' | grep -q '^bantoro\.cfg\.......\$'"
+    sh -c "ls -A '$RUN_DIR' | grep -q '^\.bantoro-bantoro\.cfg\.......\$'"
   kill -9 "$GAME_PID"
   wait_game_end 5
   [ "$(cat "$RUN_DIR/bantoro.cfg")" = "$OLD" ] || fail "the kill cost the old settings"
@@ -279,11 +285,250 @@ row_ScreenshotsWithoutScrAsAFileAndPastEarlierRuns() {
   expect_no_logs
 }
 
+# peak_memory_below KB WHAT: the game's peak resident memory so far (VmHWM) stays under KB.
+peak_memory_below() {
+  local peak
+  peak=$(awk '/^VmHWM/ {print $2}' "/proc/$GAME_PID/status")
+  [ "$peak" -lt "$1" ] || fail "with $2 the game's memory peaked at $peak kB"
+  log "with $2 the game's memory peaked at $peak kB"
+}
+
+# The normal game peaks at about 11 MB; the rows below allow a few MB more.
+PEAK_LIMIT_KB=16000
+
+row_BoardPictureAJpegOf8000Square() {
+  # A quarter of a megabyte that SDL_image would decode, whatever its name, into 192 MB.
+  "$PYTHON" "$HOSTILE_PICTURES" jpeg 8000 8000 "$RUN_DIR/board.png"
+  start_game
+  back_to_game
+  peak_memory_below "$PEAK_LIMIT_KB" "an 8000 x 8000 JPEG as board.png"
+  open_menu
+  exit_from_menu
+  expect_no_logs
+}
+
+row_BoardPictureAJpegOf16000Square() {
+  "$PYTHON" "$HOSTILE_PICTURES" jpeg 16000 16000 "$RUN_DIR/board.png"
+  start_game
+  back_to_game
+  peak_memory_below "$PEAK_LIMIT_KB" "a 16000 x 16000 JPEG as board.png"
+  open_menu
+  exit_from_menu
+  expect_no_logs
+}
+
+row_SplashPictureAGifOf16000Square() {
+  # 174 KB of LZW codes for 256 M pixels.
+  "$PYTHON" "$HOSTILE_PICTURES" gif 16000 16000 "$RUN_DIR/splash.png"
+  start_game
+  peak_memory_below "$PEAK_LIMIT_KB" "a 16000 x 16000 GIF as splash.png"
+  exit_from_menu
+  expect_no_logs
+}
+
+row_HelpFileIsANamedPipe() {
+  rm -f "$RUN_DIR/help.txt"
+  mkfifo "$RUN_DIR/help.txt"
+  start_game
+  menu_select help
+  send_keys Return
+  wait_screen 5 help --missing
+  send_keys Escape
+  wait_menu
+  exit_from_menu
+  [ -p "$RUN_DIR/help.txt" ] || fail "the named pipe help.txt is gone"
+  expect_no_logs
+}
+
+row_SettingsLinkedIntoAFolderOfThePlayersFiles() {
+  mkdir "$E2E_TMP/mine"
+  printf '%s\n' "$OLD" >"$E2E_TMP/mine/real.cfg"
+  for name in bantoro.cfg.backup bantoro.cfg.a1B2c3; do
+    echo "the player's" >"$E2E_TMP/mine/$name"
+  done
+  echo "the player's" >"$RUN_DIR/bantoro.cfg.backup"
+  ln -s "$E2E_TMP/mine/real.cfg" "$RUN_DIR/bantoro.cfg"
+  start_game
+  save_config saved
+  exit_from_menu
+  [ "$(cat "$E2E_TMP/mine/real.cfg")" = "$SAVED" ] || fail "the link's target was not saved"
+  expect_entries "$E2E_TMP/mine" real.cfg bantoro.cfg.backup bantoro.cfg.a1B2c3
+  for file in "$E2E_TMP/mine/bantoro.cfg.backup" "$E2E_TMP/mine/bantoro.cfg.a1B2c3" \
+    "$RUN_DIR/bantoro.cfg.backup"; do
+    [ "$(cat "$file")" = "the player's" ] || fail "$file changed"
+  done
+  expect_run_files bantoro.cfg bantoro.cfg.backup
+  rm -rf "$E2E_TMP/mine"
+}
+
+row_ScreenshotKilledWhileWritten() {
+  # An empty screenshot_0.png, as an older version left when it was cut short.
+  : >"$RUN_DIR/scr/screenshot_0.png"
+  GAME_PREFIX=(BANTORO_TEST_SAVE_PAUSE_MS=20000)
+  start_game
+  back_to_game
+  open_menu
+  menu_select screenshot
+  send_keys Return
+  wait_until 5 "the screenshot made no temporary file" \
+    sh -c "ls -A '$RUN_DIR/scr' | grep -q '^\.bantoro-screenshot_0\.png\.......\$'"
+  kill -9 "$GAME_PID"
+  wait_game_end 5
+  [ ! -e "$RUN_DIR/scr/screenshot_0.png" ] || fail "the kill left screenshot_0.png"
+  log "the next start removes what the kill left; the next screenshot is number 0"
+  GAME_PREFIX=()
+  start_game
+  back_to_game
+  take_screenshot after-the-kill
+  expect_entries "$RUN_DIR/scr" screenshot_0.png
+  open_menu
+  exit_from_menu
+  expect_no_logs
+}
+
+row_LogsAreNamedPipes() {
+  mkfifo "$RUN_DIR/stdout.txt" "$RUN_DIR/stderr.txt"
+  start_game
+  exit_from_menu
+  [ -p "$RUN_DIR/stdout.txt" ] && [ -p "$RUN_DIR/stderr.txt" ] || fail "the named pipes are gone"
+}
+
+row_LogsLinkedToThePlayersFiles() {
+  echo "the player's notes" >"$E2E_TMP/notes.txt"
+  ln -s "$E2E_TMP/notes.txt" "$RUN_DIR/stdout.txt"
+  printf '%s\n' "$OLD" >"$RUN_DIR/bantoro.cfg"
+  ln "$RUN_DIR/bantoro.cfg" "$RUN_DIR/stderr.txt"
+  start_game
+  exit_from_menu
+  [ "$(cat "$E2E_TMP/notes.txt")" = "the player's notes" ] || fail "the link's target was written"
+  [ "$(cat "$RUN_DIR/bantoro.cfg")" = "$OLD" ] || fail "the settings were written over"
+  [ -L "$RUN_DIR/stdout.txt" ] || fail "the link stdout.txt is gone"
+  [ "$(stat -c %i "$RUN_DIR/stderr.txt")" = "$(stat -c %i "$RUN_DIR/bantoro.cfg")" ] ||
+    fail "the hard link stderr.txt is gone"
+  rm "$E2E_TMP/notes.txt"
+}
+
+row_ErrorLogIsAFolder() {
+  mkdir "$RUN_DIR/stderr.txt"
+  start_game
+  exit_from_menu
+  [ -d "$RUN_DIR/stderr.txt" ] || fail "the folder stderr.txt was removed"
+}
+
+# fatal_reason_on_terminal: with stone03 gone (the row takes it away) the first drawing of the
+# board ends the game with status 1, and the reason reaches the terminal.
+fatal_reason_on_terminal() {
+  start_game
+  back_to_game_expecting_the_end
+  grep -qx "$STONE_REASON" "$E2E_TMP/terminal.$GAME_RUNS" ||
+    fail "the terminal heard: $(cat "$E2E_TMP/terminal.$GAME_RUNS")"
+}
+
+back_to_game_expecting_the_end() {
+  menu_select back
+  send_keys Return
+  wait_game_end 15
+  [ "$GAME_STATUS" = 1 ] || fail "the game ended with status $GAME_STATUS"
+}
+
+row_FatalReasonWhenTheLogCannotBeCreated() {
+  rm "$RUN_DIR/images/stone03-50x50.png"
+  if is_root; then as_nobody; fi
+  chmod 555 "$RUN_DIR"
+  fatal_reason_on_terminal
+  chmod 755 "$RUN_DIR"
+}
+
+row_FatalReasonOnAFullMedium() {
+  if is_root; then
+    run_folder_on_small_medium
+    rm "$RUN_DIR/images/stone03-50x50.png"
+    fill_medium "$RUN_DIR"
+    fatal_reason_on_terminal
+  else
+    log "skipped: a full medium is a tmpfs, which needs root to mount"
+  fi
+}
+
+row_NoDisplayAndNoDriverNamed() {
+  launch_game -u DISPLAY -u SDL_VIDEODRIVER TERM=xterm
+  wait_game_end 10
+  [ "$GAME_STATUS" = 1 ] || fail "without a display the game ended with status $GAME_STATUS"
+  grep -q "no display found" "$E2E_TMP/terminal.$GAME_RUNS" ||
+    fail "the terminal heard: $(head -c 300 "$E2E_TMP/terminal.$GAME_RUNS")"
+  [ ! -e "$RUN_DIR/stdout.txt" ] || fail "stdout.txt holds $(wc -c <"$RUN_DIR/stdout.txt") bytes"
+}
+
+row_AnEmptyEnvironment() {
+  launch_game -i
+  wait_game_end 10
+  [ "$GAME_STATUS" = 1 ] || fail "with an empty environment the game ended with status $GAME_STATUS"
+  grep -q "no display found" "$E2E_TMP/terminal.$GAME_RUNS" ||
+    fail "the terminal heard: $(head -c 300 "$E2E_TMP/terminal.$GAME_RUNS")"
+}
+
+row_ASecondGameInTheSameFolder() {
+  printf '%s\n' "$OLD" >"$RUN_DIR/bantoro.cfg"
+  GAME_PREFIX=(BANTORO_TEST_SAVE_PAUSE_MS=4000)
+  start_game
+  menu_select save
+  send_keys Return
+  # (Older versions named it bantoro.cfg and six letters.)
+  wait_until 5 "the save made no temporary file" \
+    sh -c "ls -A '$RUN_DIR' | grep -Eq '^(\.bantoro-)?bantoro\.cfg\.......\$'"
+  log "a second game while the first one saves"
+  local status=0
+  (cd "$RUN_DIR" && SDL_VIDEODRIVER=x11 timeout 10 ./bantoro) 2>"$E2E_TMP/second.txt" || status=$?
+  [ "$status" = 1 ] || fail "the second game ended with status $status"
+  grep -q "another game is running in this folder" "$E2E_TMP/second.txt" ||
+    fail "the second game said: $(head -c 300 "$E2E_TMP/second.txt")"
+  [ -e "$RUN_DIR/stdout.txt" ] && [ -e "$RUN_DIR/stderr.txt" ] || fail "the first game's logs are gone"
+  wait_screen 10 menu --selected "$(menu_index save)" --message saved
+  [ "$(cat "$RUN_DIR/bantoro.cfg")" = "$SAVED" ] || fail "the first game's save was lost"
+  exit_from_menu
+  GAME_PREFIX=()
+  expect_run_files bantoro.cfg
+}
+
+row_HangUp() {
+  start_game
+  kill -HUP "$GAME_PID"
+  wait_game_end 10
+  [ "$GAME_STATUS" = 0 ] || fail "a hang-up ended the game with status $GAME_STATUS"
+  expect_no_logs
+}
+
+row_TheDesktopExitHandsOverToNothing() {
+  GAME_PREFIX=(strace -f -e trace=chdir,execve -o "$E2E_TMP/calls.txt")
+  start_game
+  exit_from_menu
+  GAME_PREFIX=()
+  ! grep -q gp2x "$E2E_TMP/calls.txt" || fail "the desktop game $(grep -m 1 gp2x "$E2E_TMP/calls.txt")"
+}
+
+# Last: the X server goes, and a new one is started for whatever follows.
+row_TheXServerDies() {
+  start_game
+  kill "$XVFB_PID"
+  wait "$XVFB_PID" 2>/dev/null
+  XVFB_PID=""
+  wait_game_end 10
+  [ "$GAME_STATUS" = 1 ] || fail "after the X server died the game ended with status $GAME_STATUS"
+  grep -q "connection to the X display was lost" "$E2E_TMP/terminal.$GAME_RUNS" ||
+    fail "the terminal heard: $(head -c 300 "$E2E_TMP/terminal.$GAME_RUNS")"
+  start_xvfb
+}
+
 # BAD_INPUT_ROWS="Name ..." runs only those rows (to show a row failing on code without its fix).
 ROWS=(SettingsThroughASymbolicLink SettingsWithAHardLink SettingsOfAnotherOwnerAndMode
   SettingsWritableInAReadOnlyFolder SettingsInAReadOnlyFolder SettingsOnAFullMedium
-  SettingsKilledDuringTheSave HelpFileIsAFolder StonePictureMissing BoardPictureOf8000Square
-  ScreenshotsWithoutScrAsAFileAndPastEarlierRuns)
+  SettingsKilledDuringTheSave SettingsLinkedIntoAFolderOfThePlayersFiles HelpFileIsAFolder
+  HelpFileIsANamedPipe StonePictureMissing BoardPictureOf8000Square BoardPictureAJpegOf8000Square
+  BoardPictureAJpegOf16000Square SplashPictureAGifOf16000Square
+  ScreenshotsWithoutScrAsAFileAndPastEarlierRuns ScreenshotKilledWhileWritten LogsAreNamedPipes
+  LogsLinkedToThePlayersFiles ErrorLogIsAFolder FatalReasonWhenTheLogCannotBeCreated
+  FatalReasonOnAFullMedium NoDisplayAndNoDriverNamed AnEmptyEnvironment
+  ASecondGameInTheSameFolder HangUp TheDesktopExitHandsOverToNothing TheXServerDies)
 [ -z "${BAD_INPUT_ROWS:-}" ] || read -r -a ROWS <<<"$BAD_INPUT_ROWS"
 start_xvfb
 for name in "${ROWS[@]}"; do

@@ -153,10 +153,31 @@ INSTANTIATE_TEST_SUITE_P(
                        "99\n"),
                  with_level(6)},
         LoadCase{"HugeLine", std::string(100000, 'x') + "=7\nbantoro_level=3\n", with_level(3)},
-        // A read takes 511 characters; what follows is a line of its own.
-        LoadCase{"PieceAfter511Characters", std::string(511, 'x') + "bantoro_level=6\n",
-                 with_level(6)},
+        // A line is one line however long: what follows its 511th character is never read as a
+        // line of its own (a comment's tail, above all, sets nothing).
+        LoadCase{"PieceAfter511Characters", std::string(511, 'x') + "bantoro_level=6\n", DEFAULTS},
         LoadCase{"PieceAfter510Characters", std::string(510, 'x') + "bantoro_level=6\n", DEFAULTS},
+        LoadCase{"LongCommentToItsEnd",
+                 "#" + std::string(510, ' ') + "bantoro_level=9\n" + "#" + std::string(5000, '#') +
+                     "\nbantoro_init_stones=6\n",
+                 with_stones(6)},
+        LoadCase{"LongLineThenAShortOne", std::string(2000, 'x') + "\nbantoro_level=4\n",
+                 with_level(4)},
+        LoadCase{"LongKeyLineKeepsItsFirst511Characters",
+                 "bantoro_level=5" + std::string(600, ' ') + "bantoro_level=9\n", with_level(5)},
+        // A byte-order mark, as some editors write first, is skipped; later it is text.
+        LoadCase{"ByteOrderMarkSkipped",
+                 "\xef\xbb\xbf"
+                 "bantoro_level=5\n",
+                 with_level(5)},
+        LoadCase{"ByteOrderMarkOnlyAtTheStart",
+                 "bantoro_init_stones=6\n\xef\xbb\xbf"
+                 "bantoro_level=5\n",
+                 with_stones(6)},
+        LoadCase{"HalfAByteOrderMarkIsText",
+                 "\xef\xbb"
+                 "bantoro_level=5\n",
+                 DEFAULTS},
         // The pace, a line that files written before it was a setting do not have.
         LoadCase{"PaceFast", "bantoro_pace=2\n", {0, 0, 1, 4, PACE_FAST}},
         LoadCase{"PaceAboveRangeIsInstant", "bantoro_pace=9\n", {0, 0, 1, 4, PACE_INSTANT}},

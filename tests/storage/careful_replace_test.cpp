@@ -202,17 +202,18 @@ class ReplacementPause : public CarefulReplace {
   }
 };
 
-// The new text is whole beside the file, under a temporary name made from the file's own, and
-// the file itself still holds the old text: a kill now loses nothing.
+// The new text is whole beside the file, under a temporary name made from the game's prefix and
+// the file's own name, and the file itself still holds the old text: a kill now loses nothing.
 TEST_F(ReplacementPause, ComesOnceWhenTheNewTextIsWholeBesideTheOld) {
   write_text_file(TALLY, OLD_TEXT);
   ASSERT_TRUE(replace(TALLY, NEW_TEXT, look_at_the_folder));
   EXPECT_EQ(pauses, 1);
   EXPECT_EQ(seen_text, OLD_TEXT);
   ASSERT_EQ(seen_entries.size(), 2u);
-  const std::string& temporary = seen_entries[1];
-  EXPECT_EQ(temporary.size(), std::string("tally.txt.123456").size()) << temporary;
-  EXPECT_EQ(temporary.rfind("tally.txt.", 0), 0u) << temporary;
+  // The game's prefix sorts before the file's own name.
+  const std::string& temporary = seen_entries[0];
+  EXPECT_EQ(temporary.size(), std::string(".bantoro-tally.txt.123456").size()) << temporary;
+  EXPECT_EQ(temporary.rfind(".bantoro-tally.txt.", 0), 0u) << temporary;
   EXPECT_EQ(read_text_file(TALLY), NEW_TEXT);
   EXPECT_EQ(entries(), std::vector<std::string>{TALLY});
 }
@@ -245,32 +246,40 @@ TEST_F(ReplacementPause, KilledThereLeavesTheOldFileAndOneTemporaryFileTheCleanU
 // ---- the clean-up at start-up ----
 
 // Only a regular file named as a replacement of this very file names its temporary files is
-// taken: the player's own files, other kinds of entry and another file's leftovers stay.
+// taken, the game's prefix first: the player's own files (a dot and six letters after the name
+// included, as "tally.txt.backup"), other kinds of entry and another file's leftovers stay.
 TEST_F(CarefulReplace, CleanUpTakesOnlyThatFilesOwnTemporaryFiles) {
   write_text_file(TALLY, OLD_TEXT);
-  for (const char* name : {"tally.txt.a1B2c3", "tally.txt.ZZZZZZ"}) write_text_file(name, "left");
-  for (const char* name : {"tally.txt.bak", "tally.txt.12345", "tally.txt.1234567",
-                           "tally.txt.ab-cd_", "tally.txt-a1B2c3", "bantoro.cfg.a1B2c3"})
+  for (const char* name : {".bantoro-tally.txt.a1B2c3", ".bantoro-tally.txt.ZZZZZZ"})
+    write_text_file(name, "left");
+  for (const char* name :
+       {"tally.txt.bak", "tally.txt.backup", "tally.txt.a1B2c3", ".bantoro-tally.txt.12345",
+        ".bantoro-tally.txt.1234567", ".bantoro-tally.txt.ab-cd_", ".bantoro-tally.txt-a1B2c3",
+        ".bantoro-bantoro.cfg.a1B2c3", "bantoro-tally.txt.a1B2c3"})
     write_text_file(name, "the player's");
-  fs::create_directory("tally.txt.DIRECT");
-  symlink("tally.txt.bak", "tally.txt.LINKED");
+  fs::create_directory(".bantoro-tally.txt.DIRECT");
+  symlink("tally.txt.bak", ".bantoro-tally.txt.LINKED");
   remove_interrupted_replacements("./tally.txt");
-  EXPECT_EQ(entries(),
-            (std::vector<std::string>{"bantoro.cfg.a1B2c3", TALLY, "tally.txt-a1B2c3",
-                                      "tally.txt.12345", "tally.txt.1234567", "tally.txt.DIRECT",
-                                      "tally.txt.LINKED", "tally.txt.ab-cd_", "tally.txt.bak"}));
+  EXPECT_EQ(entries(), (std::vector<std::string>{
+                           ".bantoro-bantoro.cfg.a1B2c3", ".bantoro-tally.txt-a1B2c3",
+                           ".bantoro-tally.txt.12345", ".bantoro-tally.txt.1234567",
+                           ".bantoro-tally.txt.DIRECT", ".bantoro-tally.txt.LINKED",
+                           ".bantoro-tally.txt.ab-cd_", "bantoro-tally.txt.a1B2c3", TALLY,
+                           "tally.txt.a1B2c3", "tally.txt.backup", "tally.txt.bak"}));
 }
 
 // A replacement through a link writes its temporary file beside the link's target, named after
-// the link: the clean-up looks there too, for that name.
+// the link: the clean-up looks there too, for that name and the game's prefix only.
 TEST_F(CarefulReplace, CleanUpLooksBesideTheLinksTargetToo) {
   fs::create_directory("mine");
   write_text_file("mine/real.txt", OLD_TEXT);
   symlink("mine/real.txt", TALLY);
-  write_text_file("mine/tally.txt.a1B2c3", "left");
+  write_text_file("mine/.bantoro-tally.txt.a1B2c3", "left");
+  write_text_file("mine/tally.txt.a1B2c3", "the player's");
   write_text_file("mine/real.txt.a1B2c3", "the player's");
   remove_interrupted_replacements("./tally.txt");
-  EXPECT_EQ(entries("mine"), (std::vector<std::string>{"real.txt", "real.txt.a1B2c3"}));
+  EXPECT_EQ(entries("mine"),
+            (std::vector<std::string>{"real.txt", "real.txt.a1B2c3", "tally.txt.a1B2c3"}));
 }
 
 }  // namespace

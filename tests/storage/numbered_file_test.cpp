@@ -1,6 +1,7 @@
 // Numbered files, as the screenshots are: the lowest free number from the caller's counter on,
-// created exclusively; a complete file uses its number up, an incomplete one is taken away (only
-// if it is still the one made) and leaves its number free.
+// written whole under a temporary name and only then given the number, never over another file;
+// a complete file uses its number up, an incomplete one is taken away (only if it is still the
+// one made) and leaves its number free.
 #include "storage/numbered_file.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,51 @@ TEST_F(NumberedFileTest, AWrittenFileIsKeptAndUsesItsNumberUp) {
   EXPECT_EQ(next_, 1);
 }
 
+// Until it is whole the file lies under the game's temporary name: a kill leaves no number used.
+TEST_F(NumberedFileTest, TheNumberIsGivenOnlyToAWholeFile) {
+  NumberedFile file;
+  ASSERT_TRUE(create_with("picture", &file));
+  const std::vector<std::string> writing = entries("scr");
+  ASSERT_EQ(writing.size(), 1u);
+  EXPECT_EQ(writing[0].rfind(".bantoro-screenshot_0.png.", 0), 0u) << writing[0];
+  EXPECT_TRUE(close_numbered_file(&file, true, &next_));
+  EXPECT_EQ(entries("scr"), std::vector<std::string>{"screenshot_0.png"});
+}
+
+// Another program's file that takes the number while the picture is written keeps it; the
+// picture takes the next free number.
+TEST_F(NumberedFileTest, ANumberTakenWhileTheFileIsWrittenSendsItToTheNext) {
+  NumberedFile file;
+  ASSERT_TRUE(create_with("picture", &file));
+  write_text_file(shot(0), "another program's");
+  write_text_file(shot(1), "another program's");
+  EXPECT_TRUE(close_numbered_file(&file, true, &next_));
+  EXPECT_EQ(file.number, 2);
+  EXPECT_STREQ(file.path, "./scr/screenshot_2.png");
+  EXPECT_EQ(read_text_file(shot(0)), "another program's");
+  EXPECT_EQ(read_text_file(shot(2)), "picture");
+  EXPECT_EQ(next_, 3);
+}
+
+// The clean-up at start takes the temporary files of the series and the empty files an older
+// version left under a number; every other entry stays.
+TEST_F(NumberedFileTest, TheCleanUpTakesOnlyWhatAnInterruptedFileLeft) {
+  for (const char* name :
+       {"scr/.bantoro-screenshot_0.png.a1B2c3", "scr/.bantoro-screenshot_12.png.ZZ99zz",
+        "scr/screenshot_1.png", "scr/.bantoro-notes.txt.a1B2c3", "scr/screenshot_03.png",
+        "scr/screenshot_4.png.bak", "scr/empty.png"})
+    write_text_file(name, "");
+  write_text_file("scr/screenshot_2.png", "a picture");
+  ASSERT_EQ(mkdir("scr/.bantoro-screenshot_5.png.DIRECT", 0755), 0);
+  ASSERT_EQ(symlink("empty.png", "scr/screenshot_6.png"), 0);
+  ASSERT_EQ(link("scr/empty.png", "scr/screenshot_7.png"), 0);
+  remove_interrupted_numbered_files(RUN_FOLDER, screenshot_path);
+  EXPECT_EQ(entries("scr"), (std::vector<std::string>{
+                                ".bantoro-notes.txt.a1B2c3", ".bantoro-screenshot_5.png.DIRECT",
+                                "empty.png", "screenshot_03.png", "screenshot_2.png",
+                                "screenshot_4.png.bak", "screenshot_6.png", "screenshot_7.png"}));
+}
+
 TEST_F(NumberedFileTest, AnIncompleteFileIsRemovedAndItsNumberStaysFree) {
   NumberedFile file;
   ASSERT_TRUE(create_with("half a pic", &file));
@@ -74,6 +120,16 @@ TEST_F(NumberedFileTest, OnlyTheFileThisCreationMadeIsRemoved) {
   ASSERT_EQ(std::rename("theirs.png", file.path), 0);
   EXPECT_FALSE(close_numbered_file(&file, false, &next_));
   EXPECT_EQ(read_text_file(shot(0)), "another program's");
+}
+
+// The same for the temporary file: whatever has taken its name since stays.
+TEST_F(NumberedFileTest, OnlyTheTemporaryFileThisCreationMadeIsRemoved) {
+  NumberedFile file;
+  ASSERT_TRUE(create_with("half a pic", &file));
+  write_text_file("theirs.png", "another program's");
+  ASSERT_EQ(std::rename("theirs.png", file.temporary), 0);
+  EXPECT_FALSE(close_numbered_file(&file, false, &next_));
+  EXPECT_EQ(read_text_file(file.temporary), "another program's");
 }
 
 // A full card: the bytes still in the stream's buffer do not reach the medium, so the file is

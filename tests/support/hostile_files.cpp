@@ -13,9 +13,26 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "support/scripted_platform.h"
 #include "support/test_support.h"
 
 namespace fs = std::filesystem;
+
+void BadInput::SetUp() {
+  reset_all_state();
+  open_test_screen();
+  script::set_time_limit_ms(60000);
+  // SDL's start leaves SIGALRM ignored in this process.
+  previous_alarm_ = signal(SIGALRM, SIG_DFL);
+  alarm(60);
+}
+
+void BadInput::TearDown() {
+  alarm(0);
+  signal(SIGALRM, previous_alarm_);
+  if (chdir(folder_.path().c_str()) != 0) std::perror("chdir");
+  for (const char* mounted : {"medium", "scr"}) umount(mounted);
+}
 
 bool is_root() { return geteuid() == 0; }
 
@@ -60,7 +77,7 @@ std::vector<std::string> entries(const std::string& folder) {
 int temp_files_in(const std::string& folder) {
   int count = 0;
   for (const std::string& name : entries(folder))
-    if (name.rfind("bantoro.cfg.", 0) == 0) ++count;
+    if (name.rfind(".bantoro-bantoro.cfg.", 0) == 0) ++count;
   return count;
 }
 
@@ -114,6 +131,142 @@ void write_png(const char* path, int width, int height, int colour_type, int dep
   std::fclose(file);
 }
 
+namespace {
+
+void put_big_endian_16(std::string* out, int value) {
+  out->push_back(static_cast<char>((value >> 8) & 0xFF));
+  out->push_back(static_cast<char>(value & 0xFF));
+}
+
+void put_little_endian(std::string* out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out->push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+std::string jpeg_segment(int marker, const std::string& body) {
+  std::string out = {'\xff', static_cast<char>(marker)};
+  put_big_endian_16(&out, static_cast<int>(body.size()) + 2);
+  return out + body;
+}
+
+// The LZW codes of a GIF in one stream of bits, least significant first.
+struct CodeWriter {
+  std::string bytes;
+  uint32_t bits = 0;
+  int count = 0;
+  void put(int code, int size) {
+    bits |= static_cast<uint32_t>(code) << count;
+    count += size;
+    while (count >= 8) {
+      bytes.push_back(static_cast<char>(bits & 0xFF));
+      bits >>= 8;
+      count -= 8;
+    }
+  }
+};
+
+}  // namespace
+
+std::string jpeg_bytes(int width, int height) {
+  std::string frame;
+  frame.push_back(8);
+  put_big_endian_16(&frame, height);
+  put_big_endian_16(&frame, width);
+  frame += std::string("\x01\x01\x11\x00", 4);
+  // One code of one bit: no difference for the DC, the end of the block for the AC.
+  const std::string one_code = std::string("\x01", 1) + std::string(16, '\0');
+  const size_t blocks = static_cast<size_t>((width + 7) / 8) * ((height + 7) / 8);
+  return std::string("\xff\xd8", 2) +
+         jpeg_segment(0xDB, std::string(1, '\0') + std::string(64, '\x01')) +
+         jpeg_segment(0xC0, frame) + jpeg_segment(0xC4, std::string(1, '\0') + one_code) +
+         jpeg_segment(0xC4, std::string("\x10", 1) + one_code) +
+         jpeg_segment(0xDA, std::string("\x01\x01\x00\x00\x3f\x00", 6)) +
+         std::string((2 * blocks + 7) / 8, '\0') + std::string("\xff\xd9", 2);
+}
+
+std::string gif_bytes(int width, int height) {
+  // Every pixel colour 0: after a clear the k-th code stands for k pixels, so the codes are
+  // written without compressing each pixel.
+  const int min_size = 2, clear = 4, end = 5;
+  CodeWriter codes;
+  int size = min_size + 1;
+  codes.put(clear, size);
+  uint64_t left = static_cast<uint64_t>(width) * height;
+  int next_code = end + 1;
+  uint64_t length = 1;
+  while (left > 0) {
+    const uint64_t take = length < left ? length : left;
+    codes.put(take == 1 ? 0 : end + static_cast<int>(take) - 1, size);
+    left -= take;
+    if (left == 0) break;
+    if (next_code < 4096) {
+      ++next_code;
+      if (next_code > (1 << size) && size < 12) ++size;
+      length = take + 1;
+    } else {
+      codes.put(clear, size);
+      size = min_size + 1;
+      next_code = end + 1;
+      length = 1;
+    }
+  }
+  codes.put(end, size);
+  if (codes.count > 0) codes.bytes.push_back(static_cast<char>(codes.bits & 0xFF));
+  std::string out = "GIF89a";
+  put_little_endian(&out, width, 2);
+  put_little_endian(&out, height, 2);
+  out += std::string("\x80\x00\x00\xff\xff\xff\x00\x00\x00\x2c\x00\x00\x00\x00", 14);
+  put_little_endian(&out, width, 2);
+  put_little_endian(&out, height, 2);
+  out += std::string("\x00\x02", 2);
+  for (size_t at = 0; at < codes.bytes.size(); at += 255) {
+    const std::string piece = codes.bytes.substr(at, 255);
+    out.push_back(static_cast<char>(piece.size()));
+    out += piece;
+  }
+  return out + std::string("\x00\x3b", 2);
+}
+
+std::string bmp_bytes(int width, int height) {
+  const int row = (width * 3 + 3) / 4 * 4;
+  std::string pixels;
+  for (int y = 0; y < height; ++y) {
+    std::string line;
+    for (int x = 0; x < width; ++x) line += "\x32\x64\xc8";
+    line.resize(row, '\0');
+    pixels += line;
+  }
+  std::string out = "BM";
+  put_little_endian(&out, 54 + static_cast<uint32_t>(pixels.size()), 4);
+  put_little_endian(&out, 0, 4);
+  put_little_endian(&out, 54, 4);
+  for (uint32_t field : {40u, static_cast<uint32_t>(width), static_cast<uint32_t>(height)})
+    put_little_endian(&out, field, 4);
+  put_little_endian(&out, 1, 2);
+  put_little_endian(&out, 24, 2);
+  for (uint32_t field : {0u, static_cast<uint32_t>(pixels.size()), 2835u, 2835u, 0u, 0u})
+    put_little_endian(&out, field, 4);
+  return out + pixels;
+}
+
+void write_plain_png(const char* path, int width, int height, uint8_t red, uint8_t green,
+                     uint8_t blue) {
+  FILE* file = std::fopen(path, "wb");
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  if (setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, file);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    std::vector<png_byte> row;
+    for (int x = 0; x < width; ++x) row.insert(row.end(), {red, green, blue});
+    for (int y = 0; y < height; ++y) png_write_row(png, row.data());
+    png_write_end(png, info);
+  }
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
+}
+
 void make_picture(const char* path, PictureShape shape) {
   switch (shape) {
     case PictureShape::MISSING:
@@ -142,6 +295,19 @@ void make_picture(const char* path, PictureShape shape) {
     case PictureShape::HUGE:
       // 8000 x 8000 at one bit a pixel: a small file that would decode into 64 MB or more.
       write_png(path, 8000, 8000, PNG_COLOR_TYPE_PALETTE, 1);
+      break;
+    case PictureShape::NAMED_PIPE:
+      std::remove(path);
+      mkfifo(path, 0644);
+      break;
+    case PictureShape::JPEG_8000_SQUARE:
+      write_text_file(path, jpeg_bytes(8000, 8000));
+      break;
+    case PictureShape::GIF_16000_SQUARE:
+      write_text_file(path, gif_bytes(16000, 16000));
+      break;
+    case PictureShape::BMP_SMALL:
+      write_text_file(path, bmp_bytes(8, 6));
       break;
   }
 }
