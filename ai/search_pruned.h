@@ -254,13 +254,16 @@ MoveRef search_best_move(Ops ops, int side, int depth, TieBreak tie_break = draw
   SearchMemory* memory = ops.memory();
   for (int32_t& slot : memory->killer_slots) slot = -1;
   start_search_table(&memory->table);
-  return search_root(ops, side, [ops, side, depth](int i, MoveRef move, int best_value) {
-    if (i == 0) return search_first_root_move(ops, side, move, depth - 1);
-    // A null window below the best so far: a move that fails it is proved worse; one that
-    // passes is worth at least the best, and is climbed to its exact value, a tie or better.
-    const int v = search_node_window(ops, side, move, depth - 1, best_value - 1, best_value);
-    return v >= best_value ? search_upwards(ops, side, move, depth - 1, v) : v;
-  }, tie_break);
+  return search_root(
+      ops, side,
+      [ops, side, depth](int i, MoveRef move, int best_value) {
+        if (i == 0) return search_first_root_move(ops, side, move, depth - 1);
+        // A null window below the best so far: a move that fails it is proved worse; one that
+        // passes is worth at least the best, and is climbed to its exact value, a tie or better.
+        const int v = search_node_window(ops, side, move, depth - 1, best_value - 1, best_value);
+        return v >= best_value ? search_upwards(ops, side, move, depth - 1, v) : v;
+      },
+      tie_break);
 }
 
 }  // namespace search_pruned

@@ -2,8 +2,8 @@
 
 #include "app/feedback.h"
 #include "app/game_end.h"
-#include "app/quit.h"
 #include "app/player_aids.h"
+#include "app/quit.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/notices.h"

@@ -32,8 +32,8 @@ bool enter_run_folder(const Storage& storage, const char* executable_folder, cha
       // The start folder has just been left; coming back cannot fail unless it was removed.
     }
   }
-  std::snprintf(message, size, "bantoro: %s is missing; started in %s%s%s\n", missing,
-                started_in, executable_folder != nullptr ? ", the game is in " : "",
+  std::snprintf(message, size, "bantoro: %s is missing; started in %s%s%s\n", missing, started_in,
+                executable_folder != nullptr ? ", the game is in " : "",
                 executable_folder != nullptr ? executable_folder : "");
   return false;
 }

@@ -7,9 +7,14 @@ Session::~Session() {
 }
 
 MenuContext menu_context(Session& session) {
-  MenuContext context{&session.menu,          &session.help,     &session.input,
-                      &session.game_state,    &session.active_settings,
-                      &session.storage,       &session.next_screenshot, ""};
+  MenuContext context{&session.menu,
+                      &session.help,
+                      &session.input,
+                      &session.game_state,
+                      &session.active_settings,
+                      &session.storage,
+                      &session.next_screenshot,
+                      ""};
   if (!data_file_path(session.storage, HELP_TEXT, context.help_path, sizeof context.help_path)) {
     context.help_path[0] = '\0';
   }

@@ -93,7 +93,8 @@ bool take_computer_turn(Session& session) {
   show_game_screen(session);
   GameState& game = session.game_state;
   const int32_t mode = session.active_settings.game_mode;
-  if (mode == GAME_MODE_COMPUTER_VS_COMPUTER) game.computer_side = game.computer_side == SOUTH ? NORTH : SOUTH;
+  if (mode == GAME_MODE_COMPUTER_VS_COMPUTER)
+    game.computer_side = game.computer_side == SOUTH ? NORTH : SOUTH;
   // Against a human, a move that earned the computer another turn is followed at once: the
   // player has nothing to do until it is their turn.
   return mode == GAME_MODE_HUMAN_VS_COMPUTER && is_computer_to_move(session) && !is_game_over(game);

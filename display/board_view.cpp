@@ -104,9 +104,10 @@ void draw_board(const BoardPictures& pictures, const GameState& game) {
     draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, game.pits[LAST_PIT - col]);
     draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, game.pits[col]);
   }
-  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[NORTH] + ARROW_OFFSET, NORTH_ROW_TOP, ARROW_DOWN);
-  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[SOUTH] + ARROW_OFFSET, SOUTH_ROW_TOP + PIT_SIZE,
-                    ARROW_UP);
+  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[NORTH] + ARROW_OFFSET, NORTH_ROW_TOP,
+                    ARROW_DOWN);
+  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[SOUTH] + ARROW_OFFSET,
+                    SOUTH_ROW_TOP + PIT_SIZE, ARROW_UP);
   // The pictures of column 0 cover the frame's left edge.
   draw_rect(BOARD_LEFT, NORTH_ROW_TOP, 0, 100, FRAME_COLOUR);
   for (int col = 0; col < ROW_PITS; ++col) {

@@ -164,8 +164,8 @@ void show_help_picture(FullScreenPicture* picture, const Storage& storage) {
 const SDL_Surface* text_backdrop(FullScreenPicture* picture) {
   if (picture->backdrop == nullptr && picture->picture != nullptr) {
     // Without memory for a copy there is no safe picture to read: cells fall back to black.
-    picture->backdrop = is_readable_as_rgb(picture->picture) ? picture->picture
-                                                             : make_rgb_copy(picture->picture);
+    picture->backdrop =
+        is_readable_as_rgb(picture->picture) ? picture->picture : make_rgb_copy(picture->picture);
   }
   return picture->backdrop;
 }

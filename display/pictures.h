@@ -56,8 +56,7 @@ void free_board_pictures(BoardPictures* pictures);
 
 // The data file `name` of the storage over the whole screen (loaded at the first call), or a
 // black screen.
-void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage,
-                              const char* name);
+void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage, const char* name);
 // The full-screen pictures by the screen that shows them.
 void show_splash_picture(FullScreenPicture* picture, const Storage& storage);
 void show_background_picture(FullScreenPicture* picture, const Storage& storage);

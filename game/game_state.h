@@ -29,11 +29,11 @@ constexpr int32_t RULES_AWARI = 0;
 constexpr int32_t RULES_BANTORO = 1;
 
 struct GameState {
-  int32_t end_state;     // END_STATE_*
-  int32_t computer_side;      // the side the computer plays in Human vs CPU
-  int32_t side_to_move;  // 0 or 1
-  int32_t cursor[2];     // selected screen column (0..5) of each side
-  int32_t stores[2];     // each side's store, its score
+  int32_t end_state;      // END_STATE_*
+  int32_t computer_side;  // the side the computer plays in Human vs CPU
+  int32_t side_to_move;   // 0 or 1
+  int32_t cursor[2];      // selected screen column (0..5) of each side
+  int32_t stores[2];      // each side's store, its score
   int32_t pits[BOARD_PITS];
   // The last move, which the board marks until the next one: the pit it took up and the place
   // its last seed fell, a pit or a store (STORE_PLACE + side). None before the first move.

@@ -115,5 +115,4 @@ struct InputPacing {
 // than `repeat_us` has passed since the last one taken, so a held direction or finger repeats at
 // one pace while a button pressed again after its release is taken at once. An idle screen has
 // nothing new to show, so nothing held means nothing taken: it rests between polls.
-void take_paced_input(InputPoller* poller, InputEvent* ev, InputPacing* pacing,
-                      uint32_t repeat_us);
+void take_paced_input(InputPoller* poller, InputEvent* ev, InputPacing* pacing, uint32_t repeat_us);

@@ -15,9 +15,18 @@
 #include "settings/settings.h"
 
 const char* const MENU_LABELS[MENU_ITEM_COUNT] = {
-    "Game mode       : ", "Game rules      : ", "Initial stones  : ", "Level           : ",
-    "Pace            : ", "Save Screenshot : ", "Help",               "New game",
-    "Resign game",        "Back to game",       "Save config",        "Exit",
+    "Game mode       : ",
+    "Game rules      : ",
+    "Initial stones  : ",
+    "Level           : ",
+    "Pace            : ",
+    "Save Screenshot : ",
+    "Help",
+    "New game",
+    "Resign game",
+    "Back to game",
+    "Save config",
+    "Exit",
 };
 
 namespace {
@@ -44,9 +53,7 @@ constexpr uint32_t REPEAT_US = 150000;
 // STAY keeps the menu open; the others leave it, with the result options_menu returns.
 enum class After { STAY, LEAVE, LEAVE_FOR_SCREENSHOT, EXIT };
 
-void apply_edits(const MenuContext& c) {
-  apply_menu_settings(c.menu->edited, c.active, c.game);
-}
+void apply_edits(const MenuContext& c) { apply_menu_settings(c.menu->edited, c.active, c.game); }
 
 Colour item_colour(const OptionsMenu& menu, int item) {
   if (item == menu.selected) return map_colour(0, 255, 255);
@@ -243,7 +250,8 @@ void show_save_result(const MenuContext& c, bool saved) {
   if (saved) {
     draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "File saved !", map_colour(255, 255, 0));
   } else {
-    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "Can't save file !", map_colour(255, 0, 0));
+    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "Can't save file !",
+                         map_colour(255, 0, 0));
   }
   present_screen();
   platform_sleep_s(1);

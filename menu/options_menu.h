@@ -43,9 +43,9 @@ extern const char* const MENU_LABELS[MENU_ITEM_COUNT];
 // its input and its background picture.
 struct OptionsMenu {
   MenuItem items[MENU_ITEM_COUNT] = {
-      {MENU_LABELS[0], 0, 0, 0, 0}, {MENU_LABELS[1], 0, 0, 0, 0}, {MENU_LABELS[2], 0, 0, 0, 0},
-      {MENU_LABELS[3], 0, 0, 0, 0}, {MENU_LABELS[4], 0, 0, 0, 0}, {MENU_LABELS[5], 0, 0, 0, 0},
-      {MENU_LABELS[6], 0, 0, 0, 0}, {MENU_LABELS[7], 0, 0, 0, 0}, {MENU_LABELS[8], 0, 0, 0, 0},
+      {MENU_LABELS[0], 0, 0, 0, 0}, {MENU_LABELS[1], 0, 0, 0, 0},  {MENU_LABELS[2], 0, 0, 0, 0},
+      {MENU_LABELS[3], 0, 0, 0, 0}, {MENU_LABELS[4], 0, 0, 0, 0},  {MENU_LABELS[5], 0, 0, 0, 0},
+      {MENU_LABELS[6], 0, 0, 0, 0}, {MENU_LABELS[7], 0, 0, 0, 0},  {MENU_LABELS[8], 0, 0, 0, 0},
       {MENU_LABELS[9], 0, 0, 0, 0}, {MENU_LABELS[10], 0, 0, 0, 0}, {MENU_LABELS[11], 0, 0, 0, 0}};
   // "Back to game" at program start.
   int32_t selected = MENU_ITEM_BACK;

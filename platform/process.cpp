@@ -26,9 +26,7 @@ bool platform_executable_folder(char* folder, size_t size) {
   return true;
 }
 
-bool platform_working_folder(char* folder, size_t size) {
-  return getcwd(folder, size) != nullptr;
-}
+bool platform_working_folder(char* folder, size_t size) { return getcwd(folder, size) != nullptr; }
 
 bool platform_change_folder(const char* folder) { return chdir(folder) == 0; }
 

@@ -4,8 +4,8 @@
 
 #include "platform/platform.h"
 #include "platform/scale.h"
-#include "platform/video_driver.h"
 #include "platform/video.h"
+#include "platform/video_driver.h"
 #include "platform/window_colours.h"
 
 namespace {

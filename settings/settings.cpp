@@ -42,7 +42,8 @@ void read_setting_line(Settings* settings, char* line) {
   // three is brought to the nearest, so the label shown and the game played agree. The rules act
   // sanely on any value; they only have to fit their field.
   if (std::strcmp(line, "bantoro_game_mode") == 0) {
-    settings->game_mode = clamp_long(value, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER);
+    settings->game_mode =
+        clamp_long(value, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER);
   } else if (std::strcmp(line, "bantoro_game_rules") == 0) {
     settings->game_rules = clamp_long(value, INT32_MIN, INT32_MAX);
   } else if (std::strcmp(line, "bantoro_level") == 0) {

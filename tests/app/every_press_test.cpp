@@ -135,53 +135,53 @@ TEST_P(StartDuringAMove, OpensTheMenuOnceTheMoveIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, StartDuringAMove,
-    ::testing::Values(StartCase{"InTheComputersPause", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
-                                [] {
-                                  script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
-                                  script::tap_button(700, BUTTON_INDEX_START, 20);
-                                },
-                                SOUTH},
-                      StartCase{"WhileTheComputersMoveIsSown", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
-                                [] {
-                                  script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
-                                  script::tap_button(2000, BUTTON_INDEX_START, 0);
-                                },
-                                SOUTH},
-                      StartCase{"HeldThroughTheComputersMove", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
-                                [] {
-                                  script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
-                                  script::tap_button(700, BUTTON_INDEX_START, 2100);
-                                },
-                                SOUTH},
-                      StartCase{"InThePauseBetweenTwoComputers", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH,
-                                [] {
-                                  script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
-                                  script::tap_button(700, BUTTON_INDEX_START, 20);
-                                },
-                                NORTH},
-                      StartCase{"WhileAComputersMoveIsSownBetweenTwo", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH,
-                                [] {
-                                  script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
-                                  script::tap_button(2000, BUTTON_INDEX_START, 20);
-                                },
-                                NORTH},
-                      // During the first move's last frame, behind an event of no meaning (the
-                      // mouse moved): the loop's one poll of that pass takes the other event, and
-                      // the START opens the menu before the second computer moves.
-                      StartCase{"BehindAnotherEventBetweenTwoComputers", GAME_MODE_COMPUTER_VS_COMPUTER,
-                                SOUTH,
-                                [] {
-                                  script::push_event(2600, PlatformEvent{PLATFORM_EVENT_OTHER, -1});
-                                  script::tap_button(2650, BUTTON_INDEX_START, 20);
-                                },
-                                NORTH},
-                      StartCase{"WhileAPlayersMoveIsSown", GAME_MODE_HUMAN_VS_HUMAN, SOUTH,
-                                [] {
-                                  script::tap_button(100, BUTTON_INDEX_B, 20);
-                                  script::tap_button(400, BUTTON_INDEX_RIGHT, 20);
-                                  script::tap_button(500, BUTTON_INDEX_START, 20);
-                                },
-                                NORTH}),
+    ::testing::Values(
+        StartCase{"InTheComputersPause", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+                  [] {
+                    script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
+                    script::tap_button(700, BUTTON_INDEX_START, 20);
+                  },
+                  SOUTH},
+        StartCase{"WhileTheComputersMoveIsSown", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+                  [] {
+                    script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
+                    script::tap_button(2000, BUTTON_INDEX_START, 0);
+                  },
+                  SOUTH},
+        StartCase{"HeldThroughTheComputersMove", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+                  [] {
+                    script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
+                    script::tap_button(700, BUTTON_INDEX_START, 2100);
+                  },
+                  SOUTH},
+        StartCase{"InThePauseBetweenTwoComputers", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH,
+                  [] {
+                    script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
+                    script::tap_button(700, BUTTON_INDEX_START, 20);
+                  },
+                  NORTH},
+        StartCase{"WhileAComputersMoveIsSownBetweenTwo", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH,
+                  [] {
+                    script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
+                    script::tap_button(2000, BUTTON_INDEX_START, 20);
+                  },
+                  NORTH},
+        // During the first move's last frame, behind an event of no meaning (the
+        // mouse moved): the loop's one poll of that pass takes the other event, and
+        // the START opens the menu before the second computer moves.
+        StartCase{"BehindAnotherEventBetweenTwoComputers", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH,
+                  [] {
+                    script::push_event(2600, PlatformEvent{PLATFORM_EVENT_OTHER, -1});
+                    script::tap_button(2650, BUTTON_INDEX_START, 20);
+                  },
+                  NORTH},
+        StartCase{"WhileAPlayersMoveIsSown", GAME_MODE_HUMAN_VS_HUMAN, SOUTH,
+                  [] {
+                    script::tap_button(100, BUTTON_INDEX_B, 20);
+                    script::tap_button(400, BUTTON_INDEX_RIGHT, 20);
+                    script::tap_button(500, BUTTON_INDEX_START, 20);
+                  },
+                  NORTH}),
     case_name<StartCase>);
 
 }  // namespace

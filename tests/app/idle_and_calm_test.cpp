@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         BusyCase{"RightDuringTheAnimation", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_RIGHT},
         BusyCase{"BDuringTheAnimation", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_B},
         BusyCase{"BWhileTheComputerThinks", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, BUTTON_INDEX_B},
-        BusyCase{"RightWhileTheComputerThinks", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, BUTTON_INDEX_RIGHT}),
+        BusyCase{"RightWhileTheComputerThinks", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+                 BUTTON_INDEX_RIGHT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A finger put on South's pit while the computer's move is animated (its last frame shows at

@@ -1,15 +1,14 @@
 // Start and end of the process: the splash and its ways out, the logs and the exit handler.
 #include "app/lifecycle.h"
-#include "app/logs.h"
-#include "app/quit.h"
-#include "app/session.h"
-#include "display/pictures.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
+#include "app/logs.h"
+#include "app/quit.h"
+#include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "input/input.h"

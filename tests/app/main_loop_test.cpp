@@ -216,8 +216,7 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
 
 // The digest of the game screen for the position as it stands, drawn afresh.
 uint64_t fresh_board_digest() {
-  draw_board_and_status(&session.board_pictures, session.storage, game_state,
-                        board_scene(session));
+  draw_board_and_status(&session.board_pictures, session.storage, game_state, board_scene(session));
   return script::screen_digest();
 }
 

@@ -12,10 +12,10 @@
 
 #include "ai/ai_test_support.h"
 #include "ai/computer_player.h"
-#include "app/turns.h"
 #include "app/history.h"
 #include "app/main_loop.h"
 #include "app/session.h"
+#include "app/turns.h"
 #include "game/game_state.h"
 #include "game/sowing.h"
 #include "platform/platform.h"

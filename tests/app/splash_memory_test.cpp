@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "app/lifecycle.h"
+#include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "platform/platform.h"
 #include "support/scripted_platform.h"
-#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {

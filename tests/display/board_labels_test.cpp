@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/session.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "game/game_state.h"
-#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {

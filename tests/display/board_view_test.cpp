@@ -113,7 +113,7 @@ class PitStackTest : public BoardViewTest, public ::testing::WithParamInterface<
 TEST_P(PitStackTest, EmptyPitThenTensThenTheRest) {
   const PitCase& c = GetParam();
   load_board_pictures(&session.board_pictures, session.storage);
-      show_board_image(session.board_pictures);
+  show_board_image(session.board_pictures);
   const Pixels board = screen_copy();
   draw_pit(loaded_board_pictures(), 60, 106, c.count);
   const Pixels drawn = screen_copy();

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "support/scripted_platform.h"
-#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
@@ -118,20 +118,20 @@ TEST_F(PicturesTest, MissingHelpPictureLeavesTheHelpTextNothingToRead) {
 INSTANTIATE_TEST_SUITE_P(
     Slots, FullScreenPictureTest,
     ::testing::Values(
-        FullScreenCase{
-            "Board", "./board.png", [](Session& s) { load_board_pictures(&s.board_pictures, s.storage);
-      show_board_image(s.board_pictures); },
-            [](const Session& s) { return s.board_pictures.board; }, nullptr},
-        FullScreenCase{
-            "Help", "./help.png",
-            [](Session& s) { show_help_picture(&s.help.picture, s.storage); },
-            [](const Session& s) { return s.help.picture.picture; },
-            [](Session& s) { return &s.help.picture; }},
-        FullScreenCase{
-            "Background", "./background.png",
-            [](Session& s) { show_background_picture(&s.menu.background, s.storage); },
-            [](const Session& s) { return s.menu.background.picture; },
-            [](Session& s) { return &s.menu.background; }}),
+        FullScreenCase{"Board", "./board.png",
+                       [](Session& s) {
+                         load_board_pictures(&s.board_pictures, s.storage);
+                         show_board_image(s.board_pictures);
+                       },
+                       [](const Session& s) { return s.board_pictures.board; }, nullptr},
+        FullScreenCase{"Help", "./help.png",
+                       [](Session& s) { show_help_picture(&s.help.picture, s.storage); },
+                       [](const Session& s) { return s.help.picture.picture; },
+                       [](Session& s) { return &s.help.picture; }},
+        FullScreenCase{"Background", "./background.png",
+                       [](Session& s) { show_background_picture(&s.menu.background, s.storage); },
+                       [](const Session& s) { return s.menu.background.picture; },
+                       [](Session& s) { return &s.menu.background; }}),
     [](const ::testing::TestParamInfo<FullScreenCase>& info) { return info.param.name; });
 
 // A missing required picture is named in one line on standard error, and from then on the
@@ -158,33 +158,35 @@ TEST_P(MissingPictureTest, IsNamedAndTheBoardCannotBeDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, MissingPictureTest,
-    ::testing::Values(MissingCase{"FirstMissingStone",
-                                  {"./images/stone03-50x50.png", "./images/stone07-50x50.png"},
-                                  [] { draw_pit(loaded_board_pictures(), 10, 56, 4); },
-                                  "unable to load ./images/stone03-50x50.png\n"},
-                      MissingCase{"LastStone",
-                                  {"./images/stone09-50x50.png"},
-                                  [] { draw_pit(loaded_board_pictures(), 10, 56, 0); },
-                                  "unable to load ./images/stone09-50x50.png\n"},
-                      MissingCase{"LastMarkOfTens",
-                                  {"./images/tens09-50x50.png"},
-                                  [] { draw_pit(loaded_board_pictures(), 10, 56, 0); },
-                                  "unable to load ./images/tens09-50x50.png\n"},
-                      MissingCase{"DownArrow",
-                                  {"./images/down-12x12.png"},
-                                  [] { draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_UP); },
-                                  "unable to load up/down arrows png\n"},
-                      MissingCase{"UpArrow",
-                                  {"./images/up-12x12.png"},
-                                  [] { draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_UP); },
-                                  "unable to load up/down arrows png\n"}),
+    ::testing::Values(
+        MissingCase{"FirstMissingStone",
+                    {"./images/stone03-50x50.png", "./images/stone07-50x50.png"},
+                    [] { draw_pit(loaded_board_pictures(), 10, 56, 4); },
+                    "unable to load ./images/stone03-50x50.png\n"},
+        MissingCase{"LastStone",
+                    {"./images/stone09-50x50.png"},
+                    [] { draw_pit(loaded_board_pictures(), 10, 56, 0); },
+                    "unable to load ./images/stone09-50x50.png\n"},
+        MissingCase{"LastMarkOfTens",
+                    {"./images/tens09-50x50.png"},
+                    [] { draw_pit(loaded_board_pictures(), 10, 56, 0); },
+                    "unable to load ./images/tens09-50x50.png\n"},
+        MissingCase{"DownArrow",
+                    {"./images/down-12x12.png"},
+                    [] { draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_UP); },
+                    "unable to load up/down arrows png\n"},
+        MissingCase{"UpArrow",
+                    {"./images/up-12x12.png"},
+                    [] { draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_UP); },
+                    "unable to load up/down arrows png\n"}),
     [](const ::testing::TestParamInfo<MissingCase>& info) { return info.param.name; });
 
 // Drawing loads the pictures once; a file removed afterwards changes nothing.
 TEST_F(PicturesTest, StonesAndArrowsAreLoadedOnceAtFirstUse) {
   draw_pit(loaded_board_pictures(), 10, 56, 3);
   draw_cursor_arrow(loaded_board_pictures(), 25, 56, ARROW_DOWN);
-  for (int n = 0; n < STONE_PICTURES; ++n) ASSERT_NE(session.board_pictures.stones[n], nullptr) << n;
+  for (int n = 0; n < STONE_PICTURES; ++n)
+    ASSERT_NE(session.board_pictures.stones[n], nullptr) << n;
   for (int n = 0; n < TENS_PICTURES; ++n) ASSERT_NE(session.board_pictures.tens[n], nullptr) << n;
   ASSERT_NE(session.board_pictures.arrows[ARROW_DOWN], nullptr);
   ASSERT_NE(session.board_pictures.arrows[ARROW_UP], nullptr);

@@ -96,7 +96,7 @@ struct ComputerTurnCase {
 };
 
 class GameStateComputerTurnTest : public GameStateTest,
-                             public ::testing::WithParamInterface<ComputerTurnCase> {};
+                                  public ::testing::WithParamInterface<ComputerTurnCase> {};
 
 TEST_P(GameStateComputerTurnTest, FollowsTheGameMode) {
   const ComputerTurnCase& c = GetParam();
@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
         ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", 0, NORTH, SOUTH, 0, false},
         // A CPU vs CPU game switched to Human vs CPU keeps whatever side computer_side holds.
         ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouth", 0, SOUTH, SOUTH, 0, true},
-        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove", 0, SOUTH, NORTH, 0, false},
+        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove", 0, SOUTH, NORTH, 0,
+                         false},
         ComputerTurnCase{"HumanVsHuman_South", 1, NORTH, SOUTH, 0, false},
         ComputerTurnCase{"HumanVsHuman_North", 1, NORTH, NORTH, 0, false},
         ComputerTurnCase{"ComputerVsComputer_South", 2, NORTH, SOUTH, 0, true},
@@ -181,18 +182,13 @@ TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ResignTest,
-    ::testing::Values(ResignCase{"HumanVsComputerOnItsTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, NORTH,
-                                 SOUTH},
-                      ResignCase{"HumanVsComputerOnTheirTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
-                                 SOUTH, SOUTH},
-                      ResignCase{"HumanNorthVsComputer", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, SOUTH,
-                                 NORTH},
-                      ResignCase{"HumansSouthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, SOUTH,
-                                 SOUTH},
-                      ResignCase{"HumansNorthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, NORTH,
-                                 NORTH},
-                      ResignCase{"ComputersNorthToMove", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH, NORTH,
-                                 NORTH}),
+    ::testing::Values(
+        ResignCase{"HumanVsComputerOnItsTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, NORTH, SOUTH},
+        ResignCase{"HumanVsComputerOnTheirTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, SOUTH, SOUTH},
+        ResignCase{"HumanNorthVsComputer", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, SOUTH, NORTH},
+        ResignCase{"HumansSouthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, SOUTH, SOUTH},
+        ResignCase{"HumansNorthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, NORTH, NORTH},
+        ResignCase{"ComputersNorthToMove", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH, NORTH, NORTH}),
     case_name<ResignCase>);
 
 struct PlayableCase {
@@ -323,9 +319,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusalCase{"Playable", SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 3, MOVE_ALLOWED},
         RefusalCase{"EmptyPit", SOUTH, {4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, MOVE_EMPTY_PIT},
-        RefusalCase{
-            "EmptyPitBesideAnEmptyRow", SOUTH, {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0}, 2,
-            MOVE_EMPTY_PIT},
+        RefusalCase{"EmptyPitBesideAnEmptyRow",
+                    SOUTH,
+                    {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0},
+                    2,
+                    MOVE_EMPTY_PIT},
         RefusalCase{
             "SeedsThatStopShort", SOUTH, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, MOVE_MUST_FEED},
         RefusalCase{

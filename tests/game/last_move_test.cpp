@@ -29,7 +29,8 @@ TEST_P(LastMove, IsKeptForTheBoardToMark) {
   for (int pit = 0; pit < 12; ++pit) game.pits[pit] = c.pits[pit];
   game.side_to_move = c.side;
   game.cursor[c.side] = c.column;
-  ASSERT_TRUE(play_move(&game, c.rules, column_to_pit(game, game.cursor[game.side_to_move]), nullptr, nullptr));
+  ASSERT_TRUE(play_move(&game, c.rules, column_to_pit(game, game.cursor[game.side_to_move]),
+                        nullptr, nullptr));
   EXPECT_EQ(game.has_last_move, 1);
   EXPECT_EQ(game.last_move_pit, c.expected_pit);
   EXPECT_EQ(game.last_seed_place, c.expected_last_seed);
@@ -108,10 +109,12 @@ TEST_P(LastMove, EarnsAnExtraTurnOnlyInItsOwnStore) {
 TEST(LastMoveMarks, RefusedMoveKeepsTheMarksOfTheMoveBefore) {
   GameState game{};
   new_game(&game, 4);
-  ASSERT_TRUE(play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]), nullptr, nullptr));  // South's pit 0
-  game.pits[11] = 0;  // North's column 0 is empty: a refused move
+  ASSERT_TRUE(play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]),
+                        nullptr, nullptr));  // South's pit 0
+  game.pits[11] = 0;                         // North's column 0 is empty: a refused move
   const GameState before = game;
-  EXPECT_FALSE(play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]), nullptr, nullptr));
+  EXPECT_FALSE(play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]),
+                         nullptr, nullptr));
   EXPECT_EQ(game.last_move_pit, before.last_move_pit);
   EXPECT_EQ(game.last_seed_place, before.last_seed_place);
 }
@@ -119,7 +122,8 @@ TEST(LastMoveMarks, RefusedMoveKeepsTheMarksOfTheMoveBefore) {
 TEST(LastMoveMarks, TheAnimationShowsNoMarkOfTheMoveBefore) {
   GameState game{};
   new_game(&game, 4);
-  ASSERT_TRUE(play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]), nullptr, nullptr));
+  ASSERT_TRUE(play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]),
+                        nullptr, nullptr));
   int marked_steps = 0;
   play_move(
       &game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]),
@@ -132,7 +136,8 @@ TEST(LastMoveMarks, TheAnimationShowsNoMarkOfTheMoveBefore) {
 TEST(LastMoveMarks, NewGameHasNoMarksAndANewNumber) {
   GameState game{};
   new_game(&game, 4);
-  play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]), nullptr, nullptr);
+  play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]), nullptr,
+            nullptr);
   const int32_t number = game.game_number;
   new_game(&game, 5);
   EXPECT_EQ(game.has_last_move, 0);

@@ -35,12 +35,16 @@ void count_step(const GameState&, void*) { ++steps_reported; }
 // The move under the cursor of the side to move, by the rules of active_settings.
 int play() {
   steps_reported = 0;
-  return play_move(&game_state, active_settings.game_rules, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), count_step, nullptr);
+  return play_move(&game_state, active_settings.game_rules,
+                   column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
+                   count_step, nullptr);
 }
 
 int play_human() {
   steps_reported = 0;
-  return play_human_move(&game_state, active_settings.game_rules, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), count_step, nullptr);
+  return play_human_move(&game_state, active_settings.game_rules,
+                         column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
+                         count_step, nullptr);
 }
 
 Pits current_pits() {
@@ -256,7 +260,9 @@ TEST_F(SowingTest, EachStepReportsTheBoardAsItStands) {
   set_position({0, 0, 3, 0, 0, 0, 0, 1, 2, 0, 0, 0}, 1, 2, SOUTH);
   game_state.cursor[SOUTH] = 2;
   std::vector<Pits> steps;
-  ASSERT_TRUE(play_move(&game_state, RULES_AWARI, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), record_pits, &steps));
+  ASSERT_TRUE(play_move(&game_state, RULES_AWARI,
+                        column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
+                        record_pits, &steps));
   const std::vector<Pits> expected = {
       {0, 0, 0, 1, 0, 0, 0, 1, 2, 0, 0, 0},  // seed into pit 3
       {0, 0, 0, 1, 1, 0, 0, 1, 2, 0, 0, 0},  // pit 4

@@ -9,8 +9,6 @@
 #include "app/main_loop.h"
 #include "app/player_aids.h"
 #include "app/session.h"
-#include "storage/open_file.h"
-#include "support/test_support.h"
 #include "app/turns.h"
 #include "display/board_view.h"
 #include "display/draw.h"
@@ -22,7 +20,9 @@
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
 #include "settings/settings.h"
+#include "storage/open_file.h"
 #include "support/scripted_platform.h"
+#include "support/test_support.h"
 
 namespace {
 
@@ -40,8 +40,7 @@ Settings& active_settings = session.active_settings;
 
 // The board as the game draws it for the session as it stands.
 void draw_session_board() {
-  draw_board_and_status(&session.board_pictures, session.storage, game_state,
-                        board_scene(session));
+  draw_board_and_status(&session.board_pictures, session.storage, game_state, board_scene(session));
 }
 
 void set_position(const Position& p) {
@@ -67,7 +66,8 @@ void draw_menu_with_item() {
 }
 
 void draw_menu_with_edited_values() {
-  session.menu.edited = Settings{GAME_MODE_COMPUTER_VS_COMPUTER, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
+  session.menu.edited =
+      Settings{GAME_MODE_COMPUTER_VS_COMPUTER, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
   session.next_screenshot = 7;
   session.menu.selected = MENU_ITEM_LEVEL;
   draw_options_menu(menu_context(session));
@@ -102,8 +102,11 @@ void draw_bantoro_computer_to_move() {
 void draw_bantoro_tall_stacks() {
   active_settings.game_rules = RULES_BANTORO;
   active_settings.level = 7;
-  draw_board_position(
-      {GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH, {5, 0}, {12, 9}, {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});
+  draw_board_position({GAME_MODE_COMPUTER_VS_COMPUTER,
+                       SOUTH,
+                       {5, 0},
+                       {12, 9},
+                       {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});
 }
 
 // The end of a game: the final count made and the game-over line under the score.
@@ -126,7 +129,9 @@ void draw_last_move_marked() {
   active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, 1, 4};
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, RULES_AWARI, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr, nullptr);
+  play_move(&game_state, RULES_AWARI,
+            column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr,
+            nullptr);
   draw_session_board();
 }
 
@@ -135,7 +140,9 @@ void draw_last_seed_in_store() {
   active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_BANTORO, 1, 4};
   new_game(&game_state, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, RULES_BANTORO, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr, nullptr);
+  play_move(&game_state, RULES_BANTORO,
+            column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr,
+            nullptr);
   draw_session_board();
 }
 
@@ -163,8 +170,11 @@ void draw_drawn_against_computer() { draw_game_against_computer(22, 24); }
 // Two computers' game at its end, two seconds and a little later: the panel counts three.
 void draw_computers_count_down() {
   active_settings.game_rules = RULES_BANTORO;
-  set_position(
-      {GAME_MODE_COMPUTER_VS_COMPUTER, NORTH, {3, 2}, {25, 21}, {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}});
+  set_position({GAME_MODE_COMPUTER_VS_COMPUTER,
+                NORTH,
+                {3, 2},
+                {25, 21},
+                {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}});
   game_over_sequence(session);
   script::advance_ms(2100);
   count_down_to_next_game(session);

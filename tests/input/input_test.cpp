@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "support/scripted_platform.h"
 #include "app/session.h"
+#include "support/scripted_platform.h"
 #include "support/test_support.h"
 
 namespace {

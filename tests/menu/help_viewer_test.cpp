@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "input/input.h"
 #include "support/scripted_platform.h"
-#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
@@ -253,7 +253,8 @@ TEST_F(HelpViewerTest, BinaryFileKeepsTheGameRunning) {
   write_text_file("help.txt", bytes);
   open_and_press({R, R, D});
   ASSERT_GT(session.help.line_count, 0);
-  for (int i = 0; i < session.help.line_count; ++i) ASSERT_NE(help_line(session.help, i), nullptr) << i;
+  for (int i = 0; i < session.help.line_count; ++i)
+    ASSERT_NE(help_line(session.help, i), nullptr) << i;
 }
 
 TEST_F(HelpViewerTest, MissingFileShowsTheNoticeAndIsNotLookedForAgain) {

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "app/session.h"
 #include "display/draw.h"
 #include "menu/options_menu.h"
-#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "display/screenshot.h"
@@ -15,7 +16,6 @@
 #include "menu/help_viewer.h"
 #include "settings/settings.h"
 #include "support/scripted_platform.h"
-#include "app/session.h"
 #include "support/test_support.h"
 
 namespace {
@@ -121,7 +121,8 @@ TEST_P(MenuSelectionTest, MovesWithoutActing) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, MenuSelectionTest,
     ::testing::Values(SelectionCase{"UpFromFirstGoesToExit", 0, BUTTON_INDEX_UP, MENU_ITEM_EXIT},
-                      SelectionCase{"DownFromExitGoesToFirst", MENU_ITEM_EXIT, BUTTON_INDEX_DOWN, 0},
+                      SelectionCase{"DownFromExitGoesToFirst", MENU_ITEM_EXIT, BUTTON_INDEX_DOWN,
+                                    0},
                       SelectionCase{"UpRightOnLevelOnlyMovesUp", 3, BUTTON_INDEX_UP_RIGHT, 2},
                       SelectionCase{"DownLeftOnSeedsOnlyMovesDown", 2, BUTTON_INDEX_DOWN_LEFT, 3},
                       SelectionCase{"YDoesNothing", 3, BUTTON_INDEX_Y, 3}),

@@ -6,10 +6,10 @@
 #include <unistd.h>
 
 #include <climits>
-#include <new>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 #include "app/session.h"
