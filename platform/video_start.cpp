@@ -69,6 +69,18 @@ bool start_a_showing_driver(Uint32 flags) {
     unsetenv(DRIVER_VARIABLE);
     if (started) return true;
   }
+#ifdef BANTORO_CONSOLE
+  // A console SDK's SDL may name its screen's driver as no list here does: SDL's own choice is
+  // taken there, unless it is text art.
+  char driver[32] = "";
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    if (SDL_VideoDriverName(driver, sizeof driver) != nullptr &&
+        !is_text_art_video_driver(driver)) {
+      return true;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+#endif
   SDL_SetError("no display found to show the game on (no X display, no frame buffer)");
   return false;
 }
