@@ -2,33 +2,16 @@
 
 #include <cstring>
 
-void scale_pixels_16(const uint8_t* source, int source_pitch, int width, int height,
-                     uint8_t* target, int target_pitch, int factor) {
-  const size_t row_bytes = static_cast<size_t>(width) * factor * 2;
-  for (int y = 0; y < height; ++y) {
-    const uint8_t* in = source + y * source_pitch;
-    uint8_t* first_row = target + static_cast<size_t>(y) * factor * target_pitch;
-    uint8_t* out = first_row;
-    // One enlarged row, then copied whole for the other rows of the square: the pixel loop runs
-    // once per source row, not once per target row. Pixels move through memcpy, which makes no
-    // claim on the rows' alignment and compiles to plain 16-bit loads and stores.
-    for (int x = 0; x < width; ++x) {
-      uint16_t pixel;
-      std::memcpy(&pixel, in + 2 * x, sizeof pixel);
-      for (int k = 0; k < factor; ++k, out += sizeof pixel) std::memcpy(out, &pixel, sizeof pixel);
-    }
-    for (int k = 1; k < factor; ++k)
-      std::memcpy(first_row + k * target_pitch, first_row, row_bytes);
-  }
-}
-
 namespace {
 
-// The copy through the colour table for one pixel size, so that every store is a plain one of
-// that size.
-template <int BYTES>
-void scale_through(const uint8_t* source, int source_pitch, int width, int height,
-                   const uint32_t* colours, uint8_t* target, int target_pitch, int factor) {
+// The one enlarging walk: each source pixel turned into a window pixel of BYTES bytes by
+// `to_window` (a plain copy, or a look-up in a colour table), written `factor` times along one
+// enlarged row, which is then copied whole for the other rows of the square: the pixel loop runs
+// once per source row, not once per target row. Pixels move through memcpy, which makes no claim
+// on the rows' alignment and compiles to plain loads and stores of that size.
+template <int BYTES, typename ToWindow>
+void scale_rows(const uint8_t* source, int source_pitch, int width, int height, uint8_t* target,
+                int target_pitch, int factor, ToWindow to_window) {
   const size_t row_bytes = static_cast<size_t>(width) * factor * BYTES;
   // The first BYTES bytes of a uint32_t in memory hold its low bits on a little-endian machine,
   // its high bits on a big-endian one; a 3-byte pixel is its value's low three bytes.
@@ -40,7 +23,7 @@ void scale_through(const uint8_t* source, int source_pitch, int width, int heigh
     for (int x = 0; x < width; ++x) {
       uint16_t pixel;
       std::memcpy(&pixel, in + 2 * x, sizeof pixel);
-      const uint32_t value = colours[pixel];
+      const uint32_t value = to_window(pixel);
       const uint8_t* bytes = reinterpret_cast<const uint8_t*>(&value) + SKIP;
       for (int k = 0; k < factor; ++k, out += BYTES) std::memcpy(out, bytes, BYTES);
     }
@@ -49,7 +32,22 @@ void scale_through(const uint8_t* source, int source_pitch, int width, int heigh
   }
 }
 
+// The copy through the colour table for one pixel size, so that every store is a plain one of
+// that size.
+template <int BYTES>
+void scale_through(const uint8_t* source, int source_pitch, int width, int height,
+                   const uint32_t* colours, uint8_t* target, int target_pitch, int factor) {
+  scale_rows<BYTES>(source, source_pitch, width, height, target, target_pitch, factor,
+                    [colours](uint16_t pixel) { return colours[pixel]; });
+}
+
 }  // namespace
+
+void scale_pixels_16(const uint8_t* source, int source_pitch, int width, int height,
+                     uint8_t* target, int target_pitch, int factor) {
+  scale_rows<2>(source, source_pitch, width, height, target, target_pitch, factor,
+                [](uint16_t pixel) { return uint32_t{pixel}; });
+}
 
 void scale_pixels_through_colours(const uint8_t* source, int source_pitch, int width, int height,
                                   const uint32_t* colours, uint8_t* target, int target_pitch,
