@@ -78,6 +78,9 @@ mkdir -p "$build"
 configure_cross "$build" -DCMAKE_BUILD_TYPE=Release -DBANTORO_CONSOLE=ON -DBANTORO_STATIC_CXX_RUNTIME=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/qemu_arm.sh;$sysroot"
 
+# What a card's package may weigh zipped, with its libraries linked in.
+PACKAGE_LIMIT_BYTES=1500000
+
 # The package: the run folder as it goes onto the card, the launcher, and the libraries it
 # loads beyond the C library (an SDK's shared SDL; none when they are linked in).
 make_package() {
@@ -97,6 +100,10 @@ make_package() {
     needed=$("${prefix}readelf" -d "$folder/bantoro" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
              { grep -vxE 'libc\.so\.6|libm\.so\.6|ld-linux.*' || true; } | tr '\n' ' ')
     [ -z "$needed" ] || { echo "console: the executable needs more than the C library: $needed" >&2; exit 1; }
+    local bytes
+    bytes=$(stat -c %s "$out/bantoro-console.zip")
+    [ "$bytes" -le "$PACKAGE_LIMIT_BYTES" ] ||
+      { echo "console: the package is $bytes bytes zipped, above $PACKAGE_LIMIT_BYTES" >&2; exit 1; }
   fi
 }
 
