@@ -46,7 +46,8 @@ SDL_OPTIONS=(--disable-shared --enable-static --disable-rpath
 CFLAGS_FOR_LIBRARIES="-O2 -ffunction-sections -fdata-sections"
 
 stamp="$dir/.bantoro-libraries"
-wanted="$prefix $SUITE $SDL_SOURCE ${SDL_OPTIONS[*]} $CFLAGS_FOR_LIBRARIES $(cat "$sysroot/.bantoro-sysroot" 2>/dev/null) $(sha1sum <"$here/console/sdl_image_png_only.c")"
+# What the folder is made of: this script, the stand-in's source and the sysroot's packages.
+wanted="$prefix $(cat "$here/build_console_libraries.sh" "$here/console/sdl_image_png_only.c" | sha1sum) $(cat "$sysroot/.bantoro-sysroot" 2>/dev/null)"
 if [ -f "$stamp" ] && [ "$(cat "$stamp")" = "$wanted" ]; then
   echo "libraries: reusing $dir"
   exit 0
