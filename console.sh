@@ -13,6 +13,9 @@
 # CROSS_PREFIX is the compilers' name up to "g++"; SYSROOT holds the SDK's SDL 1.2, SDL_image
 # 1.2 and libpng (with their pkg-config files). SDK_COMPILER_SYSROOT=1 also hands SYSROOT to the
 # compiler as --sysroot, for an SDK compiler that finds its C library only that way.
+# Without an SDK the libraries are linked into the executable: SDL built from Debian's source
+# for the frame buffer (tools/build_console_libraries.sh, kept in build-console/static-armel),
+# so the package needs nothing of the console but its C library.
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./play.sh
@@ -37,14 +40,18 @@ if [ -n "${CROSS_PREFIX:-}" ] || [ -n "${SYSROOT:-}" ]; then
     { echo "console: ${CROSS_PREFIX}g++ not found" >&2; exit 1; }
   prefix=$CROSS_PREFIX
   sysroot=$(cd "$SYSROOT" && pwd)
+  libraries=$sysroot
   build=$out/sdk
 else
-  # Debian's cross compilers and emulator, and what the scripts below use.
+  # Debian's cross compilers and emulator, and what the scripts below use (dpkg-dev unpacks
+  # Debian's source of SDL).
   install_missing_packages g++-arm-linux-gnueabi qemu-user cmake make pkg-config binutils \
-    zip unzip gcc
+    zip unzip gcc dpkg-dev
   prefix=arm-linux-gnueabi-
   sysroot=$out/sysroot-armel
   tools/make_sysroot.sh armel "$sysroot"
+  libraries=$out/static-armel
+  JOBS=$(nproc) tools/build_console_libraries.sh "$sysroot" "$libraries"
   build=$out/armel
 fi
 for tool in "${prefix}g++" "${prefix}readelf"; do
@@ -62,7 +69,7 @@ configure_cross() {
   local dir=$1
   shift
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-linux-toolchain.cmake" \
-    -DBANTORO_CROSS_PREFIX="$prefix" -DBANTORO_SYSROOT="$sysroot" \
+    -DBANTORO_CROSS_PREFIX="$prefix" -DBANTORO_SYSROOT="$libraries" -DBANTORO_TEST_SYSROOT="$sysroot" \
     -DBANTORO_COMPILER_SYSROOT="${SDK_COMPILER_SYSROOT:-OFF}" "$@" >"$dir.configure.log" 2>&1 ||
     { cat "$dir.configure.log" >&2; exit 1; }
 }
@@ -71,7 +78,11 @@ mkdir -p "$build"
 configure_cross "$build" -DCMAKE_BUILD_TYPE=Release -DBANTORO_CONSOLE=ON -DBANTORO_STATIC_CXX_RUNTIME=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/qemu_arm.sh;$sysroot"
 
-# The package: the run folder as it goes onto the card, the libraries it loads, the launcher.
+# What a card's package may weigh zipped, with its libraries linked in.
+PACKAGE_LIMIT_BYTES=1500000
+
+# The package: the run folder as it goes onto the card, the launcher, and the libraries it
+# loads beyond the C library (an SDK's shared SDL; none when they are linked in).
 make_package() {
   cmake --build "$build" -j "$jobs" --target bantoro
   local folder=$out/bantoro
@@ -79,8 +90,21 @@ make_package() {
   cmake --install "$build" --prefix "$folder" >/dev/null
   "${prefix}strip" "$folder/bantoro"
   tools/bundle_libraries.sh "$folder/bantoro" "$sysroot" "$folder/lib"
+  rmdir "$folder/lib" 2>/dev/null || true
   cp tools/console/bantoro.gpe "$folder/bantoro.gpe"
-  (cd "$out" && zip -q -r bantoro-console.zip bantoro)
+  (cd "$out" && zip -q -r -9 bantoro-console.zip bantoro)
+  if [ "$libraries" != "$sysroot" ]; then
+    # Linked in, the libraries leave the executable needing the C library alone: libc, its
+    # loader, and libm (of the same glibc package) for the floating-point gamma of libpng.
+    local needed
+    needed=$("${prefix}readelf" -d "$folder/bantoro" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p' |
+             { grep -vxE 'libc\.so\.6|libm\.so\.6|ld-linux.*' || true; } | tr '\n' ' ')
+    [ -z "$needed" ] || { echo "console: the executable needs more than the C library: $needed" >&2; exit 1; }
+    local bytes
+    bytes=$(stat -c %s "$out/bantoro-console.zip")
+    [ "$bytes" -le "$PACKAGE_LIMIT_BYTES" ] ||
+      { echo "console: the package is $bytes bytes zipped, above $PACKAGE_LIMIT_BYTES" >&2; exit 1; }
+  fi
 }
 
 case "$mode" in

@@ -3,8 +3,11 @@
 #   BANTORO_CROSS_PREFIX  the compilers' prefix, a name on PATH or a full path up to "g++":
 #                         arm-linux-gnueabi- (Debian's cross compilers, the default) or, for a
 #                         console SDK, e.g. /opt/sdk/bin/arm-open2x-linux-
-#   BANTORO_SYSROOT       the folder holding the target's SDL 1.2, SDL_image 1.2 and libpng
-#                         (tools/make_sysroot.sh makes one from Debian's packages)
+#   BANTORO_SYSROOT       the folder holding the target's SDL 1.2, SDL_image 1.2 and libpng:
+#                         a console SDK's, or the static ones of tools/build_console_libraries.sh
+#                         (tools/make_sysroot.sh makes one of Debian's shared ones)
+#   BANTORO_TEST_SYSROOT  optional, a further folder searched for GoogleTest, when the game's
+#                         libraries come alone in BANTORO_SYSROOT (console.sh: Debian's sysroot)
 #   BANTORO_COMPILER_SYSROOT=ON  also hand the folder to the compiler as --sysroot, for an SDK
 #                         whose compiler finds its own C library only that way. Debian's cross
 #                         compilers keep their C library in /usr/<triplet> and lose it when
@@ -15,7 +18,7 @@ set(CMAKE_SYSTEM_PROCESSOR arm)
 
 # Values from the environment are kept in the cache, so that a later reconfigure of the same
 # build folder needs no environment.
-foreach(name BANTORO_CROSS_PREFIX BANTORO_SYSROOT BANTORO_COMPILER_SYSROOT)
+foreach(name BANTORO_CROSS_PREFIX BANTORO_SYSROOT BANTORO_TEST_SYSROOT BANTORO_COMPILER_SYSROOT)
   if(NOT DEFINED ${name} AND DEFINED ENV{${name}})
     set(${name} "$ENV{${name}}" CACHE STRING "cross-build setting, from the environment")
   endif()
@@ -27,9 +30,12 @@ if(NOT BANTORO_SYSROOT)
   message(FATAL_ERROR "BANTORO_SYSROOT is not set: the folder with the target's SDL libraries")
 endif()
 get_filename_component(BANTORO_SYSROOT "${BANTORO_SYSROOT}" ABSOLUTE)
+if(BANTORO_TEST_SYSROOT)
+  get_filename_component(BANTORO_TEST_SYSROOT "${BANTORO_TEST_SYSROOT}" ABSOLUTE)
+endif()
 # try_compile re-reads this file in a fresh project: carry the values over.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES
-  BANTORO_CROSS_PREFIX BANTORO_SYSROOT BANTORO_COMPILER_SYSROOT)
+  BANTORO_CROSS_PREFIX BANTORO_SYSROOT BANTORO_TEST_SYSROOT BANTORO_COMPILER_SYSROOT)
 
 set(CMAKE_C_COMPILER ${BANTORO_CROSS_PREFIX}gcc)
 # GCC notes on every std::vector of 64-bit values that their passing changed in GCC 7.1; all of
@@ -44,7 +50,7 @@ string(REGEX REPLACE "-$" "" BANTORO_TRIPLET "${prefix_name}")
 if(BANTORO_COMPILER_SYSROOT)
   set(CMAKE_SYSROOT "${BANTORO_SYSROOT}")
 endif()
-set(CMAKE_FIND_ROOT_PATH "${BANTORO_SYSROOT}" "/usr/${BANTORO_TRIPLET}")
+set(CMAKE_FIND_ROOT_PATH "${BANTORO_SYSROOT}" "/usr/${BANTORO_TRIPLET}" ${BANTORO_TEST_SYSROOT})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

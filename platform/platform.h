@@ -85,5 +85,6 @@ void platform_shut_down();
 const char* platform_error();
 
 // Called by exit_handler: on the console build, changes to the console's system folder and
-// executes its launcher, returning only when that fails; the desktop build does nothing.
+// executes its launcher, returning only when that fails or when the game's own launcher script
+// will start the menu itself; the desktop build does nothing.
 void platform_hand_over_to_launcher();

@@ -5,9 +5,20 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "platform/platform.h"
 #include "platform/sdl_events.h"
 #include "platform/video.h"
+
+#ifdef BANTORO_CONSOLE
+namespace {
+
+// Set by the console's launcher, bantoro.gpe, which brings the console's menu back itself.
+constexpr const char* MENU_FROM_LAUNCHER_VARIABLE = "BANTORO_MENU_FROM_LAUNCHER";
+
+}  // namespace
+#endif
 
 bool platform_poll_event(PlatformEvent* event) {
   SDL_Event sdl_event;
@@ -64,9 +75,12 @@ void platform_delay_ms(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
 void platform_sleep_s(uint32_t seconds) { sleep(seconds); }
 
-// Only the console has a menu to go back to; a desktop game just ends.
+// Only the console has a menu to go back to; a desktop game just ends. Started by bantoro.gpe,
+// the game leaves the menu to it: the launcher starts it after any end, a crash or a kill too,
+// and a second start here would leave the launcher waiting on a menu of the game's.
 void platform_hand_over_to_launcher() {
 #ifdef BANTORO_CONSOLE
+  if (std::getenv(MENU_FROM_LAUNCHER_VARIABLE) != nullptr) return;
   if (chdir("/usr/gp2x") != 0) {
     // A console without the folder: the launcher is looked for all the same.
   }

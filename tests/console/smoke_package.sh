@@ -2,7 +2,7 @@
 # The console package, unpacked as a player would onto the card, started under qemu-arm with
 # nothing but the C library beside it: the game must start, read its pictures, stay up with
 # nothing on its standard error, and end with status 0 and no logs left on a SIGTERM. The
-# launcher is checked for what it does before it starts the game.
+# launcher is checked for how it starts the game and brings the console's menu back after it.
 #   tests/console/smoke_package.sh PACKAGE.zip SYSROOT
 set -euo pipefail
 package=$(realpath "${1:?usage: smoke_package.sh PACKAGE.zip SYSROOT}")
@@ -35,19 +35,67 @@ for name in ld-linux.so.3 ld-linux-armhf.so.3 libc.so.6 libm.so.6 libpthread.so.
   [ -e "$triplet_dir/$name" ] && cp -aL "$triplet_dir/$name" "$root/lib/$(basename "$triplet_dir")/"
 done
 
-# The launcher, with a stand-in for the ARM executable that says where and how it was started
-# (the host cannot execute the ARM file itself without binfmt_misc).
+# The launcher, with stand-ins for the ARM executable and for the console's menu (the host
+# cannot execute the ARM file itself without binfmt_misc). Whatever way the game ends, the menu
+# must start once, in its own folder, without the game's libraries or the launcher's word to
+# the game; the game must start in its folder, with lib/ first and that word.
 launch=$work/launch-check
 cp -a "$game" "$launch"
-cat >"$launch/bantoro" <<'EOF'
+menu_folder=$work/console-system
+mkdir -p "$menu_folder"
+cat >"$menu_folder/menu" <<'EOF'
 #!/bin/sh
-echo "folder=$(pwd)"
-echo "libraries=$LD_LIBRARY_PATH"
+echo "menu folder=$(pwd) libraries=${LD_LIBRARY_PATH:-} word=${BANTORO_MENU_FROM_LAUNCHER:-}" >>"$MARKS/menu"
 EOF
-chmod +x "$launch/bantoro"
-report=$(cd / && "$launch/bantoro.gpe")
-grep -qx "folder=$launch" <<<"$report" || fail "the launcher does not start the game in its folder: $report"
-grep -q "^libraries=$launch/lib" <<<"$report" || fail "the launcher does not put lib/ first: $report"
+chmod +x "$menu_folder/menu"
+# How the stand-in game ends: the case's name, then the shell lines that end it.
+LAUNCH_CASES=(
+  'ends by itself|exit 0'
+  'ends with an error|exit 1'
+  'crashes|kill -SEGV $$'
+  'is killed|kill -KILL $$'
+  'outlives a signal to the launcher|while [ ! -e "$MARKS/end" ]; do sleep 0.1; done'
+)
+for launch_case in "${LAUNCH_CASES[@]}"; do
+  name=${launch_case%%|*}
+  marks=$work/marks
+  rm -rf "$marks"
+  mkdir -p "$marks"
+  {
+    echo '#!/bin/sh'
+    echo 'echo "folder=$(pwd)" >"$MARKS/game"'
+    echo 'echo "libraries=$LD_LIBRARY_PATH" >>"$MARKS/game"'
+    echo 'echo "word=${BANTORO_MENU_FROM_LAUNCHER:-}" >>"$MARKS/game"'
+    echo "${launch_case#*|}"
+  } >"$launch/bantoro"
+  chmod +x "$launch/bantoro"
+  (cd / && MARKS=$marks BANTORO_CONSOLE_MENU=$menu_folder/menu exec "$launch/bantoro.gpe" \
+     2>"$marks/launcher-err.txt") &
+  launcher=$!
+  if [ "$name" = "outlives a signal to the launcher" ]; then
+    for _ in $(seq 50); do [ -s "$marks/game" ] && break; sleep 0.1; done
+    kill -TERM "$launcher"
+    sleep 0.5
+    [ -e "$marks/menu" ] && fail "when the game $name, the menu started before the game ended"
+    touch "$marks/end"
+  fi
+  status=0
+  wait "$launcher" || status=$?
+  [ "$status" -eq 0 ] || fail "when the game $name, the launcher ended with status $status"
+  report=$(cat "$marks/game" 2>/dev/null || true)
+  grep -qx "folder=$launch" <<<"$report" || fail "the launcher does not start the game in its folder: $report"
+  grep -q "^libraries=$launch/lib" <<<"$report" || fail "the launcher does not put lib/ first: $report"
+  grep -qx "word=1" <<<"$report" || fail "the launcher does not tell the game it starts the menu: $report"
+  [ -s "$marks/menu" ] || fail "when the game $name, the launcher does not start the console's menu"
+  [ "$(wc -l <"$marks/menu")" -eq 1 ] || fail "when the game $name, the menu started more than once"
+  grep -qx "menu folder=$menu_folder libraries= word=" "$marks/menu" ||
+    fail "when the game $name, the menu started as: $(cat "$marks/menu")"
+done
+# With no menu on the machine, the launcher ends with the game's status.
+printf '#!/bin/sh\nexit 3\n' >"$launch/bantoro"
+status=0
+(cd / && BANTORO_CONSOLE_MENU=$work/no-menu "$launch/bantoro.gpe") || status=$?
+[ "$status" -eq 3 ] || fail "with no menu, the launcher ended with status $status, not the game's 3"
 
 # The game itself, in its folder, as the launcher starts it.
 cd "$game"
