@@ -42,7 +42,8 @@ bool request_analysis(Session& session) {
   if (is_computer_to_move(session) || is_game_over(game)) return false;
   const Settings& settings = session.active_settings;
   MoveRatings& analysis = session.feedback.analysis;
-  // Each level rates by its own search.
+  // The one place where the analysis picks its rating by the level: every level so far rates by
+  // the depth-limited search.
   computer_rate_moves(&session.computer, game, settings.game_rules, settings.level, analysis.values,
                       analysis.rated);
   analysis.shown = true;
