@@ -15,15 +15,39 @@ namespace {
 struct AwariPolicy : AwariOps<ComputerPlayer> {};
 struct BantoroPolicy : BantoroOps<ComputerPlayer> {};
 
+// The settings keep the level within 1..10; whatever arrives, the depth stays inside what the
+// stack holds (depth + 1 records) and never reaches 0, which the search cannot end on.
+int search_depth(int level) {
+  int depth = level;
+  if (depth < 1) depth = 1;
+  if (depth > SEARCH_STACK_SIZE - 1) depth = SEARCH_STACK_SIZE - 1;
+  return depth;
+}
+
+// Every move of `side` at the root valued exactly, as the pruned search values the first root
+// move, with one table for them all (its bounds hold whichever root move reached a position).
+template <typename Policy>
+void rate_root_moves(Policy ops, int side, int depth, const bool rated[ROW_PITS],
+                     int32_t values[ROW_PITS]) {
+  SearchMemory* memory = ops.memory();
+  for (int32_t& slot : memory->killer_slots) slot = -1;
+  start_search_table(&memory->table);
+  int count = 0;
+  const MoveRef* moves = ops.generate_moves(side, &count);
+  for (int i = 0; i < count; ++i) {
+    // The search's rows run from the pit beside the mover's store: the screen's columns the
+    // other way round for South.
+    const int column = side == NORTH ? *moves[i] : ROW_PITS - 1 - *moves[i];
+    if (!rated[column]) continue;
+    values[column] = search_pruned::search_first_root_move(ops, side, moves[i], depth - 1);
+  }
+}
+
 }  // namespace
 
 MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules,
                    TieBreak tie_break) {
-  // The settings keep the level within 1..10; whatever arrives, the depth stays inside what the
-  // stack holds (depth + 1 records) and never reaches 0, which the search cannot end on.
-  int depth = level;
-  if (depth < 1) depth = 1;
-  if (depth > SEARCH_STACK_SIZE - 1) depth = SEARCH_STACK_SIZE - 1;
+  const int depth = search_depth(level);
   // The same search as search_best_move_pruned over this rule set's table, called directly.
   return game_rules == RULES_AWARI
              ? search_pruned::search_best_move(AwariPolicy{{computer}}, side, depth, tie_break)
@@ -55,4 +79,20 @@ int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_
 int computer_suggest_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
                           int32_t level) {
   return choose_move(computer, game, game_rules, level, keep_earlier_of_ties);
+}
+
+void computer_rate_moves(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
+                         int32_t level, int32_t values[ROW_PITS], bool rated[ROW_PITS]) {
+  for (int column = 0; column < ROW_PITS; ++column) {
+    values[column] = 0;
+    rated[column] = is_pit_playable(game, column_to_pit(game, column));
+  }
+  init_search_stack(&computer->stack, game);
+  const int side = game.side_to_move;
+  const int depth = search_depth(level);
+  if (game_rules == RULES_AWARI) {
+    rate_root_moves(AwariPolicy{{computer}}, side, depth, rated, values);
+  } else {
+    rate_root_moves(BantoroPolicy{{computer}}, side, depth, rated, values);
+  }
 }

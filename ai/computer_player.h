@@ -31,3 +31,11 @@ int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_
 // hint shows, leaving the computer's later choices exactly as they would have been.
 int computer_suggest_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
                           int32_t level);
+// The computer's rating of every pit the side to move of `game` may play, for an analysis of the
+// position: values[c] is what the search at `level` plies gives for playing screen column c (as
+// column_to_pit numbers them), the seeds the mover ends up ahead of the opponent from here on
+// (the search starts from empty stores), positive when it gains; rated[c] whether the rules let
+// the side play it (an unplayable column's value is 0). Exact values, the same as the search's
+// choice weighs, and no draw of chance. Levels 1 to 10 rate by this depth-limited search.
+void computer_rate_moves(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
+                         int32_t level, int32_t values[ROW_PITS], bool rated[ROW_PITS]);

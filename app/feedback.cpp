@@ -12,7 +12,7 @@ BoardScene board_scene(const Session& session) {
   return BoardScene{settings.game_mode,     settings.game_rules,
                     settings.level,         feedback.notice,
                     feedback.hinted_column, end_shown ? feedback.next_game_seconds : NO_COUNTDOWN,
-                    session.controls};
+                    session.controls,       feedback.analysis};
 }
 
 void say_refused_move(Session& session, int pit) {
@@ -32,16 +32,20 @@ namespace {
 
 // The buttons that do something on the board.
 constexpr uint32_t BOARD_BUTTONS =
-    BTN_LEFT | BTN_RIGHT | BTN_B | BTN_X | BTN_Y | BTN_L | BTN_R | BTN_START;
+    BTN_LEFT | BTN_RIGHT | BTN_B | BTN_X | BTN_Y | BTN_A | BTN_L | BTN_R | BTN_START;
 
 }  // namespace
 
 void clear_feedback_at_input(Session& session, const InputEvent& ev) {
   BoardFeedback& feedback = session.feedback;
   if ((ev.buttons & BOARD_BUTTONS) == 0 && (ev.touch & TOUCH_RELEASED) == 0) return;
-  if (feedback.notice == NOTICE_NONE && feedback.hinted_column == NO_HINT) return;
+  if (feedback.notice == NOTICE_NONE && feedback.hinted_column == NO_HINT &&
+      !feedback.analysis.shown) {
+    return;
+  }
   feedback.notice = NOTICE_NONE;
   feedback.hinted_column = NO_HINT;
+  feedback.analysis.shown = false;
   session.redraw_requested = true;
 }
 

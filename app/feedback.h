@@ -17,6 +17,8 @@ struct BoardFeedback {
   int32_t notice = NOTICE_NONE;
   uint32_t notice_shown_at_ms = 0;
   int32_t hinted_column = NO_HINT;
+  // The analysis asked for, until the next input (undo and redo give the new position's).
+  MoveRatings analysis;
   // The count of seconds the end panel shows, as last drawn; NO_COUNTDOWN when it waits for the
   // player.
   int32_t next_game_seconds = NO_COUNTDOWN;
@@ -28,10 +30,10 @@ BoardScene board_scene(const Session& session);
 void say_refused_move(Session& session, int pit);
 // Marks the hinted column of the side to move until the next input.
 void mark_hint(Session& session, int column);
-// The next thing the player does on the board ends what was only for a moment: the notice and the
-// hint's mark go, and the screen is drawn again at the next pass when one of them was shown. A
-// button the board has no use for (SELECT, A, up, down, the volume) changes nothing, nor does a
-// finger until it is lifted.
+// The next thing the player does on the board ends what was only for a moment: the notice, the
+// hint's mark and the analysis go, and the screen is drawn again at the next pass when one of them
+// was shown. A button the board has no use for (SELECT, up, down, the volume) changes nothing, nor
+// does a finger until it is lifted.
 void clear_feedback_at_input(Session& session, const InputEvent& ev);
 // Called before the loop waits for input: while a notice is shown and the player does nothing,
 // rests between polls as the waiting board does until the notice's moment is over; true when it

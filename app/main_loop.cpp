@@ -17,8 +17,9 @@ namespace {
 // A held stick direction repeats once more than this has passed since the last accepted step;
 // a new press is accepted at once.
 constexpr uint32_t REPEAT_US = 200000;
-// After these buttons the loop waits for every button to be released, so B and X play once and Y
-// hints once. L and R are paced like the stick: held, they undo or redo a turn more each time.
+// After these buttons the loop waits for every button to be released, so B and X play once, Y
+// hints once and A analyses once. L and R are paced like the stick: held, they undo or redo a turn
+// more each time.
 constexpr uint32_t DRAIN_BUTTONS = BTN_Y | BTN_B | BTN_X | BTN_A;  // 0xF0
 constexpr uint32_t PLAY_BUTTONS = BTN_B | BTN_X;                   // 0x60
 
@@ -69,6 +70,8 @@ bool take_input(Session& session, InputEvent* ev) {
 
 void dispatch_input(Session& session, const InputEvent& ev) {
   TurnInput& turn = session.turn_input;
+  // A player studying a position steps back and forth with undo and redo, the analysis following.
+  const bool studying = session.feedback.analysis.shown;
   clear_feedback_at_input(session, ev);
   // After the end, what the end panel names: X, B or a tap anywhere start the next game.
   if (is_game_end_shown(session) &&
@@ -88,11 +91,14 @@ void dispatch_input(Session& session, const InputEvent& ev) {
   } else if (ev.buttons == BTN_RIGHT) {
     cursor_right(session);
   } else if (ev.buttons == BTN_L) {
-    request_undo(session);
+    if (request_undo(session) && studying) request_analysis(session);
   } else if (ev.buttons == BTN_R) {
-    request_redo(session);
+    if (request_redo(session) && studying) request_analysis(session);
   } else if (ev.buttons == BTN_Y) {
     request_hint(session);
+  } else if (ev.buttons == BTN_A && !studying) {
+    // A second A puts the analysis away, as any other input does.
+    request_analysis(session);
   }
 }
 
@@ -122,6 +128,7 @@ void open_options_menu(Session& session) {
   const int result = options_menu(menu_context(session));
   if (result == MENU_RESULT_EXIT) quit(0);
   if (result == MENU_RESULT_SCREENSHOT) session.screenshot_requested = true;
+  if (result == MENU_RESULT_ANALYSIS) request_analysis(session);
 }
 
 void main_loop_begin(Session& session) {

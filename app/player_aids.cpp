@@ -36,3 +36,17 @@ bool request_hint(Session& session) {
   mark_hint(session, column);
   return true;
 }
+
+bool request_analysis(Session& session) {
+  const GameState& game = session.game_state;
+  if (is_computer_to_move(session) || is_game_over(game)) return false;
+  const Settings& settings = session.active_settings;
+  MoveRatings& analysis = session.feedback.analysis;
+  // The one place where the analysis picks its rating by the level: every level so far rates by
+  // the depth-limited search.
+  computer_rate_moves(&session.computer, game, settings.game_rules, settings.level, analysis.values,
+                      analysis.rated);
+  analysis.shown = true;
+  session.redraw_requested = true;
+  return true;
+}

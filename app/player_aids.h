@@ -1,5 +1,5 @@
-// What the player may ask for on their own turn besides a move: undo (L), redo (R) and a hint
-// (Y). None of them does anything while it is the computer's turn.
+// What the player may ask for on their own turn besides a move: undo (L), redo (R), a hint (Y)
+// and an analysis (A). None of them does anything while it is the computer's turn.
 #pragma once
 
 struct Session;
@@ -12,3 +12,7 @@ bool request_redo(Session& session);
 // Moves the cursor to the pit the computer would play at the current level and marks it until the
 // next input, without playing it; true when done (not after the end of the game).
 bool request_hint(Session& session);
+// Shows beside every pit the side to move may play the value the computer gives it at the current
+// level, until the next input (undo and redo show the new position's); true when done (not after
+// the end of the game, nor on the computer's turn).
+bool request_analysis(Session& session);

@@ -1,11 +1,12 @@
 // What the game screen shows besides the position and its pictures, as the app hands it to the
-// drawing: the settings the game is played by, the notice of the moment, the pit a hint marked
-// and, while two computers wait to play again, the seconds left.
+// drawing: the settings the game is played by, the notice of the moment, the pit a hint marked,
+// the analysis asked for and, while two computers wait to play again, the seconds left.
 #pragma once
 
 #include <cstdint>
 
 #include "display/control_names.h"
+#include "game/game_state.h"
 
 // The notices a player reads under the score for a moment.
 constexpr int32_t NOTICE_NONE = 0;
@@ -17,6 +18,14 @@ constexpr int32_t NO_HINT = -1;
 // An end that waits for the player rather than counting down.
 constexpr int32_t NO_COUNTDOWN = -1;
 
+// An analysis of the position on the board: the computer's value of each pit the side to move may
+// play, by the side's screen column, in seeds gained (positive) or lost from here on.
+struct MoveRatings {
+  bool shown = false;
+  int32_t values[ROW_PITS] = {};
+  bool rated[ROW_PITS] = {};
+};
+
 struct BoardScene {
   int32_t game_mode;          // GAME_MODE_*
   int32_t game_rules;         // RULES_AWARI, any other value Bantoro
@@ -26,4 +35,6 @@ struct BoardScene {
   int32_t next_game_seconds;  // the seconds until two computers play again, or NO_COUNTDOWN
   // The machine whose controls the end panel names.
   Controls controls = GAME_CONTROLS;
+  // The analysis on show, if any.
+  MoveRatings analysis = {};
 };

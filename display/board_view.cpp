@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "display/analysis_view.h"
 #include "display/board_lights.h"
 #include "display/end_panel.h"
 #include "display/pictures.h"
@@ -128,6 +129,7 @@ bool draw_board_and_status(BoardPictures* pictures, const Storage& storage, cons
   if (scene.hinted_column != NO_HINT && game.end_state == END_STATE_PLAYING) {
     draw_hint_mark(game, scene.hinted_column);
   }
+  draw_move_ratings(game, scene.analysis);
   draw_status(game, scene);
   if (game.end_state == END_STATE_SHOWN) draw_end_panel(game, scene);
   return are_pictures_loaded(*pictures);

@@ -45,7 +45,8 @@ void draw_cursor_arrow(const BoardPictures& pictures, int x, int y, int kind);
 // The board with pictures loaded by load_board_pictures.
 void draw_board(const BoardPictures& pictures, const GameState& game);
 // The one redraw of the game screen, loading its pictures from the storage at the first: the
-// board, the light on the row of the side to move, the hint's mark, the status panel and, once
+// board, the light on the row of the side to move, the hint's mark, the analysis, the status
+// panel and, once
 // the end is shown, the end panel over the pits. It does not present. False when a picture of the
 // board could not be loaded (the reason is on standard error), after which the game cannot go on.
 bool draw_board_and_status(BoardPictures* pictures, const Storage& storage, const GameState& game,

@@ -55,6 +55,13 @@ const char* notice_line(const BoardScene& scene) {
   return "";
 }
 
+const char* const REPETITION_TEXT = "Repetition: each side takes its own seeds";
+
+void format_analysis_line(const BoardScene& scene, char* text, size_t size) {
+  std::snprintf(text, size, "Analysis, level %d: seeds each pit gains",
+                static_cast<int>(scene.level));
+}
+
 void draw_status(const GameState& game, const BoardScene& scene) {
   const Colour yellow = map_colour(255, 255, 0);
   const Colour white = map_colour(255, 255, 255);
@@ -74,5 +81,13 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   draw_text(STATUS_X, EXTRA_TURN_Y, text, map_colour(255, 160, 0));
   const Colour notice_colour =
       scene.notice != NOTICE_NONE ? map_colour(255, 64, 64) : map_colour(0, 224, 0);
-  draw_text(NOTICE_X, NOTICE_Y, notice_line(scene), notice_colour);
+  const char* notice = notice_line(scene);
+  if (*notice != '\0') {
+    draw_text(NOTICE_X, NOTICE_Y, notice, notice_colour);
+  } else if (game.ended_by_repetition && game.end_state != END_STATE_PLAYING) {
+    draw_text(NOTICE_X, NOTICE_Y, REPETITION_TEXT, yellow);
+  } else if (scene.analysis.shown && game.end_state == END_STATE_PLAYING) {
+    format_analysis_line(scene, text, sizeof text);
+    draw_text(NOTICE_X, NOTICE_Y, text, white);
+  }
 }

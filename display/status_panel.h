@@ -1,6 +1,7 @@
 // The texts of the game screen around the board: at the top left the mode, the rules and level,
 // "CPU Thinking" or "GAME OVER !" and whose turn it is; under the board the score, an extra
-// turn, and the notice or the hint of the moment.
+// turn, and the notice, the hint or the analysis of the moment, or the repetition that ended the
+// game.
 #pragma once
 
 #include <cstddef>
@@ -32,5 +33,9 @@ void format_extra_turn_line(const GameState& game, int32_t game_mode, char* text
 // What the notice row says: the notice of the moment, else while a hint marks a pit what the
 // mark means, else "".
 const char* notice_line(const BoardScene& scene);
+// While an analysis is shown, what its labels mean: "Analysis, level 3: seeds each pit gains".
+void format_analysis_line(const BoardScene& scene, char* text, size_t size);
+// What a game ended by a third repetition says under the score once it has ended.
+extern const char* const REPETITION_TEXT;
 // The whole panel over the board as drawn; it does not present.
 void draw_status(const GameState& game, const BoardScene& scene);

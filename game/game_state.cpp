@@ -1,5 +1,7 @@
 #include "game/game_state.h"
 
+#include "game/repetition.h"
+
 namespace {
 
 int32_t row_sum(const GameState& game, int first_pit) {
@@ -31,6 +33,8 @@ void new_game(GameState* game, int32_t init_stones) {
   game->last_move_pit = game->last_seed_place = 0;
   game->has_resigned = 0;
   game->resigned_side = 0;
+  game->ended_by_repetition = 0;
+  clear_repetition_record(game);
   ++game->game_number;
 }
 
@@ -114,7 +118,8 @@ int game_winner(const GameState& game) {
 void sweep_remaining_seeds(GameState* game) {
   const int32_t south_row = row_sum(*game, 0);
   const int32_t north_row = row_sum(*game, NORTH_FIRST_PIT);
-  if (south_row != 0 && north_row != 0) {
+  // After a repetition each side takes its own row, whichever is empty.
+  if ((south_row != 0 && north_row != 0) || game->ended_by_repetition) {
     game->stores[SOUTH] += south_row;
     game->stores[NORTH] += north_row;
   } else if (north_row != 0) {

@@ -20,6 +20,8 @@ constexpr int LAST_PIT = 11;
 constexpr int32_t END_STATE_PLAYING = 0;
 constexpr int32_t END_STATE_SHOWN = 1;
 constexpr int32_t END_STATE_RESIGNED = 2;
+// Awari: a position came back for the third time; ended, not yet counted.
+constexpr int32_t END_STATE_REPEATED = 3;
 
 // Who plays which side, and the rule set the seeds are sown by.
 constexpr int32_t GAME_MODE_HUMAN_VS_COMPUTER = 0;
@@ -27,6 +29,12 @@ constexpr int32_t GAME_MODE_HUMAN_VS_HUMAN = 1;
 constexpr int32_t GAME_MODE_COMPUTER_VS_COMPUTER = 2;
 constexpr int32_t RULES_AWARI = 0;
 constexpr int32_t RULES_BANTORO = 1;
+
+// The moves since the last capture that the repetition rule looks back over. Of 300 games between
+// random levels, 83 came to a third repetition whether 128 moves or every move since the capture
+// were kept (with 32 kept, 65): a cycle longer than that is caught once it has come round
+// within them.
+constexpr int REPETITION_MOVES = 128;
 
 struct GameState {
   int32_t end_state;      // END_STATE_*
@@ -45,6 +53,15 @@ struct GameState {
   // A resignation, which loses whatever the count: the side that gave up.
   int32_t has_resigned;
   int32_t resigned_side;
+  // Awari ends a game whose position (the side to move included) comes back a third time, each
+  // side then taking the seeds of its own row. Seeds leave the board only at a capture, so a
+  // position can come back only from the moves since the last one: those are kept (the latest
+  // REPETITION_MOVES of them), each as the pit it took up and its seeds, which is all it takes to
+  // walk back over them. Played from the start of a game, the same moves keep the same record.
+  int32_t ended_by_repetition;
+  int32_t quiet_move_count;
+  uint8_t quiet_move_pits[REPETITION_MOVES];
+  uint8_t quiet_move_seeds[REPETITION_MOVES];
 };
 
 // The place of a side's store, where a last seed can fall under the Bantoro rules.
@@ -88,5 +105,6 @@ bool is_extra_turn(const GameState& game);
 // The winner: the other side of one that resigned, else the side whose store holds more seeds,
 // or DRAW.
 int game_winner(const GameState& game);
-// The final count: the seeds still on the board go to the stores; the pits keep their counts.
+// The final count: the seeds still on the board go to the stores (after a repetition each row's to
+// its own side); the pits keep their counts.
 void sweep_remaining_seeds(GameState* game);

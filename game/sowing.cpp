@@ -1,5 +1,7 @@
 #include "game/sowing.h"
 
+#include "game/repetition.h"
+
 namespace {
 
 struct Sowing {
@@ -86,6 +88,7 @@ bool play_move(GameState* game, int32_t game_rules, int pit, MoveStepCallback on
     return false;
   }
   const int32_t seeds = game->pits[origin];
+  const int32_t stores_before = game->stores[SOUTH] + game->stores[NORTH];
   game->pits[origin] = 0;
   // The marks of the move before go at once, so the animation shows only this move's.
   game->has_last_move = 0;
@@ -95,6 +98,8 @@ bool play_move(GameState* game, int32_t game_rules, int pit, MoveStepCallback on
   game->has_last_move = 1;
   game->last_move_pit = origin;
   game->last_seed_place = last_seed_place;
+  note_move_for_repetition(game, game_rules, origin, seeds,
+                           game->stores[SOUTH] + game->stores[NORTH] != stores_before);
   return true;
 }
 

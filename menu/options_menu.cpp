@@ -1,4 +1,4 @@
-// The options menu: eleven rows over the background picture, driven by the stick, the buttons
+// The options menu: thirteen rows over the background picture, driven by the stick, the buttons
 // and taps, and redrawn whole at every input it takes.
 #include "menu/options_menu.h"
 
@@ -22,6 +22,7 @@ const char* const MENU_LABELS[MENU_ITEM_COUNT] = {
     "Pace            : ",
     "Save Screenshot : ",
     "Help",
+    "Analysis",
     "New game",
     "Resign game",
     "Back to game",
@@ -39,8 +40,9 @@ constexpr int SELECTED_MARK_X = 3;
 const char* const SELECTED_MARK = ">";
 constexpr int ITEM_HEIGHT = 10;
 constexpr int GLYPH_WIDTH = 6;
-// An empty row after "Help" and after "Save config".
-constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 95, 105, 115, 125, 145};
+// An empty row after "Analysis" and after "Save config".
+constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25,  35,  45,  55,  65, 75,
+                                             85, 105, 115, 125, 135, 155};
 // The first six items show their value, each padded to its own width.
 constexpr int VALUE_ITEMS = 6;
 constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 4, 7, 4};
@@ -51,7 +53,7 @@ constexpr int MESSAGE_Y = 100;
 constexpr uint32_t REPEAT_US = 150000;
 
 // STAY keeps the menu open; the others leave it, with the result options_menu returns.
-enum class After { STAY, LEAVE, LEAVE_FOR_SCREENSHOT, EXIT };
+enum class After { STAY, LEAVE, LEAVE_FOR_SCREENSHOT, LEAVE_FOR_ANALYSIS, EXIT };
 
 void apply_edits(const MenuContext& c) { apply_menu_settings(c.menu->edited, c.active, c.game); }
 
@@ -117,6 +119,10 @@ After activate_item(const MenuContext& c, int item, int direction) {
       // The buttons that opened the help were released inside it.
       c.menu->pacing.last_buttons = 0;
       return After::STAY;
+    case MENU_ITEM_ANALYSIS:
+      // The main loop rates the pits once the board is back, at the level just applied.
+      apply_edits(c);
+      return After::LEAVE_FOR_ANALYSIS;
     case MENU_ITEM_NEW_GAME:
       apply_edits(c);
       start_new_game(*c.active, c.game);
@@ -207,7 +213,8 @@ int options_menu(const MenuContext& c) {
   // A confirmed exit ends the program at once, with the prompt still on the screen.
   if (after == After::EXIT) return MENU_RESULT_EXIT;
   leave_menu(c.input);
-  return after == After::LEAVE_FOR_SCREENSHOT ? MENU_RESULT_SCREENSHOT : MENU_RESULT_BACK;
+  if (after == After::LEAVE_FOR_SCREENSHOT) return MENU_RESULT_SCREENSHOT;
+  return after == After::LEAVE_FOR_ANALYSIS ? MENU_RESULT_ANALYSIS : MENU_RESULT_BACK;
 }
 
 void draw_options_menu(const MenuContext& c) {

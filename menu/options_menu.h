@@ -1,6 +1,6 @@
-// The options menu: twelve items over the background picture that edit the settings, request a
-// screenshot, open the help, start or resign a game, save the settings and ask for the end of the
-// program, which the app carries out.
+// The options menu: thirteen items over the background picture that edit the settings, request a
+// screenshot, open the help, ask for an analysis of the position, start or resign a game, save the
+// settings and ask for the end of the program, which the app carries out.
 #pragma once
 
 #include <climits>
@@ -21,7 +21,7 @@ struct MenuItem {
   int32_t hit_y2;
 };
 
-constexpr int MENU_ITEM_COUNT = 12;
+constexpr int MENU_ITEM_COUNT = 13;
 constexpr int MENU_ITEM_GAME_MODE = 0;
 constexpr int MENU_ITEM_GAME_RULES = 1;
 constexpr int MENU_ITEM_INIT_STONES = 2;
@@ -29,11 +29,12 @@ constexpr int MENU_ITEM_LEVEL = 3;
 constexpr int MENU_ITEM_PACE = 4;
 constexpr int MENU_ITEM_SCREENSHOT = 5;
 constexpr int MENU_ITEM_HELP = 6;
-constexpr int MENU_ITEM_NEW_GAME = 7;
-constexpr int MENU_ITEM_RESIGN = 8;
-constexpr int MENU_ITEM_BACK = 9;
-constexpr int MENU_ITEM_SAVE_CONFIG = 10;
-constexpr int MENU_ITEM_EXIT = 11;
+constexpr int MENU_ITEM_ANALYSIS = 7;
+constexpr int MENU_ITEM_NEW_GAME = 8;
+constexpr int MENU_ITEM_RESIGN = 9;
+constexpr int MENU_ITEM_BACK = 10;
+constexpr int MENU_ITEM_SAVE_CONFIG = 11;
+constexpr int MENU_ITEM_EXIT = 12;
 
 // The labels of the items, in the menu's order.
 extern const char* const MENU_LABELS[MENU_ITEM_COUNT];
@@ -46,7 +47,8 @@ struct OptionsMenu {
       {MENU_LABELS[0], 0, 0, 0, 0}, {MENU_LABELS[1], 0, 0, 0, 0},  {MENU_LABELS[2], 0, 0, 0, 0},
       {MENU_LABELS[3], 0, 0, 0, 0}, {MENU_LABELS[4], 0, 0, 0, 0},  {MENU_LABELS[5], 0, 0, 0, 0},
       {MENU_LABELS[6], 0, 0, 0, 0}, {MENU_LABELS[7], 0, 0, 0, 0},  {MENU_LABELS[8], 0, 0, 0, 0},
-      {MENU_LABELS[9], 0, 0, 0, 0}, {MENU_LABELS[10], 0, 0, 0, 0}, {MENU_LABELS[11], 0, 0, 0, 0}};
+      {MENU_LABELS[9], 0, 0, 0, 0}, {MENU_LABELS[10], 0, 0, 0, 0}, {MENU_LABELS[11], 0, 0, 0, 0},
+      {MENU_LABELS[12], 0, 0, 0, 0}};
   // "Back to game" at program start.
   int32_t selected = MENU_ITEM_BACK;
   Settings edited = DEFAULT_SETTINGS;
@@ -76,6 +78,7 @@ struct MenuContext {
 constexpr int MENU_RESULT_EXIT = 0;        // "Exit" confirmed: end the program with status 0
 constexpr int MENU_RESULT_BACK = 1;        // back to the game
 constexpr int MENU_RESULT_SCREENSHOT = 2;  // back to the game, and save a screenshot of it
+constexpr int MENU_RESULT_ANALYSIS = 3;    // back to the game, and show its analysis
 
 // Runs the menu on the context's game and the settings it plays by until it is left;
 // MENU_RESULT_*.

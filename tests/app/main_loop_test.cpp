@@ -12,15 +12,19 @@
 #include <vector>
 
 #include "app/feedback.h"
+#include "app/game_end.h"
 #include "app/lifecycle.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "display/end_panel.h"
+#include "display/notices.h"
 #include "display/screenshot.h"
 #include "display/status_panel.h"
 #include "game/game_state.h"
+#include "game/repetition.h"
+#include "game/sowing.h"
 #include "input/input.h"
 #include "menu/options_menu.h"
 #include "settings/settings.h"
@@ -92,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{"LeftThenB", BUTTON_INDEX_LEFT, BUTTON_INDEX_B, 5, NORTH},
         ButtonCase{"UpLeftDiagonal", BUTTON_INDEX_UP_LEFT, -1, 0, SOUTH},
         ButtonCase{"LeftWithUp", BUTTON_INDEX_UP, BUTTON_INDEX_LEFT, 0, SOUTH},
-        ButtonCase{"A", BUTTON_INDEX_A, -1, 0, SOUTH},  // Y hints, L and R undo and redo
+        ButtonCase{"A", BUTTON_INDEX_A, -1, 0, SOUTH},  // A analyses, Y hints, L and R undo
         ButtonCase{"X", BUTTON_INDEX_X, -1, 0, NORTH}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
@@ -212,6 +216,48 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
       },
       ::testing::ExitedWithCode(0), "computer done");
   GTEST_FLAG_SET(death_test_style, "threadsafe");
+}
+
+// Two level-1 computers under Awari from the opening, their ties drawn from srand(13), fall into a
+// cycle: the 64th move shows a position for the third time, and the game ends there with each
+// side taking its own row, says so under the score, and the next game follows five seconds on.
+TEST_F(MainLoopTest, RepetitionEndsACyclingGameBetweenComputers) {
+  active_settings = Settings{GAME_MODE_COMPUTER_VS_COMPUTER, RULES_AWARI, 1, 4, PACE_INSTANT};
+  new_game(&game_state, active_settings.init_stones);
+  std::srand(13);
+  for (int pass = 0; pass < 200 && game_state.end_state != END_STATE_SHOWN; ++pass) {
+    main_loop_pass(session);
+  }
+  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_TRUE(game_state.ended_by_repetition);
+  EXPECT_EQ(session.history.undo_count, 64);
+  EXPECT_EQ(count_earlier_showings(game_state), 2);
+  // The count: every seed is in a store, and the rows each went to their own side.
+  const GameState& before_end = session.history.undo[session.history.undo_count - 1];
+  GameState replayed = before_end;
+  ASSERT_TRUE(play_move(&replayed, RULES_AWARI, game_state.last_move_pit, nullptr, nullptr));
+  int32_t rows[2] = {0, 0};
+  for (int pit = 0; pit < BOARD_PITS; ++pit)
+    rows[pit < NORTH_FIRST_PIT ? SOUTH : NORTH] += replayed.pits[pit];
+  EXPECT_EQ(game_state.stores[SOUTH], replayed.stores[SOUTH] + rows[SOUTH]);
+  EXPECT_EQ(game_state.stores[NORTH], replayed.stores[NORTH] + rows[NORTH]);
+  EXPECT_EQ(game_state.stores[SOUTH] + game_state.stores[NORTH], 48);
+  // The rule is said in yellow on the notice row of the frame shown.
+  const Colour yellow = map_colour(255, 255, 0);
+  int yellow_pixels = 0;
+  for (int y = NOTICE_Y; y < NOTICE_Y + 10; ++y) {
+    for (int x = NOTICE_X; x < NOTICE_X + 6 * 41; ++x)
+      yellow_pixels += *pixel_address(x, y) == yellow;
+  }
+  EXPECT_GT(yellow_pixels, 150);
+  // The end stays until the pause is over, then a fresh game starts with no count behind it.
+  const int32_t game_number = game_state.game_number;
+  const uint32_t shown_at = script::now_ms();
+  while (game_state.game_number == game_number) main_loop_pass(session);
+  EXPECT_GE(script::now_ms() - shown_at, NEXT_GAME_PAUSE_MS);
+  EXPECT_EQ(game_state.end_state, END_STATE_PLAYING);
+  EXPECT_FALSE(game_state.ended_by_repetition);
+  EXPECT_EQ(game_state.quiet_move_count, 0);
 }
 
 // The digest of the game screen for the position as it stands, drawn afresh.

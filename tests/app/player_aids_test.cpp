@@ -17,7 +17,9 @@
 #include "app/session.h"
 #include "app/turns.h"
 #include "game/game_state.h"
+#include "game/repetition.h"
 #include "game/sowing.h"
+#include "menu/options_menu.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "support/scripted_platform.h"
@@ -309,12 +311,120 @@ TEST_F(PlayerAidsTest, NothingOnTheComputersTurn) {
   EXPECT_EQ(request_undo(session), 0);
   EXPECT_EQ(request_redo(session), 0);
   EXPECT_EQ(request_hint(session), 0);
+  EXPECT_EQ(request_analysis(session), 0);
   session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
   game_state.side_to_move = SOUTH;
   EXPECT_EQ(request_undo(session), 0);
   EXPECT_EQ(request_hint(session), 0);
+  EXPECT_EQ(request_analysis(session), 0);
+  EXPECT_FALSE(session.feedback.analysis.shown);
   game_state.side_to_move = before.side_to_move;
   EXPECT_TRUE(same_position(game_state, before));
+}
+
+// Whether the analysis on show is the computer's rating of the position on the board.
+void expect_analysis_of_the_board() {
+  const MoveRatings& shown = session.feedback.analysis;
+  ASSERT_TRUE(shown.shown);
+  int32_t values[ROW_PITS];
+  bool rated[ROW_PITS];
+  ComputerPlayer computer{};
+  const Settings& settings = session.active_settings;
+  computer_rate_moves(&computer, game_state, settings.game_rules, settings.level, values, rated);
+  for (int column = 0; column < ROW_PITS; ++column) {
+    EXPECT_EQ(shown.rated[column], rated[column]) << column;
+    EXPECT_EQ(shown.values[column], values[column]) << column;
+  }
+}
+
+struct AnalysisCase {
+  const char* name;
+  int then;  // the button pressed at 300 ms, after A at 10 ms
+  bool expected_shown;
+  int expected_undo_count;
+};
+
+class Analysis : public PlayerAidsTest, public ::testing::WithParamInterface<AnalysisCase> {};
+
+// Two moves between two players at level 3, then A: the analysis of the position shows, and
+// what follows decides whether it stays. Undo and redo show the new position's.
+TEST_P(Analysis, ShowsUntilTheNextInputAndFollowsUndoAndRedo) {
+  const AnalysisCase& c = GetParam();
+  session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 3, 4, PACE_INSTANT};
+  new_game(&game_state, 4);
+  GameState after_first = game_state;
+  ASSERT_TRUE(play_move(&after_first, RULES_AWARI, 2, nullptr, nullptr));
+  record_move(&session.history, game_state);
+  game_state = after_first;
+  if (c.then == BUTTON_INDEX_R) {
+    // Something to redo: the second move taken back already.
+    GameState after_second = game_state;
+    ASSERT_TRUE(play_move(&after_second, RULES_AWARI, 8, nullptr, nullptr));
+    session.history.redo[0] = after_second;
+    session.history.redo_count = 1;
+  }
+  script::tap_button(10, BUTTON_INDEX_A);
+  run_until(200);
+  expect_analysis_of_the_board();
+  script::tap_button(300, c.then);
+  run_until(600);
+  EXPECT_EQ(session.feedback.analysis.shown, c.expected_shown);
+  EXPECT_EQ(session.history.undo_count, c.expected_undo_count);
+  if (c.expected_shown) expect_analysis_of_the_board();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Analysis,
+    ::testing::Values(AnalysisCase{"UndoShowsTheEarlierPosition", BUTTON_INDEX_L, true, 0},
+                      AnalysisCase{"RedoShowsTheLaterPosition", BUTTON_INDEX_R, true, 2},
+                      AnalysisCase{"ASecondAPutsItAway", BUTTON_INDEX_A, false, 1},
+                      AnalysisCase{"TheCursorPutsItAway", BUTTON_INDEX_RIGHT, false, 1},
+                      AnalysisCase{"AHintPutsItAway", BUTTON_INDEX_Y, false, 1},
+                      // SELECT does nothing on the board, and the analysis stays.
+                      AnalysisCase{"SelectLeavesIt", BUTTON_INDEX_SELECT, true, 1}),
+    [](const ::testing::TestParamInfo<AnalysisCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// The menu's "Analysis" leaves the menu and shows the analysis of the board, at the level the
+// menu has just applied.
+TEST_F(PlayerAidsTest, TheMenusAnalysisShowsItOnTheBoard) {
+  session.menu.selected = MENU_ITEM_LEVEL;
+  script::tap_button(10, BUTTON_INDEX_RIGHT);  // level 1 -> 2
+  for (int down = 0; down < MENU_ITEM_ANALYSIS - MENU_ITEM_LEVEL; ++down) {
+    script::tap_button(200 + 200 * down, BUTTON_INDEX_DOWN);
+  }
+  script::tap_button(1200, BUTTON_INDEX_B);
+  open_options_menu(session);
+  EXPECT_EQ(session.active_settings.level, 2);
+  expect_analysis_of_the_board();
+}
+
+// Undo takes a game ended by repetition back to the move before, still being played, and redo
+// ends it again: each position in the history keeps its own count.
+TEST_F(PlayerAidsTest, UndoAndRedoOverAnEndByRepetition) {
+  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  const int32_t chase[BOARD_PITS] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+  for (int pit = 0; pit < BOARD_PITS; ++pit) game_state.pits[pit] = chase[pit];
+  for (int move = 0; move < 24; ++move) {
+    record_move(&session.history, game_state);
+    const int column = first_playable_column(game_state, 0);
+    ASSERT_TRUE(
+        play_move(&game_state, RULES_AWARI, column_to_pit(game_state, column), nullptr, nullptr));
+  }
+  ASSERT_EQ(game_state.end_state, END_STATE_REPEATED);
+  ASSERT_TRUE(request_undo(session));
+  EXPECT_EQ(game_state.end_state, END_STATE_PLAYING);
+  EXPECT_FALSE(game_state.ended_by_repetition);
+  EXPECT_EQ(count_earlier_showings(game_state), 1);
+  ASSERT_TRUE(request_redo(session));
+  EXPECT_EQ(game_state.end_state, END_STATE_REPEATED);
+  // Played again instead of redone, the same move ends it the same way.
+  ASSERT_TRUE(request_undo(session));
+  const int column = first_playable_column(game_state, 0);
+  ASSERT_TRUE(
+      play_move(&game_state, RULES_AWARI, column_to_pit(game_state, column), nullptr, nullptr));
+  EXPECT_EQ(game_state.end_state, END_STATE_REPEATED);
 }
 
 TEST(MoveHistory, KeepsTheLatestMovesWhenFull) {

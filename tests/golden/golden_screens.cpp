@@ -214,6 +214,42 @@ void draw_hint_marked() {
   draw_session_board();
 }
 
+// The analysis at level 3 of a middle game against the computer: a label beside every pit South
+// may play, gains green, losses red, even white, and what they mean under the score.
+void draw_analysis_against_computer() {
+  active_settings.level = 3;
+  set_position(
+      {GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, {2, 0}, {6, 5}, {3, 0, 7, 1, 2, 5, 2, 1, 4, 0, 6, 1}});
+  request_analysis(session);
+  draw_session_board();
+}
+
+// Bantoro, North to move between two players: its empty pits get no label, and a pit ending in
+// the store is rated with the move it earns.
+void draw_analysis_bantoro_north() {
+  active_settings.game_rules = RULES_BANTORO;
+  active_settings.level = 5;
+  set_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 4}, {9, 7}, {2, 6, 0, 3, 1, 4, 1, 0, 3, 12, 0, 2}});
+  request_analysis(session);
+  draw_session_board();
+}
+
+// An Awari game between two players in which one seed a row chases the other round the board:
+// the twenty-fourth move shows the position for the third time, and each side takes its own.
+void draw_game_over_by_repetition(Controls controls) {
+  session.controls = controls;
+  set_position(
+      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 0}, {21, 25}, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}});
+  for (int move = 0; move < 24; ++move) {
+    const int column = first_playable_column(game_state, 0);
+    play_move(&game_state, RULES_AWARI, column_to_pit(game_state, column), nullptr, nullptr);
+  }
+  game_over_sequence(session);
+}
+void draw_game_over_by_repetition_desktop() { draw_game_over_by_repetition(Controls::DESKTOP); }
+void draw_game_over_by_repetition_console() { draw_game_over_by_repetition(Controls::CONSOLE); }
+
 // A mode value no menu gives, read from a hand-edited file: the panel names it CPU vs CPU.
 void draw_unknown_mode() {
   draw_board_position({7, NORTH, {0, 0}, {0, 0}, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}});
@@ -272,6 +308,7 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"MenuPace", draw_menu_with_item<MENU_ITEM_PACE>},
       {"MenuScreenshot", draw_menu_with_item<MENU_ITEM_SCREENSHOT>},
       {"MenuHelp", draw_menu_with_item<MENU_ITEM_HELP>},
+      {"MenuAnalysis", draw_menu_with_item<MENU_ITEM_ANALYSIS>},
       {"MenuNewGame", draw_menu_with_item<MENU_ITEM_NEW_GAME>},
       {"MenuResign", draw_menu_with_item<MENU_ITEM_RESIGN>},
       {"MenuBack", draw_menu_with_item<MENU_ITEM_BACK>},
@@ -298,6 +335,10 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"BoardRefusedEmptyPit", draw_refused_empty_pit},
       {"BoardRefusedMustFeed", draw_refused_must_feed},
       {"BoardHintMarked", draw_hint_marked},
+      {"BoardAnalysisAgainstComputer", draw_analysis_against_computer},
+      {"BoardAnalysisBantoroNorth", draw_analysis_bantoro_north},
+      {"GameOverRepetition", draw_game_over_by_repetition_desktop},
+      {"GameOverRepetitionConsole", draw_game_over_by_repetition_console},
       {"GameOverYouWin", draw_you_win},
       {"GameOverComputerWins", draw_computer_wins},
       {"GameOverDrawAgainstComputer", draw_drawn_against_computer},
