@@ -118,6 +118,9 @@ Storage installed_storage(const char* data_folder, const XdgEnvironment& environ
   storage.replace_pause = nullptr;
   std::snprintf(storage.data_folder, sizeof storage.data_folder, "%s", data_folder);
   const char* home = environment.home;
+  if (is_absolute(home)) {
+    format_path(storage.home_folder, sizeof storage.home_folder, "%s", home);
+  }
   game_folder(environment.config_home, home, "/.config", storage.settings_folder,
               sizeof storage.settings_folder);
   game_folder(environment.data_home, home, "/.local/share", storage.player_folder,

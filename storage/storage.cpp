@@ -2,6 +2,7 @@
 #include "storage/storage.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -77,6 +78,23 @@ bool screenshot_path(const Storage& storage, int32_t number, char* out, size_t s
   char name[32];
   std::snprintf(name, sizeof name, "screenshot_%d.png", static_cast<int>(number));
   return join(folder, name, out, size);
+}
+
+void shorten_for_player(const Storage& storage, const char* path, char* out, size_t size) {
+  if (size == 0) return;
+  const size_t home_length = std::strlen(storage.home_folder);
+  // "/home/ana" is the start of "/home/ana/x", not of "/home/anabel".
+  const bool in_home = storage.is_installed && home_length > 1 &&
+                       std::strncmp(path, storage.home_folder, home_length) == 0 &&
+                       path[home_length] == '/';
+  const char* rest = in_home ? path + home_length : path;
+  const char* home_mark = in_home ? "~" : "";
+  const size_t length = std::strlen(home_mark) + std::strlen(rest);
+  if (length < size) {
+    std::snprintf(out, size, "%s%s", home_mark, rest);
+  } else {
+    std::snprintf(out, size, "%s", path + std::strlen(path) - (size - 1));
+  }
 }
 
 bool pit_picture_name(int n, char* out, size_t size) {

@@ -31,6 +31,9 @@ struct Storage {
   char log_folder[STORAGE_PATH_SIZE];
   // Holds the numbered screenshots themselves.
   char screenshot_folder[STORAGE_PATH_SIZE];
+  // The player's home, which the paths the game shows start with "~" for; empty in the run
+  // folder.
+  char home_folder[STORAGE_PATH_SIZE];
   // Null in play; the end-to-end and bad-input tests use it to stop a save at its worst moment.
   ReplacePause replace_pause;
 };
@@ -58,6 +61,10 @@ enum class PlayerFile {
 bool player_file_path(const Storage& storage, PlayerFile file, char* out, size_t size);
 // The path of screenshot `number` in the screenshot folder: "./scr/screenshot_7.png".
 bool screenshot_path(const Storage& storage, int32_t number, char* out, size_t size);
+
+// `path`, one of the player's, as the game shows it: "~/.local/share/…" for a path in the home;
+// cut short at its start when it does not fit (the end names the file).
+void shorten_for_player(const Storage& storage, const char* path, char* out, size_t size);
 
 // The game's read-only files, by their names in the data folder.
 constexpr const char* HELP_TEXT = "help.txt";

@@ -227,6 +227,44 @@ INSTANTIATE_TEST_SUITE_P(
                                   PlayerFile::GAME_RECORDS, "the logs are not saved"}),
     case_name<BlockedCase>);
 
+struct ShownCase {
+  const char* name;
+  bool installed;
+  const char* path;
+  size_t room;
+  const char* shown;
+};
+
+class ShortenForPlayer : public ::testing::TestWithParam<ShownCase> {};
+
+// The notice after a screenshot names the file as the player knows the folder.
+TEST_P(ShortenForPlayer, MarksTheHomeAndKeepsTheEnd) {
+  const ShownCase& c = GetParam();
+  char message[256];
+  const XdgEnvironment environment{"/home/ana", nullptr, nullptr, nullptr};
+  const Storage storage =
+      c.installed ? installed_storage("/usr/share/bantoro", environment, message, sizeof message)
+                  : run_folder_storage();
+  char shown[STORAGE_PATH_SIZE];
+  shorten_for_player(storage, c.path, shown, c.room);
+  EXPECT_STREQ(shown, c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShortenForPlayer,
+    ::testing::Values(
+        ShownCase{"InTheHome", true, "/home/ana/.local/share/bantoro/screenshots/screenshot_2.png",
+                  STORAGE_PATH_SIZE, "~/.local/share/bantoro/screenshots/screenshot_2.png"},
+        ShownCase{"InAnotherHomeOfTheSameStart", true, "/home/anabel/shot.png", STORAGE_PATH_SIZE,
+                  "/home/anabel/shot.png"},
+        ShownCase{"OutsideTheHome", true, "/srv/data/bantoro/screenshots/screenshot_0.png",
+                  STORAGE_PATH_SIZE, "/srv/data/bantoro/screenshots/screenshot_0.png"},
+        ShownCase{"RunFolder", false, "./scr/screenshot_1.png", STORAGE_PATH_SIZE,
+                  "./scr/screenshot_1.png"},
+        ShownCase{"TooLongKeepsItsEnd", true, "/home/ana/a/long/folder/screenshot_9.png", 17,
+                  "screenshot_9.png"}),
+    case_name<ShownCase>);
+
 struct PrefixCase {
   const char* name;
   bool has_share;          // PREFIX/share/bantoro exists
