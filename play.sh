@@ -39,7 +39,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The game alone, so that its window does not wait for the tests and the benchmarks: ./test.sh
 # builds those in the same folder.
 cmake --build build -j "$(nproc)" --target bantoro
-cmake --install build --prefix build/run >/dev/null
+cmake --install build --prefix build/run --component run_folder >/dev/null
 
 if [ "$start" -eq 1 ]; then
   cd build/run

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # Every test of bantoro on a Debian machine: the unit tests, the end-to-end tests in a real
-# window under Xvfb, the run folder kept across installs, the ARM build's unit tests and its
-# console package under qemu, the unit tests again built with AddressSanitizer and UBSan, short
-# fuzzing runs of the settings parser and the help reader, and one game under valgrind.
+# window under Xvfb (the installed game among them), the run folder kept across installs, the
+# Debian package built, checked by lintian, installed, started and removed, the ARM build's unit
+# tests and its console package under qemu, the unit tests again built with AddressSanitizer and
+# UBSan, short fuzzing runs of the settings parser and the help reader, and one game under
+# valgrind.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 # GoogleTest for the unit tests; Xvfb, xdotool, Python and strace (which shows that the desktop
 # game hands over to no console menu) for the end-to-end tests; the X fonts and pcf2bdf for the
 # glyph table's check; clang and its runtimes (libFuzzer, the sanitizers), through Debian's
-# unversioned names, for the fuzzing run.
-TEST_PACKAGES=(libgtest-dev xvfb xdotool python3 strace xfonts-base pcf2bdf clang libclang-rt-dev)
+# unversioned names, for the fuzzing run; the desktop's checkers of the menu entry and the
+# AppStream file, and Debian's package tools and lintian, for the installed game and its package.
+TEST_PACKAGES=(libgtest-dev xvfb xdotool python3 strace xfonts-base pcf2bdf clang libclang-rt-dev
+  desktop-file-utils appstream lintian dpkg-dev file)
 
 source ./play.sh
 install_missing_packages "${TEST_PACKAGES[@]}"
@@ -27,6 +31,10 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 
 echo "== the run folder keeps the player's files"
 tests/scripts/play_keeps_player_files.sh
+
+echo "== the Debian package: built, checked, installed, started from its menu entry, removed"
+deb=$(./package.sh | tail -n 1)
+tests/scripts/check_package.sh --install "$deb"
 
 echo "== the console build under emulation"
 ./console.sh --test

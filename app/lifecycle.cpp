@@ -46,7 +46,9 @@ void show_splash(InputPoller* input, const Storage& storage) {
 }
 
 bool init_video(InputPoller* input, const Storage& storage) {
-  if (!open_screen()) return false;
+  char icon_path[STORAGE_PATH_SIZE];
+  const bool has_icon = data_file_path(storage, WINDOW_ICON_PICTURE, icon_path, sizeof icon_path);
+  if (!open_screen(has_icon ? icon_path : nullptr)) return false;
   show_splash(input, storage);
   return true;
 }

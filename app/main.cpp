@@ -10,6 +10,7 @@
 #include "platform/process.h"
 #include "platform/video.h"
 #include "storage/folder_lock.h"
+#include "storage/installed_storage.h"
 #include "storage/storage.h"
 
 namespace {
@@ -30,12 +31,25 @@ uint32_t test_save_pause_ms() {
 
 void pause_the_save() { platform_sleep_us(test_save_pause_ms() * 1000u); }
 
-// Moves to the folder that holds the game's files, or says on the terminal what is missing.
-bool start_in_run_folder(const Storage& storage) {
+// The layout the game runs in: installed (its data in PREFIX/share/bantoro, the player's files in
+// the XDG folders, made now) when it lies in such a prefix, else the run folder, which it moves
+// to. False, with a line on the terminal saying what is missing, when neither holds its files.
+bool choose_storage(Storage* storage) {
   char executable_folder[FOLDER_BUFFER];
   const bool known = platform_executable_folder(executable_folder, sizeof executable_folder);
   char message[2 * FOLDER_BUFFER + 200];
-  if (enter_run_folder(storage, known ? executable_folder : nullptr, message, sizeof message)) {
+  char data_folder[FOLDER_BUFFER];
+  if (known && find_installed_data(executable_folder, data_folder, sizeof data_folder)) {
+    // No folder to move to: every path is absolute, and the prefix is never written.
+    *storage = installed_storage(data_folder, read_xdg_environment(), message, sizeof message);
+    std::fputs(message, stderr);
+    message[0] = '\0';
+    make_player_folders(storage, message, sizeof message);
+    std::fputs(message, stderr);
+    return true;
+  }
+  *storage = run_folder_storage();
+  if (enter_run_folder(*storage, known ? executable_folder : nullptr, message, sizeof message)) {
     return true;
   }
   std::fputs(message, stderr);
@@ -56,8 +70,8 @@ int main(int argc, char** argv) {
   // Said on the terminal, before the logs take standard error.
   std::fputs(message, stderr);
   set_video_options(options);
-  Storage storage = run_folder_storage();
-  if (!start_in_run_folder(storage)) {
+  Storage storage;
+  if (!choose_storage(&storage)) {
     // On the console its menu takes over again; elsewhere the hand-over returns.
     platform_hand_over_to_launcher();
     return 1;

@@ -110,7 +110,9 @@ void save_screenshot_and_say(Session& session) {
   char path[STORAGE_PATH_SIZE] = "";
   // A file saved under a name too long to say is still saved; the notice names what it can.
   if (saved && !screenshot_path(session.storage, number, path, sizeof path)) path[0] = '\0';
-  show_screenshot_result(saved, path);
+  char shown[STORAGE_PATH_SIZE];
+  shorten_for_player(session.storage, path, shown, sizeof shown);
+  show_screenshot_result(saved, shown);
   show_game_screen(session);
 }
 

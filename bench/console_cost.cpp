@@ -70,7 +70,7 @@ int measure_search(int rules, const BenchBoard& board, long repeats) {
 // A board in the middle of the game, cursors apart, pits above ten included: a redraw as a
 // player sees it after a few moves.
 int measure_drawing(bool present, long repeats) {
-  if (!open_screen()) {
+  if (!open_screen("./icon.png")) {
     std::fprintf(stderr, "bantoro_cost: no screen: %s\n", platform_error());
     return 1;
   }

@@ -56,8 +56,7 @@ void draw_text_over_image(const SDL_Surface* backdrop, int x, int y, const char*
 void pad_with_spaces(char* text, int width);
 Colour map_colour(int r, int g, int b);
 void present_screen();
-// The desktop window's icon, drawn with the other pictures; a run folder without it is whole.
-constexpr const char* WINDOW_ICON_PATH = "./icon.png";
-// The machine's video (the window with its icon on a desktop) and the 320 x 240 x 16 software
-// screen; false when the video cannot start (platform_error says why).
-bool open_screen();
+// The machine's video (the window with its icon on a desktop, from the picture at `icon_path`,
+// which may be null or missing: the game's files are whole without it) and the 320 x 240 x 16
+// software screen; false when the video cannot start (platform_error says why).
+bool open_screen(const char* icon_path);

@@ -2,6 +2,7 @@
 #include "storage/storage.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -43,13 +44,31 @@ Storage run_folder_storage() {
   Storage storage{};
   std::snprintf(storage.player_folder, sizeof storage.player_folder, ".");
   std::snprintf(storage.data_folder, sizeof storage.data_folder, ".");
+  storage.is_installed = false;
   storage.replace_pause = nullptr;
   return storage;
 }
 
 bool player_file_path(const Storage& storage, PlayerFile file, char* out, size_t size) {
   const char* name = player_file_name(file);
-  return name != nullptr && join(storage.player_folder, name, out, size);
+  if (name == nullptr) return false;
+  if (!storage.is_installed) return join(storage.player_folder, name, out, size);
+  const char* folder = storage.player_folder;
+  if (file == PlayerFile::SETTINGS) folder = storage.settings_folder;
+  if (file == PlayerFile::STDOUT_LOG || file == PlayerFile::STDERR_LOG) folder = storage.log_folder;
+  if (file == PlayerFile::SCREENSHOT_FOLDER) {
+    // The folder is the path itself: the installed one needs no "scr" of its own.
+    const int length = size == 0 ? -1 : std::snprintf(out, size, "%s", storage.screenshot_folder);
+    if (length > 0 && static_cast<size_t>(length) < size) return true;
+    if (size != 0) out[0] = '\0';
+    return false;
+  }
+  // A folder the game could not have is no folder: "/bantoro.cfg" would be another file.
+  if (folder[0] == '\0') {
+    if (size != 0) out[0] = '\0';
+    return false;
+  }
+  return join(folder, name, out, size);
 }
 
 bool screenshot_path(const Storage& storage, int32_t number, char* out, size_t size) {
@@ -59,6 +78,23 @@ bool screenshot_path(const Storage& storage, int32_t number, char* out, size_t s
   char name[32];
   std::snprintf(name, sizeof name, "screenshot_%d.png", static_cast<int>(number));
   return join(folder, name, out, size);
+}
+
+void shorten_for_player(const Storage& storage, const char* path, char* out, size_t size) {
+  if (size == 0) return;
+  const size_t home_length = std::strlen(storage.home_folder);
+  // "/home/ana" is the start of "/home/ana/x", not of "/home/anabel".
+  const bool in_home = storage.is_installed && home_length > 1 &&
+                       std::strncmp(path, storage.home_folder, home_length) == 0 &&
+                       path[home_length] == '/';
+  const char* rest = in_home ? path + home_length : path;
+  const char* home_mark = in_home ? "~" : "";
+  const size_t length = std::strlen(home_mark) + std::strlen(rest);
+  if (length < size) {
+    std::snprintf(out, size, "%s%s", home_mark, rest);
+  } else {
+    std::snprintf(out, size, "%s", path + std::strlen(path) - (size - 1));
+  }
 }
 
 bool pit_picture_name(int n, char* out, size_t size) {

@@ -17,10 +17,23 @@ constexpr size_t STORAGE_PATH_SIZE = PATH_MAX;
 using ReplacePause = void (*)();
 
 struct Storage {
-  // The folder of the player's files, which the game creates and replaces.
+  // The folder of the player's files, which the game creates and replaces: all of them in the
+  // run folder; the saved game, the records and the tally when installed. The one game at a time
+  // holds its lock.
   char player_folder[STORAGE_PATH_SIZE];
   // The folder of the game's own files, which it only reads.
   char data_folder[STORAGE_PATH_SIZE];
+  // Installed (storage/installed_storage.h), each kind of player's file has its own folder, and
+  // an empty one (no home, or a folder that could not be made) keeps those files unsaved. In the
+  // run folder these stay empty and every file lies in `player_folder`.
+  bool is_installed;
+  char settings_folder[STORAGE_PATH_SIZE];
+  char log_folder[STORAGE_PATH_SIZE];
+  // Holds the numbered screenshots themselves.
+  char screenshot_folder[STORAGE_PATH_SIZE];
+  // The player's home, which the paths the game shows start with "~" for; empty in the run
+  // folder.
+  char home_folder[STORAGE_PATH_SIZE];
   // Null in play; the end-to-end and bad-input tests use it to stop a save at its worst moment.
   ReplacePause replace_pause;
 };
@@ -43,10 +56,15 @@ enum class PlayerFile {
 // Each function below writes a path or a name into `out`; false, and `out` left empty, when it
 // does not fit (a path cut short would name another file).
 
-// The path of one of the player's files.
+// The path of one of the player's files; false too when the installed layout keeps that file
+// unsaved.
 bool player_file_path(const Storage& storage, PlayerFile file, char* out, size_t size);
 // The path of screenshot `number` in the screenshot folder: "./scr/screenshot_7.png".
 bool screenshot_path(const Storage& storage, int32_t number, char* out, size_t size);
+
+// `path`, one of the player's, as the game shows it: "~/.local/share/…" for a path in the home;
+// cut short at its start when it does not fit (the end names the file).
+void shorten_for_player(const Storage& storage, const char* path, char* out, size_t size);
 
 // The game's read-only files, by their names in the data folder.
 constexpr const char* HELP_TEXT = "help.txt";
@@ -54,6 +72,8 @@ constexpr const char* BOARD_PICTURE = "board.png";
 constexpr const char* BACKGROUND_PICTURE = "background.png";
 constexpr const char* HELP_PICTURE = "help.png";
 constexpr const char* SPLASH_PICTURE = "splash.png";
+// The desktop window's icon, the same picture as the desktop menu's 32 x 32 icon.
+constexpr const char* WINDOW_ICON_PICTURE = "icon.png";
 constexpr const char* ARROW_DOWN_PICTURE = "images/down-12x12.png";
 constexpr const char* ARROW_UP_PICTURE = "images/up-12x12.png";
 // How many pit pictures there are: the empty pit and the stones of one to nine seeds, then the

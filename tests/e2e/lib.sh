@@ -28,6 +28,8 @@ MENU_SEL=10        # the menu opens on "Back to game" at every start of the game
 SHOT_COUNTER=0     # the number of the game's next screenshot file
 SHOT=""            # the path of the last screenshot taken
 GAME_PREFIX=()     # a command the game runs under (another user, valgrind), set by a script
+GAME_EXE=""        # the game to start; the run folder's when empty
+SHOT_FOLDER=""     # where the game's screenshots land; the run folder's scr/ when empty
 
 e2e_cleanup() {
   local status=$?
@@ -85,7 +87,8 @@ check_screen() { "$PYTHON" "$E2E_HERE/screen_check.py" "$@"; }
 
 install_run_folder() {
   [ -x "$E2E_BIN" ] || fail "no game binary at $E2E_BIN"
-  cmake --install "$E2E_BUILD" --prefix "$RUN_DIR" >"$E2E_TMP/install.log" 2>&1 ||
+  cmake --install "$E2E_BUILD" --prefix "$RUN_DIR" --component run_folder \
+    >"$E2E_TMP/install.log" 2>&1 ||
     fail "cmake --install failed: $(tail -n 3 "$E2E_TMP/install.log")"
   [ -x "$RUN_DIR/bantoro" ] || fail "the run folder has no bantoro"
   [ -d "$RUN_DIR/scr" ] || fail "the run folder has no scr/"
@@ -142,7 +145,7 @@ launch_game() {
   rm -f "$E2E_TMP/pid"
   (
     cd "${GAME_CWD:-$RUN_DIR}" || exit 1
-    env "$@" "$RUN_DIR/bantoro" "${GAME_ARGS[@]}" </dev/null 2>"$E2E_TMP/terminal.$GAME_RUNS" &
+    env "$@" "${GAME_EXE:-$RUN_DIR/bantoro}" "${GAME_ARGS[@]}" </dev/null 2>"$E2E_TMP/terminal.$GAME_RUNS" &
     echo $! >"$E2E_TMP/pid"
     wait $!
     echo $? >"$status_file"
@@ -359,7 +362,7 @@ back_to_game() {
 # take_screenshot NAME: the game's own screenshot of the board by the menu's "Save Screenshot",
 # from the board; copied to $E2E_TMP/NAME.png and named by SHOT.
 take_screenshot() {
-  local file=$RUN_DIR/scr/screenshot_$SHOT_COUNTER.png
+  local file=${SHOT_FOLDER:-$RUN_DIR/scr}/screenshot_$SHOT_COUNTER.png
   rm -f "$file"
   open_menu
   menu_select screenshot

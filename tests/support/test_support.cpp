@@ -47,7 +47,7 @@ TempFolder::~TempFolder() {
 }
 
 void open_test_screen() {
-  if (!open_screen()) {
+  if (!open_screen("./icon.png")) {
     std::fprintf(stderr, "the dummy screen: %s\n", SDL_GetError());
     std::abort();
   }

@@ -1,7 +1,8 @@
 // Draws the game's run-time pictures with cairo and writes them into the data folder given on
 // the command line: the board, the menu and help backgrounds, the splash, the empty pit, the
 // stones of one to nine seeds, the marks of one to nine tens, the two cursor arrows and the
-// desktop window's icon. Never linked into the game.
+// desktop window's icon; given a second folder, the desktop menu's icons in the sizes of an icon
+// theme (SIZExSIZE/apps/bantoro.png). Never linked into the game.
 //
 // The console shows everything on a 16-bit (5-6-5) screen, so the pictures avoid long, fine
 // gradients over large areas (they band): large areas are flat or broken up by wood grain.
@@ -53,7 +54,8 @@ double next_random() {
 
 void write_png(cairo_surface_t* surface, const std::string& name) {
   cairo_surface_flush(surface);
-  const std::string path = out_dir + "/" + name;
+  // An absolute name (the icon theme's folders) stands as it is.
+  const std::string path = name[0] == '/' ? name : out_dir + "/" + name;
   if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
     std::fprintf(stderr, "cannot write %s\n", path.c_str());
     std::exit(1);
@@ -495,40 +497,55 @@ void make_splash() {
   cairo_surface_destroy(s);
 }
 
-// The desktop window's icon, 32 x 32: one pit of the board on its wood, four stones in it and
-// the gold arc of a ten on its rim, so it reads as the game's own pit even at that size.
-void make_icon() {
-  constexpr int SIZE = 32;
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, SIZE, SIZE);
+// The game's icon, `size` pixels square, drawn into `path` (under the output folder): one pit of
+// the board on its wood, four stones in it and the gold arc of a ten on its rim, so it reads as
+// the game's own pit even at 16 x 16. At 32 x 32 it is the desktop window's icon.
+void make_icon(int size, const std::string& path) {
+  const double unit = size / 32.0;
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
   cairo_t* cr = cairo_create(s);
   cairo_save(cr);
-  rounded_rect(cr, 0.5, 0.5, SIZE - 1, SIZE - 1, 6);
+  rounded_rect(cr, 0.5 * unit, 0.5 * unit, size - unit, size - unit, 6 * unit);
   cairo_clip(cr);
-  paint_wood(cr, 0, 0, SIZE, SIZE, WOOD);
+  paint_wood(cr, 0, 0, size, size, WOOD);
   cairo_restore(cr);
-  rounded_rect(cr, 0.5, 0.5, SIZE - 1, SIZE - 1, 6);
+  rounded_rect(cr, 0.5 * unit, 0.5 * unit, size - unit, size - unit, 6 * unit);
   cairo_set_source_rgba(cr, 0.20, 0.10, 0.03, 0.9);
-  cairo_set_line_width(cr, 1);
+  cairo_set_line_width(cr, unit);
   cairo_stroke(cr);
-  const double scale = (SIZE - 2.0) / CELL;
-  cairo_translate(cr, 1, 1);
+  const double scale = (size - 2.0 * unit) / CELL;
+  cairo_translate(cr, unit, unit);
   cairo_scale(cr, scale, scale);
   draw_hollow(cr, CELL / 2.0, CELL / 2.0);
   draw_tens(cr, CELL / 2.0, CELL / 2.0, 1);
   draw_stones(cr, CELL / 2.0, CELL / 2.0, 4);
   cairo_destroy(cr);
-  write_png(s, "icon.png");
+  write_png(s, path);
   cairo_surface_destroy(s);
+}
+
+// The window's icon, then the desktop menu's in each size its icon theme looks for, all drawn
+// with the same grain so that they are one picture.
+void make_icons(const std::string& icon_folder) {
+  const uint32_t seed = grain_seed;
+  make_icon(32, "icon.png");
+  if (icon_folder.empty()) return;
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    grain_seed = seed;
+    const std::string name = std::to_string(size) + "x" + std::to_string(size);
+    make_icon(size, icon_folder + "/" + name + "/apps/bantoro.png");
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s DATA_FOLDER [ICON_FOLDER]\n", argv[0]);
     return 2;
   }
   out_dir = argv[1];
+  const std::string icon_folder = argc == 3 ? argv[2] : "";
   make_pit_pictures();
   make_arrow("images/down-12x12.png", true, rgb(255, 255, 255));
   make_arrow("images/up-12x12.png", false, rgb(0, 240, 240));
@@ -536,6 +553,6 @@ int main(int argc, char** argv) {
   make_background();
   make_help();
   make_splash();
-  make_icon();
+  make_icons(icon_folder);
   return 0;
 }
