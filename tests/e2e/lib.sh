@@ -23,8 +23,8 @@ GAME_WINDOW=""
 GAME_STATUS=""
 GAME_RUNS=0
 # The menu's items in their order, by the names the scripts select them by.
-MENU_ITEMS=(mode rules stones level pace screenshot help new-game resign back save exit)
-MENU_SEL=9         # the menu opens on "Back to game" at every start of the game
+MENU_ITEMS=(mode rules stones level pace sound screenshot help new-game resign back save exit)
+MENU_SEL=10        # the menu opens on "Back to game" at every start of the game
 SHOT_COUNTER=0     # the number of the game's next screenshot file
 SHOT=""            # the path of the last screenshot taken
 GAME_PREFIX=()     # a command the game runs under (another user, valgrind), set by a script
@@ -142,7 +142,10 @@ launch_game() {
   rm -f "$E2E_TMP/pid"
   (
     cd "${GAME_CWD:-$RUN_DIR}" || exit 1
-    env "$@" "$RUN_DIR/bantoro" "${GAME_ARGS[@]}" </dev/null 2>"$E2E_TMP/terminal.$GAME_RUNS" &
+    # The machine's own sound card, if any, stays out of the tests unless a script names a
+    # driver: SDL's dummy one plays nothing and needs nothing.
+    env SDL_AUDIODRIVER="${GAME_AUDIO_DRIVER:-dummy}" "$@" "$RUN_DIR/bantoro" "${GAME_ARGS[@]}" \
+      </dev/null 2>"$E2E_TMP/terminal.$GAME_RUNS" &
     echo $! >"$E2E_TMP/pid"
     wait $!
     echo $? >"$status_file"
@@ -157,7 +160,7 @@ launch_game() {
 # when the options menu shows with its selection on "Back to game".
 start_game() {
   launch_game SDL_VIDEODRIVER=x11 "${GAME_PREFIX[@]}"
-  MENU_SEL=9
+  MENU_SEL=$(menu_index back)
   SHOT_COUNTER=0
   local deadline=$((SECONDS + 15))
   GAME_WINDOW=""
