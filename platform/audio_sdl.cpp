@@ -19,7 +19,8 @@ AudioFeed feed;
 
 void feed_device(void* userdata, Uint8* stream, int length) {
   const AudioFeed* audio = static_cast<const AudioFeed*>(userdata);
-  int16_t* samples = reinterpret_cast<int16_t*>(stream);
+  // SDL allocates the stream itself, aligned for any sample format it mixes.
+  int16_t* samples = static_cast<int16_t*>(static_cast<void*>(stream));
   const int count = length / static_cast<int>(sizeof(int16_t));
   // Pausing only sets SDL's flag: safe here, and the next resume undoes it.
   if (!audio->fill(audio->context, samples, count)) SDL_PauseAudio(1);
