@@ -3,7 +3,8 @@
 # sound card would play it: while idle, silence; each seed of a move one click as its frame shows;
 # the capture's longer sound where the move captured, then the click of its seeds into the store.
 # Three moves of Bantoro between two humans: South column 4 (over the store), North column 5,
-# South column 0, whose last seed falls into the pit emptied by the first and captures.
+# South column 0, whose last seed falls into the pit emptied by the first and captures. Then,
+# with no sound card, the game plays on silently and says so once in stderr.txt.
 source "$(dirname "$0")/lib.sh"
 
 AUDIO=$E2E_TMP/audio.raw
@@ -67,4 +68,18 @@ grep -v -e "WARNING: You are using the SDL disk writer audio driver!" -e "Writin
 [ ! -s "$E2E_TMP/stderr.rest" ] || fail "stderr.txt holds more than the driver's warning"
 rm -f "$RUN_DIR/stderr.txt"
 expect_no_logs
+
+log "no sound card: the game plays silently and says so once"
+GAME_PREFIX=(SDL_AUDIODRIVER=no-such-card)
+start_game
+back_to_game
+MOVER=south
+move_cursor south Right
+send_keys x
+wait_screen 10 board --side North
+open_menu
+exit_from_menu
+[ "$(wc -l <"$RUN_DIR/stderr.txt")" = 1 ] && grep -q "^no sound: " "$RUN_DIR/stderr.txt" ||
+  fail "stderr.txt does not say once that there is no sound: $(head -c 300 "$RUN_DIR/stderr.txt")"
+log "said: $(cat "$RUN_DIR/stderr.txt")"
 log "passed"
