@@ -143,9 +143,9 @@ launch_game() {
   (
     cd "${GAME_CWD:-$RUN_DIR}" || exit 1
     # The machine's own sound card, if any, stays out of the tests unless a script names a
-    # driver: SDL's dummy one plays nothing and needs nothing.
-    env SDL_AUDIODRIVER="${GAME_AUDIO_DRIVER:-dummy}" "$@" "$RUN_DIR/bantoro" "${GAME_ARGS[@]}" \
-      </dev/null 2>"$E2E_TMP/terminal.$GAME_RUNS" &
+    # driver among its arguments: SDL's dummy one plays nothing and needs nothing.
+    export SDL_AUDIODRIVER=dummy
+    env "$@" "$RUN_DIR/bantoro" "${GAME_ARGS[@]}" </dev/null 2>"$E2E_TMP/terminal.$GAME_RUNS" &
     echo $! >"$E2E_TMP/pid"
     wait $!
     echo $? >"$status_file"
