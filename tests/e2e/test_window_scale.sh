@@ -29,9 +29,9 @@ send_keys Tab
 sleep 1
 
 log "Human vs Human, then back to the board"
-send_keys Up Up Up Up Up Up Up Up Up Right
+send_keys Up Up Up Up Up Up Up Up Up Up Right
 sleep 0.3
-send_keys Down Down Down Down Down Down Down Down Down Return
+send_keys Down Down Down Down Down Down Down Down Down Down Return
 sleep 1
 log "a click on South's column 2, at twice its game coordinates, plays it"
 xdotool mousemove --window "$GAME_WINDOW" 270 260
