@@ -37,16 +37,18 @@ constexpr double series_exp(double x) {
   return sum;
 }
 
-// Coefficients of resonators in 2.30 fixed point.
-constexpr int64_t ONE_Q30 = int64_t{1} << 30;
+// Coefficients of resonators in 3.29 fixed point: 32 bits, so each product of the ring is one
+// 32 x 32 -> 64-bit multiply, which the ARM does in one instruction.
+constexpr int FRACTION_BITS = 29;
+constexpr double ONE_Q29 = static_cast<double>(int64_t{1} << FRACTION_BITS);
 
 // One struck resonator: from `start` on it rings at its frequency, dying away by the factor e
 // every `decay` samples: y[n] = a1 y[n-1] - a2 y[n-2], from y[0] = amplitude sin(w).
 struct Partial {
   int32_t start;   // samples after the sound's start
   int32_t length;  // samples it rings until it is far below hearing
-  int64_t a1;      // 2 r cos(w), 2.30
-  int64_t a2;      // r squared, 2.30
+  int32_t a1;      // 2 r cos(w), 3.29
+  int32_t a2;      // r squared, 3.29
   int32_t first;   // y[0], in 1/256 of a sample step
 };
 
@@ -58,8 +60,8 @@ constexpr Partial partial(double hz, double start_ms, double decay_ms, double le
   // Six decays take it below a four-hundredth of where it started.
   const double length = 6 * decay_ms * SOUND_RATE / 1000;
   return Partial{static_cast<int32_t>(start_ms * SOUND_RATE / 1000), static_cast<int32_t>(length),
-                 static_cast<int64_t>(2 * r * series_cos(w) * ONE_Q30),
-                 static_cast<int64_t>(r * r * ONE_Q30),
+                 static_cast<int32_t>(2 * r * series_cos(w) * ONE_Q29),
+                 static_cast<int32_t>(r * r * ONE_Q29),
                  static_cast<int32_t>(level * 8192 * 256 * series_sin(w))};
 }
 
@@ -119,13 +121,14 @@ int32_t recipe_length(const SoundRecipe& sound) {
 
 // Adds the partial's ring into `mix`, in 1/256 of a sample step.
 void ring(const Partial& p, int32_t* mix, int32_t length) {
-  int64_t before = 0;
-  int64_t now = p.first;
-  for (int32_t n = p.start; n < p.start + p.length && n < length; ++n) {
-    mix[n] += static_cast<int32_t>(now);
-    const int64_t next = (p.a1 * now - p.a2 * before) >> 30;
+  int32_t before = 0;
+  int32_t now = p.first;
+  const int32_t end = p.start + p.length < length ? p.start + p.length : length;
+  for (int32_t n = p.start; n < end; ++n) {
+    mix[n] += now;
+    const int64_t next = int64_t{p.a1} * now - int64_t{p.a2} * before;
     before = now;
-    now = next;
+    now = static_cast<int32_t>(next >> FRACTION_BITS);
   }
 }
 
@@ -135,8 +138,10 @@ void synthesise(const SoundRecipe& sound, int16_t* out, int32_t length) {
   for (int32_t i = 0; i < sound.count; ++i) ring(sound.partials[i], mix.data(), length);
   int32_t loudest = 1;
   for (const int32_t v : mix) loudest = std::abs(v) > loudest ? std::abs(v) : loudest;
+  // One division for the sound, then a multiply a sample: the ARM has no divide instruction.
+  const int32_t scale = static_cast<int32_t>((int64_t{sound.peak} << 16) / loudest);
   for (int32_t n = 0; n < length; ++n) {
-    out[n] = static_cast<int16_t>(int64_t{mix[static_cast<size_t>(n)]} * sound.peak / loudest);
+    out[n] = static_cast<int16_t>((int64_t{mix[static_cast<size_t>(n)]} * scale) >> 16);
   }
 }
 
