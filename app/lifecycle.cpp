@@ -68,6 +68,8 @@ void run(const Storage& storage) {
   // number; init_settings clears the settings save's in the same way.
   remove_interrupted_screenshots(session.storage);
   init_settings(session.storage, &session.active_settings);
+  // Without a device the game plays on silently; standard error says so.
+  start_sound(&session.sound, session.active_settings.sound);
   start_new_game(session.active_settings, &session.game_state);
   main_loop(session);
 }

@@ -128,6 +128,9 @@ bool open_menu_if_asked_meanwhile(Session& session) {
 
 void open_options_menu(Session& session) {
   const int result = options_menu(menu_context(session));
+  // The menu's ticks were heard at the volume it showed; a menu left without its edits leaves
+  // the volume the game had.
+  set_sound_level(&session.sound, session.active_settings.sound);
   if (result == MENU_RESULT_EXIT) quit(0);
   if (result == MENU_RESULT_SCREENSHOT) session.screenshot_requested = true;
   if (result == MENU_RESULT_ANALYSIS) request_analysis(session);

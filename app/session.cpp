@@ -1,9 +1,26 @@
 #include "app/session.h"
 
+namespace {
+
+// The settings' volume steps are the sound player's.
+static_assert(SOUND_VOLUME_OFF == SOUND_LEVEL_OFF && SOUND_VOLUME_MAX == SOUND_LEVEL_MAX,
+              "the volume setting and the sound player count their steps alike");
+
+// The menu's tick, heard at the volume the menu shows, so that a step of "Sound" is heard as it
+// will sound.
+void tick_at_volume(void* context, int32_t sound) {
+  SoundPlayer* player = static_cast<SoundPlayer*>(context);
+  set_sound_level(player, sound);
+  play_sound(player, SOUND_MENU_TICK, 0);
+}
+
+}  // namespace
+
 Session::~Session() {
   free_board_pictures(&board_pictures);
   free_full_screen_picture(&menu.background);
   free_help_pager(&help);
+  stop_sound(&sound);
 }
 
 MenuContext menu_context(Session& session) {
@@ -19,5 +36,7 @@ MenuContext menu_context(Session& session) {
     context.help_path[0] = '\0';
   }
   context.controls = session.controls;
+  context.tick = tick_at_volume;
+  context.tick_context = &session.sound;
   return context;
 }

@@ -16,6 +16,8 @@
 #include "menu/help_viewer.h"
 #include "menu/options_menu.h"
 #include "settings/settings.h"
+#include "sound/move_sounds.h"
+#include "sound/sound_player.h"
 #include "storage/storage.h"
 
 // What the main loop remembers of the input it dispatched: B and X play once per press, and a
@@ -55,9 +57,13 @@ struct Session {
   HelpPager help;
   // The computer player's search: its positions and what it keeps between its nodes.
   ComputerPlayer computer{};
+  // The sounds and the device they play on, and what the move being played has sounded so far.
+  SoundPlayer sound;
+  MoveSounds move_sounds;
 
   Session() = default;
-  // The pictures and the help's lines go back when the session ends.
+  // The pictures and the help's lines go back, and the sound device closes, when the session
+  // ends.
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;

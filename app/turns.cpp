@@ -13,6 +13,8 @@
 #include "game/sowing.h"
 #include "input/input.h"
 #include "platform/platform.h"
+#include "sound/move_sounds.h"
+#include "sound/sound_player.h"
 
 namespace {
 
@@ -42,6 +44,34 @@ uint32_t scale_to_pace(uint32_t normal_us, int32_t pace) {
   }
 }
 
+// Plays the cues of a step; `frame_us` is the step's frame, and a later cue comes half of it on.
+void play_cues(Session& session, const StepCues& cues, uint32_t frame_us) {
+  for (int32_t i = 0; i < cues.count; ++i) {
+    play_sound(&session.sound, cues.cues[i].sound, cues.cues[i].later ? frame_us / 2 : 0);
+  }
+}
+
+// Plays `pit` with its animation and its sounds; false when the rules refuse it.
+bool play_with_sounds(Session& session, int pit, bool human) {
+  GameState& game = session.game_state;
+  const int32_t rules = session.active_settings.game_rules;
+  begin_move_sounds(&session.move_sounds, game, pit);
+  const bool played = human ? play_human_move(&game, rules, pit, animation_step, &session)
+                            : play_move(&game, rules, pit, animation_step, &session);
+  if (played) {
+    play_cues(session, end_of_move_sounds(&session.move_sounds, game),
+              animation_step_us(session.active_settings.pace));
+  }
+  return played;
+}
+
+// The side whose end the player hears as a win or a loss: the human against the computer, no one
+// side otherwise.
+int listening_side(const Session& session) {
+  if (session.active_settings.game_mode != GAME_MODE_HUMAN_VS_COMPUTER) return -1;
+  return session.game_state.computer_side == SOUTH ? NORTH : SOUTH;
+}
+
 }  // namespace
 
 uint32_t animation_step_us(int32_t pace) { return scale_to_pace(ANIMATION_STEP_US, pace); }
@@ -54,10 +84,19 @@ void animation_step(const GameState& game, void* context) {
   Session& session = *static_cast<Session*>(context);
   // At the instant pace a move shows only where it ends.
   const uint32_t pause = animation_step_us(session.active_settings.pace);
-  if (pause == 0) return;
+  const StepCues cues = step_sounds(&session.move_sounds, game);
+  if (pause == 0) {
+    // No frames, so no seed is heard falling; a capture still is.
+    for (int32_t i = 0; i < cues.count; ++i) {
+      if (cues.cues[i].sound == SOUND_CAPTURE) play_sound(&session.sound, SOUND_CAPTURE, 0);
+    }
+    return;
+  }
   draw_board_or_quit(session, game);
   drop_input_of_the_move(session);
   present_screen();
+  // Heard as the frame shows it.
+  play_cues(session, cues, pause);
   platform_sleep_us(pause);
 }
 
@@ -83,7 +122,7 @@ bool computer_move(Session& session) {
   if (pit < 0) return false;
   const GameState before = game;
   game.cursor[game.side_to_move] = pit_to_column(game, pit);
-  if (!play_move(&game, settings.game_rules, pit, animation_step, &session)) return false;
+  if (!play_with_sounds(session, pit, false)) return false;
   record_move(&session.history, before);
   return true;
 }
@@ -120,11 +159,12 @@ void request_human_move(Session& session) {
   if (game.end_state != END_STATE_PLAYING || is_computer_to_move(session)) return;
   const GameState before = game;
   const int pit = column_to_pit(game, game.cursor[game.side_to_move]);
-  if (play_human_move(&game, session.active_settings.game_rules, pit, animation_step, &session)) {
+  if (play_with_sounds(session, pit, true)) {
     record_move(&session.history, before);
   } else {
     // Nothing was played and nothing is kept in the history: the player is only told why.
     say_refused_move(session, pit);
+    play_sound(&session.sound, SOUND_REFUSAL, 0);
   }
   session.redraw_requested = true;
 }
@@ -159,5 +199,6 @@ void game_over_sequence(Session& session) {
   session.feedback.next_game_seconds = next_game_seconds(session);
   draw_game_screen(session);
   present_screen();
+  play_sound(&session.sound, game_end_sound(game, listening_side(session)), 0);
   session.redraw_requested = true;
 }

@@ -4,6 +4,10 @@
 //   bantoro_cost search RULES BOARD REPEATS   a level-10 move (awari|bantoro, a bench board)
 //   bantoro_cost redraw REPEATS               a full redraw of the game screen
 //   bantoro_cost step REPEATS                 an animation step without its pause: redraw, present
+//   bantoro_cost mix SECONDS                  a second of mixing, two sounds always playing
+//   bantoro_cost move_sounds REPEATS          the sounds of a four-seed move: each step's cues,
+//                                             the sounds started, and their mixing to silence
+//   bantoro_cost make_sounds REPEATS          making every sound, as the game does at start-up
 // Run it from a run folder (the pictures are read from the working folder), with
 // SDL_VIDEODRIVER=dummy.
 #include <cstdio>
@@ -18,7 +22,13 @@
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "game/game_state.h"
+#include "game/sowing.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
+#include "sound/mixer.h"
+#include "sound/move_sounds.h"
+#include "sound/sound_player.h"
+#include "sound/sounds.h"
 #include "storage/storage.h"
 
 namespace {
@@ -28,7 +38,7 @@ constexpr int COST_LEVEL = 10;
 int usage() {
   std::fprintf(stderr,
                "usage: bantoro_cost search awari|bantoro BOARD REPEATS | redraw REPEATS | "
-               "step REPEATS\n");
+               "step REPEATS | mix SECONDS | move_sounds REPEATS | make_sounds REPEATS\n");
   return 2;
 }
 
@@ -98,6 +108,81 @@ int measure_drawing(bool present, long repeats) {
   return 0;
 }
 
+// Mixes a second at a time in the device's buffers, at the default volume, with a click and the
+// capture's sound started again whenever either ends: two voices on every sample.
+int measure_mixing(long seconds) {
+  static SoundBank bank;
+  make_sounds(&bank);
+  Mixer mixer;
+  mixer.gain = sound_level_gain(SOUND_VOLUME_DEFAULT);
+  static int16_t buffer[SOUND_BUFFER_SAMPLES];
+  long checksum = 0;
+  const long buffers = seconds * SOUND_RATE / SOUND_BUFFER_SAMPLES;
+  for (long b = 0; b < buffers; ++b) {
+    int playing = 0;
+    for (const MixerVoice& voice : mixer.voices) {
+      if (voice.clip.samples != nullptr && voice.position < voice.clip.length) ++playing;
+    }
+    if (playing < 2) {
+      start_voice(&mixer, sound_clip(bank, SOUND_SEED_PIT), 0);
+      start_voice(&mixer, sound_clip(bank, SOUND_CAPTURE), 0);
+    }
+    mix_voices(&mixer, buffer, SOUND_BUFFER_SAMPLES);
+    checksum += buffer[b % SOUND_BUFFER_SAMPLES];
+  }
+  std::printf("mix x%ld s: checksum %ld\n", seconds, checksum);
+  return 0;
+}
+
+struct MoveListener {
+  MoveSounds sounds;
+  Mixer* mixer;
+  const SoundBank* bank;
+};
+
+void start_step_sounds(const GameState& game, void* context) {
+  MoveListener* listener = static_cast<MoveListener*>(context);
+  const StepCues cues = step_sounds(&listener->sounds, game);
+  for (int32_t i = 0; i < cues.count; ++i) {
+    start_voice(listener->mixer, sound_clip(*listener->bank, cues.cues[i].sound), 0);
+  }
+}
+
+// A four-seed move from the opening, as the game hears it: the sowing (a few hundred
+// instructions), each step's cues and voices, and the mixing of its clicks until the mixer is
+// silent again.
+int measure_move_sounds(long repeats) {
+  static SoundBank bank;
+  make_sounds(&bank);
+  Mixer mixer;
+  mixer.gain = sound_level_gain(SOUND_VOLUME_DEFAULT);
+  static int16_t buffer[SOUND_BUFFER_SAMPLES];
+  long checksum = 0;
+  for (long i = 0; i < repeats; ++i) {
+    GameState game{};
+    new_game(&game, 4);
+    MoveListener listener{MoveSounds{}, &mixer, &bank};
+    begin_move_sounds(&listener.sounds, game, 0);
+    play_move(&game, RULES_AWARI, 0, start_step_sounds, &listener);
+    end_of_move_sounds(&listener.sounds, game);
+    // Each click is mixed in its own frame's buffers, as the game plays them a frame apart.
+    while (mix_voices(&mixer, buffer, SOUND_BUFFER_SAMPLES)) checksum += buffer[0];
+  }
+  std::printf("move_sounds x%ld: checksum %ld\n", repeats, checksum);
+  return 0;
+}
+
+int measure_making_sounds(long repeats) {
+  long checksum = 0;
+  for (long i = 0; i < repeats; ++i) {
+    SoundBank bank;
+    make_sounds(&bank);
+    checksum += bank.samples[static_cast<size_t>(bank.start[SOUND_CAPTURE])];
+  }
+  std::printf("make_sounds x%ld: checksum %ld\n", repeats, checksum);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,5 +198,8 @@ int main(int argc, char** argv) {
   }
   if (std::strcmp(argv[1], "redraw") == 0 && argc == 3) return measure_drawing(false, repeats);
   if (std::strcmp(argv[1], "step") == 0 && argc == 3) return measure_drawing(true, repeats);
+  if (std::strcmp(argv[1], "mix") == 0 && argc == 3) return measure_mixing(repeats);
+  if (std::strcmp(argv[1], "move_sounds") == 0 && argc == 3) return measure_move_sounds(repeats);
+  if (std::strcmp(argv[1], "make_sounds") == 0 && argc == 3) return measure_making_sounds(repeats);
   return usage();
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The console cost table: ARM instructions of a level-10 move on every bench board, of a full
-# redraw of the game screen and of an animation step, counted under qemu-arm by the project's
+# redraw of the game screen and of an animation step, of a second of mixing, a move's sounds and
+# the making of the sounds at start-up, counted under qemu-arm by the project's
 # counting plugin, with the implied times on the console's CPUs and the game's large tables.
 # Called by ./console.sh --cost:
 #   bench/console_cost.sh BUILD BUILD_ARMV4T SYSROOT OUT RESULTS.md
@@ -20,6 +21,7 @@ results=$5
 # without branch prediction and with small caches; an assumption, not a measurement.
 CYCLES_PER_INSTRUCTION=1.5
 DRAW_REPEATS=10
+SOUND_SECONDS=5
 
 plugin=$out/plugin/libinsn_count.so
 mkdir -p "$out/plugin"
@@ -88,6 +90,20 @@ table=$(mktemp)
       redraw) label="full redraw of the board screen" ;;
       step) label="animation step (redraw and present; its 300 ms pause not counted)" ;;
     esac
+    echo "| $label | $(grouped "$v4t") | $(milliseconds "$v4t" 200) ms |" \
+         "$(grouped "$v5te") | $(milliseconds "$v5te" 533) ms |"
+  done
+  echo
+  echo "| sound | ARMv4T instructions | ARM920T 200 MHz | ARMv5TE instructions | ARM926 533 MHz |"
+  echo "|---|---:|---:|---:|---:|"
+  for action in mix move_sounds make_sounds; do
+    case $action in
+      mix) repeats=$SOUND_SECONDS; label="a second of mixing, two sounds on every sample (22 050 Hz, 512-sample buffers)" ;;
+      move_sounds) repeats=$DRAW_REPEATS; label="a four-seed move's sounds: its cues, its voices, their mixing until silent" ;;
+      make_sounds) repeats=1; label="making every sound, once at start-up" ;;
+    esac
+    v4t=$(action_cost "$build_v4t" "$repeats" "$action")
+    v5te=$(action_cost "$build" "$repeats" "$action")
     echo "| $label | $(grouped "$v4t") | $(milliseconds "$v4t" 200) ms |" \
          "$(grouped "$v5te") | $(milliseconds "$v5te" 533) ms |"
   done

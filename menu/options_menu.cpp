@@ -20,6 +20,7 @@ const char* const MENU_LABELS[MENU_ITEM_COUNT] = {
     "Initial stones  : ",
     "Level           : ",
     "Pace            : ",
+    "Sound           : ",
     "Save Screenshot : ",
     "Help",
     "Analysis",
@@ -41,11 +42,11 @@ const char* const SELECTED_MARK = ">";
 constexpr int ITEM_HEIGHT = 10;
 constexpr int GLYPH_WIDTH = 6;
 // An empty row after "Analysis" and after "Save config".
-constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25,  35,  45,  55,  65, 75,
-                                             85, 105, 115, 125, 135, 155};
-// The first six items show their value, each padded to its own width.
-constexpr int VALUE_ITEMS = 6;
-constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 4, 7, 4};
+constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15,  25,  35,  45,  55,  65,  75,
+                                             85,  95,  115, 125, 135, 145, 165};
+// The first seven items show their value, each padded to its own width.
+constexpr int VALUE_ITEMS = 7;
+constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 4, 7, 3, 4};
 constexpr int VALUE_BUFFER = 32;
 constexpr int MESSAGE_X = 140;
 constexpr int MESSAGE_Y = 100;
@@ -56,6 +57,13 @@ constexpr uint32_t REPEAT_US = 150000;
 enum class After { STAY, LEAVE, LEAVE_FOR_SCREENSHOT, LEAVE_FOR_ANALYSIS, EXIT };
 
 void apply_edits(const MenuContext& c) { apply_menu_settings(c.menu->edited, c.active, c.game); }
+
+void tick(const MenuContext& c) {
+  if (c.tick != nullptr) c.tick(c.tick_context, c.menu->edited.sound);
+}
+
+// The items whose value the stick steps.
+bool is_value_item(int item) { return item < MENU_ITEM_SCREENSHOT; }
 
 Colour item_colour(const OptionsMenu& menu, int item) {
   if (item == menu.selected) return map_colour(0, 255, 255);
@@ -83,6 +91,9 @@ void format_value(const MenuContext& c, int item, char* text) {
     case MENU_ITEM_PACE:
       std::snprintf(text, VALUE_BUFFER, "%s", pace_label(edited.pace));
       break;
+    case MENU_ITEM_SOUND:
+      std::snprintf(text, VALUE_BUFFER, "%s", sound_label(edited.sound));
+      break;
     default:
       std::snprintf(text, VALUE_BUFFER, "%d",
                     static_cast<int>(next_screenshot_number(*c.storage, c.next_screenshot)));
@@ -109,6 +120,9 @@ After activate_item(const MenuContext& c, int item, int direction) {
       return After::STAY;
     case MENU_ITEM_PACE:
       step_pace(edited, direction);
+      return After::STAY;
+    case MENU_ITEM_SOUND:
+      step_sound(edited, direction);
       return After::STAY;
     case MENU_ITEM_SCREENSHOT:
       // The main loop takes the picture once the board is back on the screen.
@@ -151,9 +165,11 @@ bool handle_touch(const MenuContext& c, const InputEvent& ev, After* after) {
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     const int side = item_hit_test(&c.menu->items[i], &ev);
     if (side == 0) continue;
+    if (c.menu->selected != i) tick(c);
     c.menu->selected = i;
     if ((ev.touch & TOUCH_TAP) == 0) return false;
     *after = activate_item(c, i, side);
+    if (*after == After::STAY && is_value_item(i)) tick(c);
     return true;
   }
   return false;
@@ -161,13 +177,18 @@ bool handle_touch(const MenuContext& c, const InputEvent& ev, After* after) {
 
 After handle_buttons(const MenuContext& c, uint32_t buttons) {
   int32_t& selected = c.menu->selected;
-  if (buttons == BTN_RIGHT) return activate_item(c, selected, 1);
-  if (buttons == BTN_LEFT) return activate_item(c, selected, -1);
+  if (buttons == BTN_RIGHT || buttons == BTN_LEFT) {
+    const After after = activate_item(c, selected, buttons == BTN_RIGHT ? 1 : -1);
+    if (after == After::STAY && is_value_item(selected)) tick(c);
+    return after;
+  }
   if (buttons == BTN_B || buttons == BTN_X) return activate_item(c, selected, 0);
   if (buttons & BTN_UP) {
     selected = selected <= 0 ? MENU_ITEM_COUNT - 1 : selected - 1;
+    tick(c);
   } else if (buttons & BTN_DOWN) {
     selected = selected >= MENU_ITEM_COUNT - 1 ? 0 : selected + 1;
+    tick(c);
   } else if (buttons & BTN_A) {
     return After::LEAVE;
   } else if (buttons & BTN_START) {

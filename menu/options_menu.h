@@ -1,4 +1,4 @@
-// The options menu: thirteen items over the background picture that edit the settings, request a
+// The options menu: fourteen items over the background picture that edit the settings, request a
 // screenshot, open the help, ask for an analysis of the position, start or resign a game, save the
 // settings and ask for the end of the program, which the app carries out.
 #pragma once
@@ -21,20 +21,21 @@ struct MenuItem {
   int32_t hit_y2;
 };
 
-constexpr int MENU_ITEM_COUNT = 13;
+constexpr int MENU_ITEM_COUNT = 14;
 constexpr int MENU_ITEM_GAME_MODE = 0;
 constexpr int MENU_ITEM_GAME_RULES = 1;
 constexpr int MENU_ITEM_INIT_STONES = 2;
 constexpr int MENU_ITEM_LEVEL = 3;
 constexpr int MENU_ITEM_PACE = 4;
-constexpr int MENU_ITEM_SCREENSHOT = 5;
-constexpr int MENU_ITEM_HELP = 6;
-constexpr int MENU_ITEM_ANALYSIS = 7;
-constexpr int MENU_ITEM_NEW_GAME = 8;
-constexpr int MENU_ITEM_RESIGN = 9;
-constexpr int MENU_ITEM_BACK = 10;
-constexpr int MENU_ITEM_SAVE_CONFIG = 11;
-constexpr int MENU_ITEM_EXIT = 12;
+constexpr int MENU_ITEM_SOUND = 5;
+constexpr int MENU_ITEM_SCREENSHOT = 6;
+constexpr int MENU_ITEM_HELP = 7;
+constexpr int MENU_ITEM_ANALYSIS = 8;
+constexpr int MENU_ITEM_NEW_GAME = 9;
+constexpr int MENU_ITEM_RESIGN = 10;
+constexpr int MENU_ITEM_BACK = 11;
+constexpr int MENU_ITEM_SAVE_CONFIG = 12;
+constexpr int MENU_ITEM_EXIT = 13;
 
 // The labels of the items, in the menu's order.
 extern const char* const MENU_LABELS[MENU_ITEM_COUNT];
@@ -48,7 +49,7 @@ struct OptionsMenu {
       {MENU_LABELS[3], 0, 0, 0, 0}, {MENU_LABELS[4], 0, 0, 0, 0},  {MENU_LABELS[5], 0, 0, 0, 0},
       {MENU_LABELS[6], 0, 0, 0, 0}, {MENU_LABELS[7], 0, 0, 0, 0},  {MENU_LABELS[8], 0, 0, 0, 0},
       {MENU_LABELS[9], 0, 0, 0, 0}, {MENU_LABELS[10], 0, 0, 0, 0}, {MENU_LABELS[11], 0, 0, 0, 0},
-      {MENU_LABELS[12], 0, 0, 0, 0}};
+      {MENU_LABELS[12], 0, 0, 0, 0}, {MENU_LABELS[13], 0, 0, 0, 0}};
   // "Back to game" at program start.
   int32_t selected = MENU_ITEM_BACK;
   Settings edited = DEFAULT_SETTINGS;
@@ -72,6 +73,10 @@ struct MenuContext {
   char help_path[PATH_MAX];
   // The machine whose controls the exit question names.
   Controls controls = GAME_CONTROLS;
+  // Called as the selection or a value moves, with the volume the menu is editing: the menu's
+  // tick, heard at that volume. None when null.
+  void (*tick)(void* context, int32_t sound) = nullptr;
+  void* tick_context = nullptr;
 };
 
 // What options_menu asks of its caller once it is left.

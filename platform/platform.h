@@ -88,3 +88,24 @@ const char* platform_error();
 // executes its launcher, returning only when that fails or when the game's own launcher script
 // will start the menu itself; the desktop build does nothing.
 void platform_hand_over_to_launcher();
+
+// The sound card, as the sound player drives it: opened once, fed by a fill function on the
+// device's own thread, paused whenever the fill has nothing left to play.
+//
+// Fills `count` samples (16-bit, mono, at the rate the device was opened with) at `samples`;
+// returns false when nothing more is to be heard, and the device then pauses until the next
+// platform_resume_audio. Runs on the device's thread, between platform_lock_audio and
+// platform_unlock_audio of the game's thread.
+using AudioFill = bool (*)(void* context, int16_t* samples, int count);
+
+// Called by start_sound: opens the device for 16-bit mono at `rate` samples a second, fed
+// `buffer_samples` at a time by `fill`, paused. False when there is no device or it failed;
+// platform_error() then says why. Never waits for a device that is busy.
+bool platform_open_audio(int32_t rate, int32_t buffer_samples, AudioFill fill, void* context);
+// Called by play_sound once a sound is handed to the fill: the device plays again.
+void platform_resume_audio();
+// Called by the sound player around each change to what the fill reads.
+void platform_lock_audio();
+void platform_unlock_audio();
+// Called by stop_sound: the device stops and closes.
+void platform_close_audio();

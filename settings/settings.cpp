@@ -52,6 +52,8 @@ void read_setting_line(Settings* settings, char* line) {
     settings->init_stones = clamp_long(value, INIT_STONES_MIN, INIT_STONES_MAX);
   } else if (std::strcmp(line, "bantoro_pace") == 0) {
     settings->pace = clamp_long(value, PACE_SLOW, PACE_INSTANT);
+  } else if (std::strcmp(line, "bantoro_sound") == 0) {
+    settings->sound = clamp_long(value, SOUND_VOLUME_OFF, SOUND_VOLUME_MAX);
   }
 }
 
@@ -160,15 +162,15 @@ void parse_settings(Settings* settings, const char* text, size_t length) {
 }
 
 bool save_settings(const Storage& storage, const Settings& settings) {
-  char text[5 * 64];
-  // The pace comes last, a line that older versions of the game skip.
+  char text[6 * 64];
+  // The pace and the sound come last, lines that older versions of the game skip.
   const int length = std::snprintf(
       text, sizeof text,
       "bantoro_game_mode=%d\nbantoro_game_rules=%d\nbantoro_level=%d\nbantoro_init_stones=%d\n"
-      "bantoro_pace=%d\n",
+      "bantoro_pace=%d\nbantoro_sound=%d\n",
       static_cast<int>(settings.game_mode), static_cast<int>(settings.game_rules),
       static_cast<int>(settings.level), static_cast<int>(settings.init_stones),
-      static_cast<int>(settings.pace));
+      static_cast<int>(settings.pace), static_cast<int>(settings.sound));
   if (length < 0 || length >= static_cast<int>(sizeof text)) return false;
   char path[STORAGE_PATH_SIZE];
   if (!player_file_path(storage, PlayerFile::SETTINGS, path, sizeof path)) return false;
@@ -194,6 +196,17 @@ void step_init_stones(Settings* settings, int direction) {
 
 void step_pace(Settings* settings, int direction) {
   step_in_range(settings->pace, direction, PACE_SLOW, PACE_INSTANT);
+}
+
+void step_sound(Settings* settings, int direction) {
+  step_in_range(settings->sound, direction, SOUND_VOLUME_OFF, SOUND_VOLUME_MAX);
+}
+
+const char* sound_label(int32_t sound) {
+  static const char* const LABELS[SOUND_VOLUME_MAX + 1] = {"off", "1/5", "2/5",
+                                                           "3/5", "4/5", "5/5"};
+  return LABELS[sound < SOUND_VOLUME_OFF || sound > SOUND_VOLUME_MAX ? SOUND_VOLUME_DEFAULT
+                                                                     : sound];
 }
 
 const char* pace_label(int32_t pace) {

@@ -17,6 +17,11 @@ constexpr int32_t PACE_NORMAL = 1;
 constexpr int32_t PACE_FAST = 2;
 constexpr int32_t PACE_INSTANT = 3;
 
+// The volume of the sounds: off, then five steps up to the sounds as made.
+constexpr int32_t SOUND_VOLUME_OFF = 0;
+constexpr int32_t SOUND_VOLUME_MAX = 5;
+constexpr int32_t SOUND_VOLUME_DEFAULT = 3;
+
 struct Settings {
   int32_t game_mode;    // GAME_MODE_*: 0 Human vs CPU, 1 Human vs Human, 2 CPU vs CPU
   int32_t game_rules;   // 0 Awari, any other value Bantoro
@@ -25,6 +30,9 @@ struct Settings {
   // PACE_*; a file written before the pace was a setting has no line for it: the pace the game
   // always had.
   int32_t pace = PACE_NORMAL;
+  // The volume step, SOUND_VOLUME_OFF (silent) to SOUND_VOLUME_MAX; a file older than sound has
+  // no line for it: the middle step.
+  int32_t sound = SOUND_VOLUME_DEFAULT;
 };
 
 constexpr int32_t LEVEL_MIN = 1;
@@ -32,11 +40,15 @@ constexpr int32_t LEVEL_MAX = 10;
 constexpr int32_t INIT_STONES_MIN = 4;
 constexpr int32_t INIT_STONES_MAX = 8;
 
-constexpr Settings DEFAULT_SETTINGS = {GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, LEVEL_MIN,
-                                       INIT_STONES_MIN, PACE_NORMAL};
+constexpr Settings DEFAULT_SETTINGS = {
+    GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, LEVEL_MIN, INIT_STONES_MIN, PACE_NORMAL,
+    SOUND_VOLUME_DEFAULT};
 
 // The pace's name as the options menu shows it.
 const char* pace_label(int32_t pace);
+
+// The volume's name as the options menu shows it: "off", or the step of SOUND_VOLUME_MAX.
+const char* sound_label(int32_t sound);
 
 // Start-up: defaults, then the file.
 void init_settings(const Storage& storage, Settings* active);
@@ -52,6 +64,7 @@ void toggle_game_rules(Settings* settings);
 void step_level(Settings* settings, int direction);
 void step_init_stones(Settings* settings, int direction);
 void step_pace(Settings* settings, int direction);
+void step_sound(Settings* settings, int direction);
 // The one way a new game starts, wherever it is asked for (the start of the program, the menu's
 // "New game", a change of rules or seeds, the next game after the end): every pit filled with
 // the settings' seeds, South to move.

@@ -44,7 +44,7 @@ const Settings DEFAULTS = {0, 0, 1, 4};
 const Settings SAVED = {2, 1, 9, 7};
 const std::string SAVED_FILE =
     "bantoro_game_mode=2\nbantoro_game_rules=1\nbantoro_level=9\nbantoro_init_stones=7\n"
-    "bantoro_pace=1\n";
+    "bantoro_pace=1\nbantoro_sound=3\n";
 const std::string OLD_FILE =
     "bantoro_level=7\n# the player's own notes, longer than the new file\n"
     "# so that writing in place must cut it\n"

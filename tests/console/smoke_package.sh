@@ -99,13 +99,23 @@ status=0
 
 # The game itself, in its folder, as the launcher starts it.
 cd "$game"
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LD_LIBRARY_PATH=$game/lib \
+# The sound through the package's own SDL, whose disk driver writes what the game mixes to a file.
+audio=$work/audio.raw
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$audio SDL_DISKAUDIODELAY=20 \
+  LD_LIBRARY_PATH=$game/lib \
   qemu-arm -cpu arm926 -L "$root" -strace -D "$work/syscalls.log" ./bantoro \
   >"$work/terminal-out.txt" 2>"$work/terminal-err.txt" &
 pid=$!
 sleep "$ALIVE_SECONDS"
 kill -0 "$pid" 2>/dev/null || { wait "$pid" || true; cat "$work/terminal-err.txt" stderr.txt >&2 2>/dev/null || true; fail "the game ended by itself within $ALIVE_SECONDS s"; }
-[ -s stderr.txt ] && fail "the game wrote to its standard error: $(head -c 300 stderr.txt)"
+# SDL's disk driver says on standard error that it writes a file; the game itself says nothing.
+if [ -e stderr.txt ]; then
+  grep -v -e "WARNING: You are using the SDL disk writer audio driver!" -e "Writing to file" \
+    stderr.txt >"$work/stderr-rest.txt" || true
+  [ -s "$work/stderr-rest.txt" ] && fail "the game wrote to its standard error: $(head -c 300 "$work/stderr-rest.txt")"
+  rm -f stderr.txt
+fi
+[ -s "$audio" ] || fail "the package's SDL wrote no sound through its disk driver"
 kill -TERM "$pid"
 status=0
 wait "$pid" || status=$?
@@ -117,4 +127,5 @@ done
 for picture in splash.png background.png; do
   grep -q "open.*\"./$picture\"" "$work/syscalls.log" || fail "the game never opened $picture"
 done
-echo "smoke: the package started under qemu-arm, ran $ALIVE_SECONDS s and ended with status 0"
+echo "smoke: the package started under qemu-arm, ran $ALIVE_SECONDS s and ended with status 0;" \
+  "its sound device wrote $(stat -c %s "$audio") bytes through SDL's disk driver"

@@ -23,8 +23,8 @@ GAME_WINDOW=""
 GAME_STATUS=""
 GAME_RUNS=0
 # The menu's items in their order, by the names the scripts select them by.
-MENU_ITEMS=(mode rules stones level pace screenshot help analysis new-game resign back save exit)
-MENU_SEL=10        # the menu opens on "Back to game" at every start of the game
+MENU_ITEMS=(mode rules stones level pace sound screenshot help analysis new-game resign back save exit)
+MENU_SEL=11        # the menu opens on "Back to game" at every start of the game
 SHOT_COUNTER=0     # the number of the game's next screenshot file
 SHOT=""            # the path of the last screenshot taken
 GAME_PREFIX=()     # a command the game runs under (another user, valgrind), set by a script
@@ -145,6 +145,9 @@ launch_game() {
   rm -f "$E2E_TMP/pid"
   (
     cd "${GAME_CWD:-$RUN_DIR}" || exit 1
+    # The machine's own sound card, if any, stays out of the tests unless a script names a
+    # driver among its arguments: SDL's dummy one plays nothing and needs nothing.
+    export SDL_AUDIODRIVER=dummy
     env "$@" "${GAME_EXE:-$RUN_DIR/bantoro}" "${GAME_ARGS[@]}" </dev/null 2>"$E2E_TMP/terminal.$GAME_RUNS" &
     echo $! >"$E2E_TMP/pid"
     wait $!

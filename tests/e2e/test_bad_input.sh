@@ -13,7 +13,7 @@ source "$(dirname "$0")/lib.sh"
 
 HOSTILE_PICTURES=$E2E_HERE/hostile_pictures.py
 STONE_REASON="unable to load ./images/stone03-50x50.png"
-SAVED=$'bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=1\nbantoro_init_stones=4\nbantoro_pace=1'
+SAVED=$'bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=1\nbantoro_init_stones=4\nbantoro_pace=1\nbantoro_sound=3'
 OLD=$'bantoro_level=1\n# the player\'s own notes'
 MOUNTED=""
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Idle means idle: the game waiting on its menu, its board and its help page uses under 2 % of
 # one core over five seconds each (its user and system time, read from /proc), and still answers
-# a key at once afterwards.
+# a key at once afterwards. The sound is on, its device open through SDL's disk driver (a card's
+# pace: a buffer written every 20 ms), so the idle figure holds the paused device's thread too.
 source "$(dirname "$0")/lib.sh"
 
 TICKS=$(getconf CLK_TCK)
@@ -30,6 +31,7 @@ expect_idle() {
 }
 
 LINES=52
+GAME_PREFIX=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$E2E_TMP/audio.raw" SDL_DISKAUDIODELAY=20)
 install_run_folder
 for ((i = 1; i <= LINES; i++)); do printf '%*s\n' "$i" '' | tr ' ' '#'; done >"$RUN_DIR/help.txt"
 start_xvfb
@@ -46,5 +48,11 @@ expect_idle help
 send_keys Escape
 wait_menu
 exit_from_menu
+[ -s "$E2E_TMP/audio.raw" ] || fail "the sound device never played"
+# SDL's disk driver says on standard error that it writes a file; the game itself says nothing.
+grep -v -e "WARNING: You are using the SDL disk writer audio driver!" -e "Writing to file" \
+  "$RUN_DIR/stderr.txt" >"$E2E_TMP/stderr.rest" || true
+[ ! -s "$E2E_TMP/stderr.rest" ] || fail "stderr.txt holds more than the driver's warning"
+rm -f "$RUN_DIR/stderr.txt"
 expect_no_logs
 log "passed"

@@ -9,7 +9,7 @@ start_xvfb
 start_game
 grab "$E2E_TMP/menu-defaults.png"
 
-log "Human vs Human, Bantoro, 5 seeds, level 1 stepped down to 10, the fast pace"
+log "Human vs Human, Bantoro, 5 seeds, level 1 stepped down to 10, the fast pace, the sound at 1/5"
 menu_select mode
 send_keys Right
 menu_select rules
@@ -20,11 +20,13 @@ menu_select level
 send_keys Left
 menu_select pace
 send_keys Right
+menu_select sound
+send_keys Left Left
 menu_select save
 send_keys Return
 wait_screen 5 menu --selected "$(menu_index save)" --message saved
 wait_until 5 "no bantoro.cfg after Save config" test -s "$RUN_DIR/bantoro.cfg"
-expected=$'bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=10\nbantoro_init_stones=5\nbantoro_pace=2'
+expected=$'bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=10\nbantoro_init_stones=5\nbantoro_pace=2\nbantoro_sound=1'
 [ "$(cat "$RUN_DIR/bantoro.cfg")" = "$expected" ] ||
   fail "bantoro.cfg holds: $(cat "$RUN_DIR/bantoro.cfg")"
 [ "$(tail -c 1 "$RUN_DIR/bantoro.cfg" | od -An -c | tr -d ' ')" = '\n' ] ||

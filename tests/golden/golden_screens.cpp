@@ -306,6 +306,7 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"MenuInitStones", draw_menu_with_item<MENU_ITEM_INIT_STONES>},
       {"MenuLevel", draw_menu_with_item<MENU_ITEM_LEVEL>},
       {"MenuPace", draw_menu_with_item<MENU_ITEM_PACE>},
+      {"MenuSound", draw_menu_with_item<MENU_ITEM_SOUND>},
       {"MenuScreenshot", draw_menu_with_item<MENU_ITEM_SCREENSHOT>},
       {"MenuHelp", draw_menu_with_item<MENU_ITEM_HELP>},
       {"MenuAnalysis", draw_menu_with_item<MENU_ITEM_ANALYSIS>},

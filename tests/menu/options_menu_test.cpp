@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(OptionsMenuTest, FingerHeldOverHelpOnlySelectsIt) {
   // Longer than a tap, so its release is no tap either.
-  script::touch(10, 20, 80);
+  script::touch(10, 20, 90);
   script::lift(460);
   next_ms_ = 600;
   press({BUTTON_INDEX_A});
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(Leaving, MenuSeedsTest,
 TEST_F(OptionsMenuTest, ResignAfterRuleChangeStartsAFreshGame) {
   session.menu.selected = MENU_ITEM_GAME_RULES;
   press({BUTTON_INDEX_B});
-  tap_screen(20, 110);  // "Resign game"
+  tap_screen(20, 120);  // "Resign game"
   run_menu();
   EXPECT_EQ(active_settings.game_rules, RULES_BANTORO);
   EXPECT_TRUE(is_new_game());
@@ -284,7 +284,8 @@ TEST_F(OptionsMenuTest, NewGameStartsEvenWithoutChange) {
 
 TEST_F(OptionsMenuTest, ScreenshotItemRequestsAndApplies) {
   session.menu.selected = MENU_ITEM_LEVEL;
-  press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_B});
+  press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN,
+         BUTTON_INDEX_B});
   EXPECT_EQ(run_menu_for_result(), MENU_RESULT_SCREENSHOT);
   EXPECT_EQ(active_settings.level, 2);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_SCREENSHOT);
@@ -317,7 +318,7 @@ TEST_P(MenuSaveTest, SavesAppliedSettingsAndStaysOpen) {
   } else {
     EXPECT_EQ(read_text_file("bantoro.cfg"),
               "bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=2\n"
-              "bantoro_init_stones=4\nbantoro_pace=1\n");
+              "bantoro_init_stones=4\nbantoro_pace=1\nbantoro_sound=3\n");
   }
 }
 
@@ -336,8 +337,8 @@ TEST_F(OptionsMenuTest, SaveResultStaysForOneSecond) {
 
 TEST_F(OptionsMenuTest, DrawingSetsTheTouchAreas) {
   draw_options_menu(menu_context(session));
-  const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 130, 46,
-                                            70,  70,  88,  94,  88,  46};
+  const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 130, 130,
+                                            46,  70,  70,  88,  94,  88,  46};
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     EXPECT_EQ(session.menu.items[i].hit_x1, 10) << i;
     EXPECT_EQ(session.menu.items[i].hit_x2, right_edges[i]) << i;

@@ -19,12 +19,12 @@
 // Found by argument-dependent lookup, so beside Settings in the global namespace.
 static bool operator==(const Settings& a, const Settings& b) {
   return a.game_mode == b.game_mode && a.game_rules == b.game_rules && a.level == b.level &&
-         a.init_stones == b.init_stones;
+         a.init_stones == b.init_stones && a.pace == b.pace && a.sound == b.sound;
 }
 
 static void PrintTo(const Settings& s, std::ostream* os) {
   *os << "{mode " << s.game_mode << ", rules " << s.game_rules << ", level " << s.level
-      << ", stones " << s.init_stones << "}";
+      << ", stones " << s.init_stones << ", pace " << s.pace << ", sound " << s.sound << "}";
 }
 
 namespace {
@@ -39,7 +39,7 @@ GameState game_state;
 const char* const CFG = "bantoro.cfg";
 const std::string DEFAULT_FILE =
     "bantoro_game_mode=0\nbantoro_game_rules=0\nbantoro_level=1\nbantoro_init_stones=4\n"
-    "bantoro_pace=1\n";
+    "bantoro_pace=1\nbantoro_sound=3\n";
 
 // File content with NUL bytes in it, taken whole.
 template <size_t N>
@@ -185,7 +185,20 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"FourKeysOfAnOlderFileKeepTheNormalPace",
                  "bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=3\n"
                  "bantoro_init_stones=5\n",
-                 {1, 1, 3, 5, PACE_NORMAL}}),
+                 {1, 1, 3, 5, PACE_NORMAL}},
+        // The sound, a line older files lack: the middle volume then.
+        LoadCase{"SoundOff", "bantoro_sound=0\n", {0, 0, 1, 4, PACE_NORMAL, SOUND_VOLUME_OFF}},
+        LoadCase{"SoundLoudest", "bantoro_sound=5\n", {0, 0, 1, 4, PACE_NORMAL, 5}},
+        LoadCase{"SoundAboveRangeIsLoudest",
+                 "bantoro_sound=99\n",
+                 {0, 0, 1, 4, PACE_NORMAL, SOUND_VOLUME_MAX}},
+        LoadCase{"SoundBelowRangeIsOff",
+                 "bantoro_sound=-1\n",
+                 {0, 0, 1, 4, PACE_NORMAL, SOUND_VOLUME_OFF}},
+        LoadCase{"FiveKeysOfAnOlderFileKeepTheMiddleVolume",
+                 "bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=3\n"
+                 "bantoro_init_stones=5\nbantoro_pace=2\n",
+                 {1, 1, 3, 5, PACE_FAST, SOUND_VOLUME_DEFAULT}}),
     case_name<LoadCase>);
 
 TEST_F(SettingsTest, MissingFileLeavesTheSettings) {
@@ -203,7 +216,7 @@ TEST_F(SettingsTest, FolderNamedLikeTheFileLeavesTheSettings) {
 
 // ---- writing ----
 
-TEST_F(SettingsTest, SavedDefaultsAreExactlyTheFiveLines) {
+TEST_F(SettingsTest, SavedDefaultsAreExactlyTheSixLines) {
   write_text_file(CFG, "# my settings\nbantoro_level=9\nother=1\n");
   EXPECT_TRUE(save_settings(RUN_FOLDER, active_settings));
   EXPECT_EQ(read_text_file(CFG), DEFAULT_FILE);
@@ -227,7 +240,7 @@ TEST_F(SettingsTest, SavedFileReadsBackTheSame) {
 
 // ---- stepping ----
 
-enum class Field { MODE, RULES, LEVEL, STONES };
+enum class Field { MODE, RULES, LEVEL, STONES, SOUND };
 
 struct StepCase {
   const char* name;
@@ -247,6 +260,8 @@ int32_t& field_of(Settings& s, Field field) {
       return s.level;
     case Field::STONES:
       return s.init_stones;
+    case Field::SOUND:
+      return s.sound;
   }
   return s.game_mode;
 }
@@ -273,6 +288,9 @@ TEST_P(StepTable, StepsWithinTheRange) {
     case Field::STONES:
       step_init_stones(&menu_settings, c.direction);
       break;
+    case Field::SOUND:
+      step_sound(&menu_settings, c.direction);
+      break;
   }
   EXPECT_EQ(menu_settings, expected);
   EXPECT_EQ(active_settings, DEFAULTS);
@@ -296,7 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"LevelDown", Field::LEVEL, 10, 0, 9}, StepCase{"StonesUp", Field::STONES, 4, 1, 5},
         StepCase{"StonesUpWraps", Field::STONES, 8, 1, 4},
         StepCase{"StonesDownWraps", Field::STONES, 4, -1, 8},
-        StepCase{"StonesDown", Field::STONES, 8, -3, 7}),
+        StepCase{"StonesDown", Field::STONES, 8, -3, 7}, StepCase{"SoundUp", Field::SOUND, 3, 1, 4},
+        StepCase{"SoundUpWrapsToOff", Field::SOUND, 5, 1, 0},
+        StepCase{"SoundDownFromOffWrapsToLoudest", Field::SOUND, 0, -1, 5}),
     case_name<StepCase>);
 
 // ---- applying and starting games ----

@@ -27,7 +27,7 @@ const char* const TALLY = "tally.txt";
 const std::string OLD_TEXT = "bantoro_level=7\n";
 const std::string NEW_TEXT =
     "bantoro_game_mode=2\nbantoro_game_rules=1\nbantoro_level=9\nbantoro_init_stones=7\n"
-    "bantoro_pace=1\n";
+    "bantoro_pace=1\nbantoro_sound=3\n";
 
 bool replace(const char* path, const std::string& text, ReplacePause pause = nullptr) {
   return replace_file_carefully(path, text.data(), text.size(), pause);

@@ -45,6 +45,40 @@ uint32_t time_limit_ms = 10 * 60 * 1000;
 int hand_over_count = 0;
 std::string hand_over_marker;
 
+// The scripted sound card.
+constexpr size_t MOST_HEARD_SAMPLES = size_t{1} << 22;
+struct ScriptedAudio {
+  bool present = true;
+  bool open = false;
+  bool paused = true;
+  int opens = 0;
+  int32_t rate = 0;
+  int32_t buffer = 0;
+  AudioFill fill = nullptr;
+  void* context = nullptr;
+  // Samples of time passed that the card has not played yet, in thousandths of a sample.
+  uint64_t owed_millisamples = 0;
+  std::vector<int16_t> heard;
+};
+ScriptedAudio audio;
+
+void play_audio_for(uint64_t ms) {
+  if (!audio.open) return;
+  audio.owed_millisamples += ms * static_cast<uint64_t>(audio.rate);
+  const uint64_t buffer_millisamples = static_cast<uint64_t>(audio.buffer) * 1000;
+  std::vector<int16_t> block(static_cast<size_t>(audio.buffer));
+  while (audio.owed_millisamples >= buffer_millisamples) {
+    audio.owed_millisamples -= buffer_millisamples;
+    std::fill(block.begin(), block.end(), 0);
+    if (!audio.paused && !audio.fill(audio.context, block.data(), audio.buffer)) {
+      audio.paused = true;
+    }
+    if (audio.heard.size() + block.size() <= MOST_HEARD_SAMPLES) {
+      audio.heard.insert(audio.heard.end(), block.begin(), block.end());
+    }
+  }
+}
+
 void check_time_limit() {
   if (clock_ms > time_limit_ms) {
     std::fprintf(stderr,
@@ -59,6 +93,7 @@ void check_time_limit() {
 void advance(uint64_t ms) {
   clock_ms = static_cast<uint32_t>(clock_ms + ms);
   check_time_limit();
+  play_audio_for(ms);
 }
 
 void insert_event(uint32_t at_ms, const PlatformEvent& event) {
@@ -88,6 +123,7 @@ void reset() {
   time_limit_ms = 10 * 60 * 1000;
   hand_over_count = 0;
   hand_over_marker.clear();
+  audio = ScriptedAudio{};
 }
 
 void set_clock_step_ms(uint32_t step) { clock_step_ms = step; }
@@ -164,6 +200,13 @@ uint64_t screen_digest() {
 int hand_overs() { return hand_over_count; }
 void set_hand_over_marker(const char* path) { hand_over_marker = path; }
 void set_time_limit_ms(uint32_t limit) { time_limit_ms = limit; }
+
+void set_audio_device(bool present) { audio.present = present; }
+bool is_audio_open() { return audio.open; }
+bool is_audio_paused() { return audio.paused; }
+int audio_opens() { return audio.opens; }
+const std::vector<int16_t>& heard_samples() { return audio.heard; }
+int32_t audio_rate() { return audio.rate; }
 
 }  // namespace script
 
@@ -245,4 +288,32 @@ void platform_hand_over_to_launcher() {
   if (!hand_over_marker.empty()) {
     if (FILE* marker = std::fopen(hand_over_marker.c_str(), "w")) std::fclose(marker);
   }
+}
+
+bool platform_open_audio(int32_t rate, int32_t buffer_samples, AudioFill fill, void* context) {
+  if (!audio.present) {
+    SDL_SetError("no sound card in the script");
+    return false;
+  }
+  ++audio.opens;
+  audio.open = true;
+  audio.paused = true;
+  audio.rate = rate;
+  audio.buffer = buffer_samples;
+  audio.fill = fill;
+  audio.context = context;
+  audio.heard.clear();
+  audio.owed_millisamples = 0;
+  return true;
+}
+
+void platform_resume_audio() { audio.paused = false; }
+
+// The scripted card plays only when the clock moves, on the game's own thread: nothing to lock.
+void platform_lock_audio() {}
+void platform_unlock_audio() {}
+
+void platform_close_audio() {
+  audio.open = false;
+  audio.paused = true;
 }

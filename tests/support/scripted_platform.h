@@ -76,6 +76,18 @@ int hand_overs();
 // process that has ended.
 void set_hand_over_marker(const char* path);
 
+// The sound card. Present unless a test takes it away; once opened it plays in the scripted
+// time: each advance of the clock feeds the device's fill the samples of that time, a buffer at
+// a time as a card does, and records them (silence while paused) from the opening on, up to the
+// first few minutes.
+void set_audio_device(bool present);
+bool is_audio_open();
+bool is_audio_paused();
+int audio_opens();
+// What the card played, at the rate it was opened with.
+const std::vector<int16_t>& heard_samples();
+int32_t audio_rate();
+
 // A screen that waits for input the script never gives would spin for ever: once the clock
 // passes this limit (default 10 minutes of game time) the test process aborts with a message.
 void set_time_limit_ms(uint32_t limit);
