@@ -34,6 +34,11 @@ namespace {
 
 int choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules, int32_t level,
                 TieBreak tie_break) {
+  if (level >= MASTER_LEVEL) {
+    return master_choose_move(&computer->stack, &computer->master,
+                              endgame_table_for(&computer->tables, game_rules), game, game_rules,
+                              tie_break);
+  }
   init_search_stack(&computer->stack, game);
   const int side = game.side_to_move;
   const MoveRef move = run_search(computer, side, level, game_rules, tie_break);
@@ -55,4 +60,11 @@ int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_
 int computer_suggest_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
                           int32_t level) {
   return choose_move(computer, game, game_rules, level, keep_earlier_of_ties);
+}
+
+void master_rate_moves(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
+                       MasterRatings* ratings) {
+  master_rate_all_moves(&computer->stack, &computer->master,
+                        endgame_table_for(&computer->tables, game_rules), game, game_rules,
+                        ratings);
 }

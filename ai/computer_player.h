@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "ai/master_search.h"
 #include "ai/search.h"
 #include "ai/search_position.h"
 #include "ai/tie_break.h"
@@ -15,6 +16,9 @@
 struct ComputerPlayer {
   SearchStack stack;
   SearchMemory memory;
+  // Master's own memory, and the endgame tables it reads once it first plays.
+  MasterMemory master;
+  EndgameTables tables;
 };
 
 // The move the search chooses for `side` at `level` plies under rule set `game_rules`, from the
@@ -23,7 +27,7 @@ struct ComputerPlayer {
 MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules,
                    TieBreak tie_break = draw_tie_break);
 // The pit (0..11, as game/ numbers them) that the side to move of `game` should play: the
-// search's choice, or when the rules refuse it the next column onwards that they accept, so
+// search's choice (Master's from MASTER_LEVEL on), or when the rules refuse it the next column onwards that they accept, so
 // always one that is_pit_playable accepts; -1 when the side may play none.
 int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
                          int32_t level);
@@ -31,3 +35,8 @@ int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_
 // hint shows, leaving the computer's later choices exactly as they would have been.
 int computer_suggest_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
                           int32_t level);
+// The value Master gives each pit that the side to move of `game` may play: the seeds it wins
+// from here on less those its opponent wins, with best play; exact from the endgame tables when
+// the position is in them (ratings->exact then true).
+void master_rate_moves(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
+                       MasterRatings* ratings);

@@ -1,3 +1,4 @@
+#include "app/endgame_files.h"
 #include "app/lifecycle.h"
 
 #include <cstdio>
@@ -54,6 +55,7 @@ bool init_video(InputPoller* input, const Storage& storage) {
 void run(const Storage& storage) {
   Session session;
   session.storage = storage;
+  give_endgame_tables(&session.computer, &session.storage);
   install_window_closed_action(&session);
   if (!init_video(&session.input, session.storage)) {
     // Nothing can be shown without a screen: say why and leave.

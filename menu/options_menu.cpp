@@ -43,7 +43,7 @@ constexpr int GLYPH_WIDTH = 6;
 constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 95, 105, 115, 125, 145};
 // The first six items show their value, each padded to its own width.
 constexpr int VALUE_ITEMS = 6;
-constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 4, 7, 4};
+constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 6, 7, 4};
 constexpr int VALUE_BUFFER = 32;
 constexpr int MESSAGE_X = 140;
 constexpr int MESSAGE_Y = 100;
@@ -76,7 +76,11 @@ void format_value(const MenuContext& c, int item, char* text) {
       std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.init_stones));
       break;
     case MENU_ITEM_LEVEL:
-      std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.level));
+      if (edited.level == MASTER_LEVEL) {
+        std::snprintf(text, VALUE_BUFFER, "Master");
+      } else {
+        std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.level));
+      }
       break;
     case MENU_ITEM_PACE:
       std::snprintf(text, VALUE_BUFFER, "%s", pace_label(edited.pace));

@@ -159,8 +159,9 @@ TEST_P(MenuLevelTest, StepsTheLevelAndStartApplies) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MenuLevelTest,
-                         ::testing::Values(LevelCase{"RightAt10Gives1", 10, BUTTON_INDEX_RIGHT, 1},
-                                           LevelCase{"LeftAt1Gives10", 1, BUTTON_INDEX_LEFT, 10},
+                         ::testing::Values(LevelCase{"RightAt10GivesMaster", 10, BUTTON_INDEX_RIGHT, 11},
+                                           LevelCase{"RightAtMasterGives1", 11, BUTTON_INDEX_RIGHT, 1},
+                                           LevelCase{"LeftAt1GivesMaster", 1, BUTTON_INDEX_LEFT, 11},
                                            LevelCase{"RightStepsUp", 5, BUTTON_INDEX_RIGHT, 6},
                                            LevelCase{"BStepsDown", 5, BUTTON_INDEX_B, 4},
                                            LevelCase{"XStepsDown", 5, BUTTON_INDEX_X, 4}),
