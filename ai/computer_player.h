@@ -27,8 +27,9 @@ struct ComputerPlayer {
 MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules,
                    TieBreak tie_break = draw_tie_break);
 // The pit (0..11, as game/ numbers them) that the side to move of `game` should play: the
-// search's choice (Master's from MASTER_LEVEL on), or when the rules refuse it the next column onwards that they accept, so
-// always one that is_pit_playable accepts; -1 when the side may play none.
+// search's choice (Master's from MASTER_LEVEL on), or when the rules refuse it the next column
+// onwards that they accept, so always one that is_pit_playable accepts; -1 when the side may play
+// none.
 int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
                          int32_t level);
 // As computer_choose_move, but of equally good moves the first, with no draw of chance: what a

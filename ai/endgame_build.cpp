@@ -18,8 +18,8 @@ namespace {
 
 // The position's moves, as the retrograde analysis needs them.
 struct PositionMoves {
-  int best_exit;         // the best of the moves to fewer seeds, or -1 without one
-  int first_edge;        // its moves to positions of the same count, in `edges`
+  int best_exit;   // the best of the moves to fewer seeds, or -1 without one
+  int first_edge;  // its moves to positions of the same count, in `edges`
   int edge_count;
 };
 
@@ -84,8 +84,7 @@ std::vector<uint8_t> build_endgame_values(int32_t game_rules, int max_seeds) {
           continue;
         }
         const int child_value = values[child_index];
-        const int value =
-            won + (child.side_to_move == SOUTH ? child_value : left - child_value);
+        const int value = won + (child.side_to_move == SOUTH ? child_value : left - child_value);
         here.best_exit = std::max(here.best_exit, value);
       }
     }

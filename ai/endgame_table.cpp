@@ -140,8 +140,7 @@ bool read_endgame_table(const uint8_t* bytes, size_t size, int32_t game_rules,
   return true;
 }
 
-bool look_up_endgame_value(const EndgameTableView& view, const int pits[BOARD_PITS],
-                           int* value) {
+bool look_up_endgame_value(const EndgameTableView& view, const int pits[BOARD_PITS], int* value) {
   if (view.values == nullptr) return false;
   int seeds = 0;
   for (int p = 0; p < BOARD_PITS; ++p) seeds += pits[p];

@@ -59,5 +59,4 @@ bool read_endgame_table(const uint8_t* bytes, size_t size, int32_t game_rules,
                         EndgameTableView* view);
 // The value of the position for its side to move, when the table holds it: false for a position
 // with more seeds than the table's or without a table.
-bool look_up_endgame_value(const EndgameTableView& view, const int pits[BOARD_PITS],
-                           int* value);
+bool look_up_endgame_value(const EndgameTableView& view, const int pits[BOARD_PITS], int* value);

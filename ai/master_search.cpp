@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "ai/move_simulators.h"
+#include "ai/search_ops.h"
 #include "ai/search_pruned.h"
 
 namespace {
@@ -13,8 +14,16 @@ namespace {
 constexpr int WORST = -32000;
 constexpr int BEST = 32000;
 
+// Past this the history only ties: what a move wins at once counts first.
+constexpr int HISTORY_MAX = (1 << 20) - 1;
+// The fewest plies left at which a position keeps its bounds, and at which its moves are ranked
+// by what they win at once: nearer the leaves either costs more than it saves.
+constexpr int TABLE_MIN_PLIES = 2;
+constexpr int RANK_MIN_PLIES = 2;
+
 // One root call: where it plays, what it reads, what it has spent.
 struct MasterRun {
+  SearchOps ops;  // the rule set's own, for what a move wins at once
   SearchStack* stack;
   MasterMemory* memory;
   const EndgameTableView* table;
@@ -101,19 +110,30 @@ int search_position(MasterRun* run, int side, int plies, int alpha, int beta) {
   // 1. The tables, and the end of the game, give exact values and end the line.
   int exact;
   if (table_value(*run, position, side, seeds, &exact)) return base + exact;
+  // With seeds in both rows every seed of the mover's may be sown: only an empty row can end
+  // the game, so only then are the moves listed before the depth limit is looked at.
   MoveRef moves[ROW_PITS];
-  const int count = legal_moves(*run->stack, side, moves);
-  // The final count gives every seed left to the side whose row is empty.
-  if (count == 0) return own == 0 ? base + seeds : base - seeds;
+  int count = -1;
+  if (own == 0 || own == seeds) {
+    count = legal_moves(*run->stack, side, moves);
+    // The final count gives every seed left to the side whose row is empty.
+    if (count == 0) return own == 0 ? base + seeds : base - seeds;
+  }
   if (plies == 0) {
     run->horizon = true;
     return base;
   }
-  // 2. Bounds proved before, with as many plies or more, or exact.
+  if (count < 0) count = legal_moves(*run->stack, side, moves);
+  // 2. Bounds proved before, with as many plies or more, or exact; nearer the leaves a subtree
+  //    costs less than looking it up.
   uint32_t key[4];
-  read_key(position, side, key);
-  MasterEntry* entry = entry_for(run->memory, key);
-  const bool known = entry->used && std::memcmp(entry->key, key, sizeof entry->key) == 0;
+  MasterEntry* entry = nullptr;
+  bool known = false;
+  if (plies >= TABLE_MIN_PLIES) {
+    read_key(position, side, key);
+    entry = entry_for(run->memory, key);
+    known = entry->used && std::memcmp(entry->key, key, sizeof entry->key) == 0;
+  }
   int first = -1;
   if (known) {
     if (entry->plies >= plies || entry->exact) {
@@ -132,29 +152,56 @@ int search_position(MasterRun* run, int side, int plies, int alpha, int beta) {
   const int first_alpha = alpha;
   int best = WORST;
   int best_move = 0;
+  // The table's move, then the others by what they win at once and then by how often they cut
+  // before, the list's order on ties.
+  const int32_t* history = run->memory->history[side];
   int order[ROW_PITS];
-  int n = 0;
-  for (int i = 0; i < count; ++i)
-    if (*moves[i] == first) order[n++] = i;
-  for (int i = 0; i < count; ++i)
-    if (*moves[i] != first) order[n++] = i;
+  int keys[ROW_PITS];
+  for (int i = 0; i < count; ++i) {
+    int key = history[*moves[i]];
+    if (key > HISTORY_MAX) key = HISTORY_MAX;
+    if (run->ops.rank_move != nullptr && plies >= RANK_MIN_PLIES)
+      key += run->ops.rank_move(run->stack, side, moves[i]) * (HISTORY_MAX + 1);
+    if (*moves[i] == first) key = 0x7fffffff;
+    int j = i;
+    for (; j > 0 && keys[j - 1] < key; --j) {
+      keys[j] = keys[j - 1];
+      order[j] = order[j - 1];
+    }
+    keys[j] = key;
+    order[j] = i;
+  }
   for (int i = 0; i < count; ++i) {
     const MoveRef move = moves[order[i]];
     const int next = make_move(run, side, move);
-    const int v = next == side ? search_position(run, side, plies - 1, alpha, beta)
-                               : -search_position(run, next, plies - 1, -beta, -alpha);
+    // The first move with the whole window, the others first asked only whether they beat alpha.
+    int v;
+    if (next == side) {
+      v = search_position(run, side, plies - 1, alpha, beta);
+    } else if (i == 0 || plies == 1) {
+      // A leaf's value is exact whatever the window: no second search to make.
+      v = -search_position(run, next, plies - 1, -beta, -alpha);
+    } else {
+      v = -search_position(run, next, plies - 1, -alpha - 1, -alpha);
+      if (v > alpha && v < beta && !run->out_of_nodes)
+        v = -search_position(run, next, plies - 1, -beta, -v);
+    }
     take_back(run, side, move);
     if (run->out_of_nodes) return 0;
     if (v > best) {
       best = v;
       best_move = *move;
-      if (best >= beta) break;
+      if (best >= beta) {
+        run->memory->history[side][*move] += plies * plies;
+        break;
+      }
       if (best > alpha) alpha = best;
     }
   }
   // 4. What was proved, kept for the deeper searches that follow.
   const bool below_exact = !run->horizon;
   run->horizon = outer_horizon || run->horizon;
+  if (entry == nullptr) return best;
   std::memcpy(entry->key, key, sizeof entry->key);
   entry->lower = static_cast<int16_t>(best > first_alpha ? best - base : WORST);
   entry->upper = static_cast<int16_t>(best < beta ? best - base : BEST);
@@ -169,8 +216,8 @@ int search_position(MasterRun* run, int side, int plies, int alpha, int beta) {
 // spent or the values are exact; the values of the last complete depth. When `all_exact`, every
 // move's value is searched exact, else only those that can tie or beat the best so far, as the
 // other levels do. Returns the count of root moves.
-int search_root(MasterRun* run, int side, bool all_exact, MoveRef* moves, int* values,
-                bool* exact, int* depth_reached) {
+int search_root(MasterRun* run, int side, bool all_exact, MoveRef* moves, int* values, bool* exact,
+                int* depth_reached) {
   std::memset(run->memory, 0, sizeof *run->memory);
   const int count = legal_moves(*run->stack, side, moves);
   *exact = false;
@@ -215,8 +262,7 @@ const EndgameTableView& endgame_table_for(EndgameTables* tables, int32_t game_ru
     tables->tried[r] = true;
     tables->views[r] = EndgameTableView{nullptr, 0, -1};
     std::vector<uint8_t>& file = tables->files[r];
-    const bool read = tables->reader != nullptr &&
-                      tables->reader(tables->reader_context, r, &file);
+    const bool read = tables->reader != nullptr && tables->reader(tables->reader_context, r, &file);
     if (!read || !read_endgame_table(file.data(), file.size(), r, &tables->views[r])) {
       std::vector<uint8_t>().swap(file);
       std::fprintf(stderr, "bantoro: the endgame table %s is %s: Master plays without it\n",
@@ -228,15 +274,33 @@ const EndgameTableView& endgame_table_for(EndgameTables* tables, int32_t game_ru
 
 int master_choose_move(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
                        const GameState& game, int32_t game_rules, TieBreak tie_break,
-                       long node_budget) {
+                       long node_budget, MasterRatings* report) {
   init_search_stack(stack, game);
   const int side = game.side_to_move;
-  MasterRun run{stack, memory, &table, game_rules, 0, node_budget, false, false};
+  MasterRun run{search_ops_for_rules(game_rules),
+                stack,
+                memory,
+                &table,
+                game_rules,
+                0,
+                node_budget,
+                false,
+                false};
   MoveRef moves[ROW_PITS];
   int values[ROW_PITS];
   bool exact;
   int depth;
   const int count = search_root(&run, side, false, moves, values, &exact, &depth);
+  if (report != nullptr) {
+    *report = MasterRatings{};
+    for (int i = 0; i < count; ++i) {
+      report->playable[pit_of(side, moves[i])] = true;
+      report->values[pit_of(side, moves[i])] = values[i];
+    }
+    report->exact = exact;
+    report->depth = depth;
+    report->nodes = run.nodes;
+  }
   if (count == 0) return -1;
   // The choice as every level makes it: the moves in list order, ties to the tie-break.
   int best_value = SEARCH_WORST_SCORE;
@@ -252,7 +316,15 @@ void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const Endga
   *ratings = MasterRatings{};
   init_search_stack(stack, game);
   const int side = game.side_to_move;
-  MasterRun run{stack, memory, &table, game_rules, 0, node_budget, false, false};
+  MasterRun run{search_ops_for_rules(game_rules),
+                stack,
+                memory,
+                &table,
+                game_rules,
+                0,
+                node_budget,
+                false,
+                false};
   MoveRef moves[ROW_PITS];
   int values[ROW_PITS];
   bool exact;

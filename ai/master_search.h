@@ -15,7 +15,7 @@
 
 // The moves a Master search may make: a move takes at most about 1 s on the console (see
 // bench/RESULTS.md, "Master").
-constexpr long MASTER_NODE_BUDGET = 400000;
+constexpr long MASTER_NODE_BUDGET = 200000;
 // The deepest search: the plies that the search stack holds.
 constexpr int MASTER_MAX_DEPTH = SEARCH_STACK_SIZE - 1;
 
@@ -35,12 +35,14 @@ struct MasterEntry {
 
 struct MasterMemory {
   MasterEntry entries[MASTER_TABLE_SIZE];
+  // How often each side's move from each row index cut a search, weighted by the plies below:
+  // the moves tried first where the table names none.
+  int32_t history[2][ROW_PITS];
 };
 
 // Reads the table file of a rule set whole into `bytes`; false when there is none to read. The
 // app's, which knows where the game's data lies.
-using EndgameTableReader = bool (*)(void* context, int32_t game_rules,
-                                    std::vector<uint8_t>* bytes);
+using EndgameTableReader = bool (*)(void* context, int32_t game_rules, std::vector<uint8_t>* bytes);
 
 // The tables, read the first time Master plays a rule set. Zeroed, there is no reader and
 // Master plays without them.
@@ -68,9 +70,11 @@ struct MasterRatings {
 
 // Master's choice for the side to move of `game`: the pit, -1 when it may play none. Equal best
 // values are settled by `tie_break` over the moves in the order every level lists them.
+// `report`, when given, receives the depth reached, the moves made and the root values (exact
+// only for the moves that could tie or beat the best before them).
 int master_choose_move(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
                        const GameState& game, int32_t game_rules, TieBreak tie_break,
-                       long node_budget = MASTER_NODE_BUDGET);
+                       long node_budget = MASTER_NODE_BUDGET, MasterRatings* report = nullptr);
 // Every playable pit's value, each searched to its exact value at the depth reached.
 void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
                            const GameState& game, int32_t game_rules, MasterRatings* ratings,

@@ -1,9 +1,9 @@
-#include "app/endgame_files.h"
 #include "app/lifecycle.h"
 
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/endgame_files.h"
 #include "app/logs.h"
 #include "app/main_loop.h"
 #include "app/quit.h"

@@ -94,8 +94,8 @@ struct MatchResult {
 };
 
 // Plays `games` games (openings 0 .. games/2 - 1, each from both sides) in `jobs` processes.
-MatchResult play_match(const std::string& tables, int32_t rules, int first_level,
-                       int second_level, int games, int jobs) {
+MatchResult play_match(const std::string& tables, int32_t rules, int first_level, int second_level,
+                       int games, int jobs) {
   std::vector<int> pipes;
   for (int job = 0; job < jobs; ++job) {
     int fds[2];
@@ -159,9 +159,8 @@ int main(int argc, char** argv) {
       if (!level_name(p.first)) std::snprintf(first, sizeof first, "level %d", p.first);
       std::snprintf(second, sizeof second, "level %d", p.second);
       std::printf("| %s | %s vs %s | %d | %d | %d | %d | %d | %.1f | %.1f %% |\n",
-                  rules == RULES_AWARI ? "Awari" : "Bantoro", first, second, games, m.wins,
-                  m.draws, m.losses, m.capped, m.half_points / 2.0,
-                  100.0 * m.half_points / (2.0 * games));
+                  rules == RULES_AWARI ? "Awari" : "Bantoro", first, second, games, m.wins, m.draws,
+                  m.losses, m.capped, m.half_points / 2.0, 100.0 * m.half_points / (2.0 * games));
       std::fflush(stdout);
     }
   }

@@ -158,14 +158,15 @@ TEST_P(MenuLevelTest, StepsTheLevelAndStartApplies) {
   EXPECT_FALSE(is_new_game());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, MenuLevelTest,
-                         ::testing::Values(LevelCase{"RightAt10GivesMaster", 10, BUTTON_INDEX_RIGHT, 11},
-                                           LevelCase{"RightAtMasterGives1", 11, BUTTON_INDEX_RIGHT, 1},
-                                           LevelCase{"LeftAt1GivesMaster", 1, BUTTON_INDEX_LEFT, 11},
-                                           LevelCase{"RightStepsUp", 5, BUTTON_INDEX_RIGHT, 6},
-                                           LevelCase{"BStepsDown", 5, BUTTON_INDEX_B, 4},
-                                           LevelCase{"XStepsDown", 5, BUTTON_INDEX_X, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MenuLevelTest,
+    ::testing::Values(LevelCase{"RightAt10GivesMaster", 10, BUTTON_INDEX_RIGHT, 11},
+                      LevelCase{"RightAtMasterGives1", 11, BUTTON_INDEX_RIGHT, 1},
+                      LevelCase{"LeftAt1GivesMaster", 1, BUTTON_INDEX_LEFT, 11},
+                      LevelCase{"RightStepsUp", 5, BUTTON_INDEX_RIGHT, 6},
+                      LevelCase{"BStepsDown", 5, BUTTON_INDEX_B, 4},
+                      LevelCase{"XStepsDown", 5, BUTTON_INDEX_X, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsMenuTest, RightTogetherWithBDoesNothing) {
   active_settings.level = 5;
