@@ -73,7 +73,7 @@ configure_cross "$build" -DCMAKE_BUILD_TYPE=Release -DBANTORO_CONSOLE=ON -DBANTO
 
 # The package: the run folder as it goes onto the card, the libraries it loads, the launcher.
 make_package() {
-  cmake --build "$build" -j "$jobs" --target bantoro
+  cmake --build "$build" -j "$jobs" --target bantoro endgame_tables
   local folder=$out/bantoro
   rm -rf "$folder" "$out/bantoro-console.zip"
   cmake --install "$build" --prefix "$folder" >/dev/null
@@ -112,7 +112,7 @@ case "$mode" in
     echo "== console tests passed in $(($(date +%s) - start)) s"
     ;;
   cost)
-    cmake --build "$build" -j "$jobs" --target bantoro bantoro_cost
+    cmake --build "$build" -j "$jobs" --target bantoro bantoro_cost endgame_tables
     # The first console's CPU runs ARMv4T code; the armel C library it links with is ARMv5TE,
     # which qemu's ARM926 runs, so only the game's own instructions are the ARM920T's.
     configure_cross "$out/armv4t-cost" -DCMAKE_BUILD_TYPE=Release -DBANTORO_CONSOLE=ON -DBANTORO_TESTS=OFF \
