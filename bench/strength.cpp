@@ -3,13 +3,16 @@
 //   bantoro_strength TABLES_FOLDER [GAMES] [JOBS]
 // prints the bench/RESULTS.md table of Master against level 10 and level 10 against level 8
 // under both rule sets (GAMES a match, 200 unless told; JOBS processes at once, 4 unless told).
-// A game still going after MAX_PLIES plies ends as the repetition rule ends it: each side takes
-// the seeds of its own row.
+// A game ends, as the Awari tournament rule ends endless cycles, when the same position with the
+// same side to move comes for the third time: each side takes the seeds of its own row. So does
+// a game still going after MAX_PLIES plies.
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,8 +67,12 @@ GameResult play_game(ComputerPlayer* computer, const std::string& tables, int32_
   }
   const int first_side = first_plays_south ? SOUTH : NORTH;
   bool capped = false;
+  std::map<std::array<int32_t, BOARD_PITS + 1>, int> seen;
   while (!is_game_over(game)) {
-    if (plies >= MAX_PLIES) {
+    std::array<int32_t, BOARD_PITS + 1> position;
+    for (int p = 0; p < BOARD_PITS; ++p) position[p] = game.pits[p];
+    position[BOARD_PITS] = game.side_to_move;
+    if (++seen[position] == 3 || plies >= MAX_PLIES) {
       capped = true;
       break;
     }
@@ -149,7 +156,7 @@ int main(int argc, char** argv) {
     int first, second;
   };
   const Pairing pairings[] = {{MASTER_LEVEL, 10}, {10, 8}};
-  std::printf("| rule set | match | games | wins | draws | losses | capped | points | share |\n");
+  std::printf("| rule set | match | games | wins | draws | losses | ended by repetition | points | share |\n");
   std::printf("|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
   for (int32_t rules : {RULES_AWARI, RULES_BANTORO}) {
     for (const Pairing& p : pairings) {
