@@ -11,8 +11,10 @@
 #include "game/game_state.h"
 
 // Everything a search of the game works on, owned by the caller (the app keeps one in its
-// session) and handed down: the stack of positions and the pruned search's memory. A zeroed
-// record is ready; nothing in it carries from one move to the next.
+// session) and handed down: the stack of positions, the pruned search's memory, Master's, and
+// the endgame tables. A value-initialised record (`ComputerPlayer computer{};`) is ready, without
+// tables until it is given a reader; nothing in it carries from one move to the next but the
+// tables, read once.
 struct ComputerPlayer {
   SearchStack stack;
   SearchMemory memory;

@@ -266,7 +266,7 @@ const EndgameTableView& endgame_table_for(EndgameTables* tables, int32_t game_ru
     if (!read || !read_endgame_table(file.data(), file.size(), r, &tables->views[r])) {
       std::vector<uint8_t>().swap(file);
       std::fprintf(stderr, "bantoro: the endgame table %s is %s: Master plays without it\n",
-                   endgame_table_name(r), read ? "damaged" : "missing");
+                   endgame_table_name(r), read ? "damaged" : "missing or unreadable");
     }
   }
   return tables->views[r];

@@ -211,7 +211,7 @@ TEST(MasterWithoutTables, PlaysOnAndSaysSoOnce) {
   }
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(said,
-            "bantoro: the endgame table endgame_awari.bin is missing: "
+            "bantoro: the endgame table endgame_awari.bin is missing or unreadable: "
             "Master plays without it\n");
   delete computer;
 }
