@@ -156,7 +156,9 @@ int main(int argc, char** argv) {
     int first, second;
   };
   const Pairing pairings[] = {{MASTER_LEVEL, 10}, {10, 8}};
-  std::printf("| rule set | match | games | wins | draws | losses | ended by repetition | points | share |\n");
+  std::printf(
+      "| rule set | match | games | wins | draws | losses | ended by repetition | points | share "
+      "|\n");
   std::printf("|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
   for (int32_t rules : {RULES_AWARI, RULES_BANTORO}) {
     for (const Pairing& p : pairings) {
