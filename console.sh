@@ -78,13 +78,14 @@ mkdir -p "$build"
 configure_cross "$build" -DCMAKE_BUILD_TYPE=Release -DBANTORO_CONSOLE=ON -DBANTORO_STATIC_CXX_RUNTIME=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tools/qemu_arm.sh;$sysroot"
 
-# What a card's package may weigh zipped, with its libraries linked in.
+# What a card's package may weigh zipped, with its libraries linked in, Master's endgame tables
+# aside (data of their own, 2.6 MB each).
 PACKAGE_LIMIT_BYTES=1500000
 
 # The package: the run folder as it goes onto the card, the launcher, and the libraries it
 # loads beyond the C library (an SDK's shared SDL; none when they are linked in).
 make_package() {
-  cmake --build "$build" -j "$jobs" --target bantoro
+  cmake --build "$build" -j "$jobs" --target bantoro endgame_tables
   local folder=$out/bantoro
   rm -rf "$folder" "$out/bantoro-console.zip"
   cmake --install "$build" --prefix "$folder" >/dev/null
@@ -101,9 +102,9 @@ make_package() {
              { grep -vxE 'libc\.so\.6|libm\.so\.6|ld-linux.*' || true; } | tr '\n' ' ')
     [ -z "$needed" ] || { echo "console: the executable needs more than the C library: $needed" >&2; exit 1; }
     local bytes
-    bytes=$(stat -c %s "$out/bantoro-console.zip")
+    bytes=$(cd "$out" && zip -q -r -9 - bantoro -x 'bantoro/endgame_*.bin' | wc -c)
     [ "$bytes" -le "$PACKAGE_LIMIT_BYTES" ] ||
-      { echo "console: the package is $bytes bytes zipped, above $PACKAGE_LIMIT_BYTES" >&2; exit 1; }
+      { echo "console: the package is $bytes bytes zipped without its tables, above $PACKAGE_LIMIT_BYTES" >&2; exit 1; }
   fi
 }
 
@@ -136,7 +137,7 @@ case "$mode" in
     echo "== console tests passed in $(($(date +%s) - start)) s"
     ;;
   cost)
-    cmake --build "$build" -j "$jobs" --target bantoro bantoro_cost
+    cmake --build "$build" -j "$jobs" --target bantoro bantoro_cost endgame_tables
     # The first console's CPU runs ARMv4T code; the armel C library it links with is ARMv5TE,
     # which qemu's ARM926 runs, so only the game's own instructions are the ARM920T's.
     configure_cross "$out/armv4t-cost" -DCMAKE_BUILD_TYPE=Release -DBANTORO_CONSOLE=ON -DBANTORO_TESTS=OFF \

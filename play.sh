@@ -36,9 +36,9 @@ start=1
 
 install_missing_packages "${GAME_PACKAGES[@]}"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# The game alone, so that its window does not wait for the tests and the benchmarks: ./test.sh
-# builds those in the same folder.
-cmake --build build -j "$(nproc)" --target bantoro
+# The game alone and its endgame tables (a few seconds' work, then kept), so that its window
+# does not wait for the tests and the benchmarks: ./test.sh builds those in the same folder.
+cmake --build build -j "$(nproc)" --target bantoro endgame_tables
 cmake --install build --prefix build/run --component run_folder >/dev/null
 
 if [ "$start" -eq 1 ]; then

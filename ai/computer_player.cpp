@@ -58,6 +58,11 @@ namespace {
 
 int choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules, int32_t level,
                 TieBreak tie_break) {
+  if (level >= MASTER_LEVEL) {
+    return master_choose_move(&computer->stack, &computer->master,
+                              endgame_table_for(&computer->tables, game_rules), game, game_rules,
+                              tie_break);
+  }
   init_search_stack(&computer->stack, game);
   const int side = game.side_to_move;
   const MoveRef move = run_search(computer, side, level, game_rules, tie_break);
@@ -87,6 +92,16 @@ void computer_rate_moves(ComputerPlayer* computer, const GameState& game, int32_
     values[column] = 0;
     rated[column] = is_pit_playable(game, column_to_pit(game, column));
   }
+  if (level == MASTER_LEVEL) {
+    MasterRatings ratings{};
+    master_rate_moves(computer, game, game_rules, &ratings);
+    for (int column = 0; column < ROW_PITS; ++column) {
+      if (rated[column]) {
+        values[column] = ratings.values[column_to_pit(game, column)];
+      }
+    }
+    return;
+  }
   init_search_stack(&computer->stack, game);
   const int side = game.side_to_move;
   const int depth = search_depth(level);
@@ -95,4 +110,11 @@ void computer_rate_moves(ComputerPlayer* computer, const GameState& game, int32_
   } else {
     rate_root_moves(BantoroPolicy{{computer}}, side, depth, rated, values);
   }
+}
+
+void master_rate_moves(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
+                       MasterRatings* ratings) {
+  master_rate_all_moves(&computer->stack, &computer->master,
+                        endgame_table_for(&computer->tables, game_rules), game, game_rules,
+                        ratings);
 }

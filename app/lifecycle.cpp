@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/endgame_files.h"
 #include "app/logs.h"
 #include "app/main_loop.h"
 #include "app/quit.h"
@@ -56,6 +57,7 @@ bool init_video(InputPoller* input, const Storage& storage) {
 void run(const Storage& storage) {
   Session session;
   session.storage = storage;
+  give_endgame_tables(&session.computer, &session.storage);
   install_window_closed_action(&session);
   if (!init_video(&session.input, session.storage)) {
     // Nothing can be shown without a screen: say why and leave.

@@ -42,8 +42,7 @@ bool request_analysis(Session& session) {
   if (is_computer_to_move(session) || is_game_over(game)) return false;
   const Settings& settings = session.active_settings;
   MoveRatings& analysis = session.feedback.analysis;
-  // The one place where the analysis picks its rating by the level: every level so far rates by
-  // the depth-limited search.
+  // Levels 1 to 10 rate by their depth-limited search, Master by its own under its node budget.
   computer_rate_moves(&session.computer, game, settings.game_rules, settings.level, analysis.values,
                       analysis.rated);
   analysis.shown = true;

@@ -2,6 +2,8 @@
 // measured action, repeated a given number of times. The count of a run with 0 repeats (start-up
 // and shut-down alone) is taken from a run with n, so the difference over n is one action.
 //   bantoro_cost search RULES BOARD REPEATS   a level-10 move (awari|bantoro, a bench board)
+//   bantoro_cost master RULES BOARD REPEATS   a Master move, the endgame tables read before
+//   bantoro_cost tables RULES REPEATS         reading and checking a rule set's endgame table
 //   bantoro_cost redraw REPEATS               a full redraw of the game screen
 //   bantoro_cost step REPEATS                 an animation step without its pause: redraw, present
 //   bantoro_cost mix SECONDS                  a second of mixing, two sounds always playing
@@ -15,8 +17,11 @@
 #include <cstring>
 
 #include "ai/computer_player.h"
+#include "ai/endgame_table.h"
+#include "ai/master_search.h"
 #include "ai/search.h"
 #include "ai/search_ops.h"
+#include "app/endgame_files.h"
 #include "bench/bench_boards.h"
 #include "bench/node_count.h"
 #include "display/board_view.h"
@@ -37,13 +42,21 @@ constexpr int COST_LEVEL = 10;
 
 int usage() {
   std::fprintf(stderr,
-               "usage: bantoro_cost search awari|bantoro BOARD REPEATS | redraw REPEATS | "
-               "step REPEATS | mix SECONDS | move_sounds REPEATS | make_sounds REPEATS\n");
+               "usage: bantoro_cost search|master awari|bantoro BOARD REPEATS | "
+               "tables awari|bantoro REPEATS | redraw REPEATS | step REPEATS | mix SECONDS | "
+               "move_sounds REPEATS | make_sounds REPEATS\n");
   return 2;
 }
 
+// Besides the bench boards, one late in the game whose lines reach the endgame tables at once.
+constexpr BenchBoard MASTER_BOARDS[] = {
+    {"endgame_a", {2, 0, 3, 1, 0, 2, 1, 2, 0, 3, 1, 1}, 0},
+};
+
 const BenchBoard* find_board(const char* name) {
   for (const BenchBoard& board : BENCH_BOARDS)
+    if (std::strcmp(board.name, name) == 0) return &board;
+  for (const BenchBoard& board : MASTER_BOARDS)
     if (std::strcmp(board.name, name) == 0) return &board;
   return nullptr;
 }
@@ -74,6 +87,42 @@ int measure_search(int rules, const BenchBoard& board, long repeats) {
   }
   std::printf("search %s %s x%ld: nodes %ld, checksum %ld\n",
               rules == RULES_AWARI ? "awari" : "bantoro", board.name, repeats, nodes, checksum);
+  return 0;
+}
+
+// Master's move, from the run folder's tables; reading them is left out of the difference.
+int measure_master(int rules, const BenchBoard& board, long repeats) {
+  const GameState game = board_position(board);
+  static ComputerPlayer computer;
+  const Storage storage = run_folder_storage();
+  give_endgame_tables(&computer, &storage);
+  const EndgameTableView& table = endgame_table_for(&computer.tables, rules);
+  MasterRatings report{};
+  long checksum = 0;
+  for (long i = 0; i < repeats; ++i) {
+    std::srand(1);
+    checksum += master_choose_move(&computer.stack, &computer.master, table, game, rules,
+                                   draw_tie_break, MASTER_NODE_BUDGET, &report);
+  }
+  std::printf("master %s %s x%ld: nodes %ld, depth %d, tables %s, checksum %ld\n",
+              rules == RULES_AWARI ? "awari" : "bantoro", board.name, repeats, report.nodes,
+              static_cast<int>(report.depth), table.values != nullptr ? "read" : "missing",
+              checksum);
+  return 0;
+}
+
+// What the first Master move under a rule set pays to read its table and check it.
+int measure_tables(int rules, long repeats) {
+  const Storage storage = run_folder_storage();
+  long read = 0;
+  for (long i = 0; i < repeats; ++i) {
+    static ComputerPlayer computer;
+    computer.tables = EndgameTables{};
+    give_endgame_tables(&computer, &storage);
+    read += endgame_table_for(&computer.tables, rules).count;
+  }
+  std::printf("tables %s x%ld: %ld positions\n", rules == RULES_AWARI ? "awari" : "bantoro",
+              repeats, read);
   return 0;
 }
 
@@ -194,6 +243,18 @@ int main(int argc, char** argv) {
     if (board == nullptr) return usage();
     if (std::strcmp(argv[2], "awari") == 0) return measure_search(RULES_AWARI, *board, repeats);
     if (std::strcmp(argv[2], "bantoro") == 0) return measure_search(RULES_BANTORO, *board, repeats);
+    return usage();
+  }
+  if (std::strcmp(argv[1], "master") == 0 && argc == 5) {
+    const BenchBoard* board = find_board(argv[3]);
+    if (board == nullptr) return usage();
+    if (std::strcmp(argv[2], "awari") == 0) return measure_master(RULES_AWARI, *board, repeats);
+    if (std::strcmp(argv[2], "bantoro") == 0) return measure_master(RULES_BANTORO, *board, repeats);
+    return usage();
+  }
+  if (std::strcmp(argv[1], "tables") == 0 && argc == 4) {
+    if (std::strcmp(argv[2], "awari") == 0) return measure_tables(RULES_AWARI, repeats);
+    if (std::strcmp(argv[2], "bantoro") == 0) return measure_tables(RULES_BANTORO, repeats);
     return usage();
   }
   if (std::strcmp(argv[1], "redraw") == 0 && argc == 3) return measure_drawing(false, repeats);

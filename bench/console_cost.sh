@@ -81,6 +81,29 @@ table=$(mktemp)
     done
   done
   echo
+  echo "Master (level 11), whose budget of moves is \`MASTER_NODE_BUDGET\` (ai/master_search.h), the"
+  echo "endgame tables read beforehand; endgame_a is a board of 16 seeds whose lines reach the tables:"
+  echo
+  echo "| Master move | nodes | depth | ARMv4T instructions | a node | ARM920T 200 MHz | ARMv5TE instructions | ARM926 533 MHz |"
+  echo "|---|---:|---:|---:|---:|---:|---:|---:|"
+  for rules in awari bantoro; do
+    for board in $boards endgame_a; do
+      v4t=$(action_cost "$build_v4t" 1 master "$rules" "$board")
+      v5te=$(action_cost "$build" 1 master "$rules" "$board")
+      nodes=$(sed -n 's/.*nodes \([0-9]*\),.*/\1/p' "$out/plugin/last.txt")
+      depth=$(sed -n 's/.*depth \([0-9]*\),.*/\1/p' "$out/plugin/last.txt")
+      echo "| $rules, $board | $(grouped "$nodes") | $depth | $(grouped "$v4t") | $((v4t / nodes)) |" \
+           "$(milliseconds "$v4t" 200) ms | $(grouped "$v5te") | $(milliseconds "$v5te" 533) ms |"
+    done
+  done
+  echo
+  echo "| first Master move of a rule set: its table read and checked | ARMv4T instructions | ARM920T 200 MHz |"
+  echo "|---|---:|---:|"
+  for rules in awari bantoro; do
+    v4t=$(action_cost "$build_v4t" 1 tables "$rules")
+    echo "| $rules | $(grouped "$v4t") | $(milliseconds "$v4t" 200) ms |"
+  done
+  echo
   echo "| screen | ARMv4T instructions | ARM920T 200 MHz | ARMv5TE instructions | ARM926 533 MHz |"
   echo "|---|---:|---:|---:|---:|"
   for action in redraw step; do

@@ -21,8 +21,12 @@ Colour side_colour(int side) {
 }  // namespace
 
 void format_rules_line(const BoardScene& scene, char* text, size_t size) {
-  std::snprintf(text, size, "%s - level %d", scene.game_rules == RULES_AWARI ? "Awari" : "Bantoro",
-                static_cast<int>(scene.level));
+  const char* rules = scene.game_rules == RULES_AWARI ? "Awari" : "Bantoro";
+  if (scene.level == MASTER_LEVEL) {
+    std::snprintf(text, size, "%s - Master", rules);
+  } else {
+    std::snprintf(text, size, "%s - level %d", rules, static_cast<int>(scene.level));
+  }
 }
 
 void format_turn_line(const GameState& game, int32_t game_mode, char* text, size_t size) {

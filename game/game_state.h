@@ -29,6 +29,9 @@ constexpr int32_t GAME_MODE_HUMAN_VS_HUMAN = 1;
 constexpr int32_t GAME_MODE_COMPUTER_VS_COMPUTER = 2;
 constexpr int32_t RULES_AWARI = 0;
 constexpr int32_t RULES_BANTORO = 1;
+// The computer's strongest level, above the ten search depths: "Master", which searches under a
+// budget of moves with the endgame tables (ai/master_search.h).
+constexpr int32_t MASTER_LEVEL = 11;
 
 // The moves since the last capture that the repetition rule looks back over. Of 300 games between
 // random levels, 83 came to a third repetition whether 128 moves or every move since the capture

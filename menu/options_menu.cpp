@@ -46,7 +46,7 @@ constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15,  25,  35,  45,  55,  65,  75,
                                              85,  95,  115, 125, 135, 145, 165};
 // The first seven items show their value, each padded to its own width.
 constexpr int VALUE_ITEMS = 7;
-constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 4, 7, 3, 4};
+constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 6, 7, 3, 4};
 constexpr int VALUE_BUFFER = 32;
 constexpr int MESSAGE_X = 140;
 constexpr int MESSAGE_Y = 100;
@@ -86,7 +86,11 @@ void format_value(const MenuContext& c, int item, char* text) {
       std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.init_stones));
       break;
     case MENU_ITEM_LEVEL:
-      std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.level));
+      if (edited.level == MASTER_LEVEL) {
+        std::snprintf(text, VALUE_BUFFER, "Master");
+      } else {
+        std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.level));
+      }
       break;
     case MENU_ITEM_PACE:
       std::snprintf(text, VALUE_BUFFER, "%s", pace_label(edited.pace));

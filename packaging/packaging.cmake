@@ -20,6 +20,7 @@ endif()
 install(TARGETS bantoro RUNTIME DESTINATION . ${RUN_FOLDER_COMPONENT})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION . ${RUN_FOLDER_COMPONENT}
   PATTERN ".gitkeep" EXCLUDE)
+install(FILES ${ENDGAME_TABLE_FILES} DESTINATION . ${RUN_FOLDER_COMPONENT})
 
 if(BANTORO_CONSOLE)
   return()
@@ -53,6 +54,7 @@ add_dependencies(bantoro bantoro_desktop_files)
 install(TARGETS bantoro RUNTIME DESTINATION ${GAME_FOLDER} COMPONENT game)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/ DESTINATION share/bantoro COMPONENT game
   PATTERN ".gitkeep" EXCLUDE PATTERN "scr" EXCLUDE)
+install(FILES ${ENDGAME_TABLE_FILES} DESTINATION share/bantoro COMPONENT game)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/bantoro.desktop DESTINATION share/applications COMPONENT game)
 install(FILES ${PACKAGING}/${METAINFO_ID}.metainfo.xml DESTINATION share/metainfo COMPONENT game)
 foreach(size 16 32 48 64 128 256)

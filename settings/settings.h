@@ -25,7 +25,7 @@ constexpr int32_t SOUND_VOLUME_DEFAULT = 3;
 struct Settings {
   int32_t game_mode;    // GAME_MODE_*: 0 Human vs CPU, 1 Human vs Human, 2 CPU vs CPU
   int32_t game_rules;   // 0 Awari, any other value Bantoro
-  int32_t level;        // depth of the computer's search, 1..10
+  int32_t level;        // depth of the computer's search, 1..10, or MASTER_LEVEL
   int32_t init_stones;  // seeds per pit at the start of a game, 4..8
   // PACE_*; a file written before the pace was a setting has no line for it: the pace the game
   // always had.
@@ -36,7 +36,8 @@ struct Settings {
 };
 
 constexpr int32_t LEVEL_MIN = 1;
-constexpr int32_t LEVEL_MAX = 10;
+// Master is the highest; an older game reading it from the file keeps to its own highest level.
+constexpr int32_t LEVEL_MAX = MASTER_LEVEL;
 constexpr int32_t INIT_STONES_MIN = 4;
 constexpr int32_t INIT_STONES_MAX = 8;
 

@@ -17,7 +17,7 @@ fail() { echo "smoke: $*" >&2; exit 1; }
 game=$work/bantoro
 for file in bantoro bantoro.gpe help.txt splash.png board.png help.png background.png \
             images/up-12x12.png images/down-12x12.png images/stone09-50x50.png \
-            images/tens09-50x50.png; do
+            images/tens09-50x50.png endgame_awari.bin endgame_bantoro.bin; do
   [ -e "$game/$file" ] || fail "the package lacks $file"
 done
 [ -d "$game/scr" ] || fail "the package lacks scr/"

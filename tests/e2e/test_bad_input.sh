@@ -52,10 +52,11 @@ as_nobody() {
   GAME_PREFIX=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 }
 
-# The run folder on a small tmpfs (root only); fill_run_folder later takes its last byte.
+# The run folder on a small tmpfs (root only), room for the game and its endgame tables;
+# fill_run_folder later takes its last byte.
 run_folder_on_small_medium() {
   mkdir -p "$RUN_DIR"
-  mount -t tmpfs -o size=4m tmpfs "$RUN_DIR" || fail "cannot mount a tmpfs"
+  mount -t tmpfs -o size=12m tmpfs "$RUN_DIR" || fail "cannot mount a tmpfs"
   MOUNTED=$RUN_DIR
   install_run_folder
 }
@@ -82,8 +83,8 @@ expect_entries() {
 }
 
 expect_run_files() {
-  expect_entries "$RUN_DIR" background.png bantoro board.png help.png help.txt icon.png images scr \
-    splash.png "$@"
+  expect_entries "$RUN_DIR" background.png bantoro board.png endgame_awari.bin endgame_bantoro.bin \
+    help.png help.txt icon.png images scr splash.png "$@"
 }
 
 row_SettingsThroughASymbolicLink() {

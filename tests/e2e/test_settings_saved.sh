@@ -9,7 +9,7 @@ start_xvfb
 start_game
 grab "$E2E_TMP/menu-defaults.png"
 
-log "Human vs Human, Bantoro, 5 seeds, level 1 stepped down to 10, the fast pace, the sound at 1/5"
+log "Human vs Human, Bantoro, 5 seeds, level 1 stepped down to Master, the fast pace, the sound at 1/5"
 menu_select mode
 send_keys Right
 menu_select rules
@@ -26,7 +26,7 @@ menu_select save
 send_keys Return
 wait_screen 5 menu --selected "$(menu_index save)" --message saved
 wait_until 5 "no bantoro.cfg after Save config" test -s "$RUN_DIR/bantoro.cfg"
-expected=$'bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=10\nbantoro_init_stones=5\nbantoro_pace=2\nbantoro_sound=1'
+expected=$'bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=11\nbantoro_init_stones=5\nbantoro_pace=2\nbantoro_sound=1'
 [ "$(cat "$RUN_DIR/bantoro.cfg")" = "$expected" ] ||
   fail "bantoro.cfg holds: $(cat "$RUN_DIR/bantoro.cfg")"
 [ "$(tail -c 1 "$RUN_DIR/bantoro.cfg" | od -An -c | tr -d ' ')" = '\n' ] ||
@@ -51,7 +51,7 @@ grab "$E2E_TMP/menu-restart.png"
 log "and the game plays by them"
 back_to_game
 take_screenshot restart
-check_screen "$SHOT" board --mode "Human vs Human" --rules "Bantoro - level 10" --side South \
+check_screen "$SHOT" board --mode "Human vs Human" --rules "Bantoro - Master" --side South \
   --line2 none --pits "5 5 5 5 5 5/5 5 5 5 5 5" --stones "$RUN_DIR/images" --cursors 0,0 --looks "$LOOKS" ||
   fail "the board after the restart is not a new game of 5 seeds in Human vs Human"
 
@@ -62,7 +62,7 @@ move_cursor south Right
 send_keys Return
 wait_region_change "$SHOT" 58 180 60 10
 take_screenshot extra-turn
-check_screen "$SHOT" board --mode "Human vs Human" --rules "Bantoro - level 10" --side South \
+check_screen "$SHOT" board --mode "Human vs Human" --rules "Bantoro - Master" --side South \
   --line2 none --extra "Extra turn: last seed in South's store" \
   --pits "5 5 5 5 5 5/5 0 6 6 6 6" --stones "$RUN_DIR/images" --cursors 1,0 --looks "$LOOKS" ||
   fail "South's move into its store did not keep the turn under Bantoro"

@@ -26,7 +26,7 @@ Session& session = test_session();
 GameState& game_state = session.game_state;
 Settings& active_settings = session.active_settings;
 
-constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 85, 105, 115, 125, 135, 155};
+constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 85, 95, 115, 125, 135, 145, 165};
 
 bool is_screen_black() {
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
@@ -158,13 +158,15 @@ TEST_P(MenuLevelTest, StepsTheLevelAndStartApplies) {
   EXPECT_FALSE(is_new_game());
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, MenuLevelTest,
-                         ::testing::Values(LevelCase{"RightAt10Gives1", 10, BUTTON_INDEX_RIGHT, 1},
-                                           LevelCase{"LeftAt1Gives10", 1, BUTTON_INDEX_LEFT, 10},
-                                           LevelCase{"RightStepsUp", 5, BUTTON_INDEX_RIGHT, 6},
-                                           LevelCase{"BStepsDown", 5, BUTTON_INDEX_B, 4},
-                                           LevelCase{"XStepsDown", 5, BUTTON_INDEX_X, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MenuLevelTest,
+    ::testing::Values(LevelCase{"RightAt10GivesMaster", 10, BUTTON_INDEX_RIGHT, 11},
+                      LevelCase{"RightAtMasterGives1", 11, BUTTON_INDEX_RIGHT, 1},
+                      LevelCase{"LeftAt1GivesMaster", 1, BUTTON_INDEX_LEFT, 11},
+                      LevelCase{"RightStepsUp", 5, BUTTON_INDEX_RIGHT, 6},
+                      LevelCase{"BStepsDown", 5, BUTTON_INDEX_B, 4},
+                      LevelCase{"XStepsDown", 5, BUTTON_INDEX_X, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OptionsMenuTest, RightTogetherWithBDoesNothing) {
   active_settings.level = 5;
@@ -304,9 +306,9 @@ TEST_P(MenuSaveTest, SavesAppliedSettingsAndStaysOpen) {
     ASSERT_EQ(mkdir("bantoro.cfg", 0755), 0);
   }
   session.menu.selected = MENU_ITEM_LEVEL;
-  press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN,
-         BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN,
-         BUTTON_INDEX_DOWN, BUTTON_INDEX_B, BUTTON_INDEX_UP, BUTTON_INDEX_A});
+  press({BUTTON_INDEX_RIGHT});
+  for (int item = MENU_ITEM_LEVEL; item < MENU_ITEM_SAVE_CONFIG; ++item) press({BUTTON_INDEX_DOWN});
+  press({BUTTON_INDEX_B, BUTTON_INDEX_UP, BUTTON_INDEX_A});
   run_menu();
   EXPECT_EQ(active_settings.level, 2);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_SAVE_CONFIG - 1);

@@ -1,0 +1,24 @@
+// The endgame tables read whole from the data folder: 2.6 MB a rule set, once, on Master's first
+// move under it.
+#include "app/endgame_files.h"
+
+#include "ai/endgame_table.h"
+#include "storage/open_file.h"
+
+namespace {
+
+bool read_table_file(void* context, int32_t game_rules, std::vector<uint8_t>* bytes) {
+  const Storage& storage = *static_cast<const Storage*>(context);
+  char path[STORAGE_PATH_SIZE];
+  if (!data_file_path(storage, endgame_table_name(game_rules), path, sizeof path)) return false;
+  // No larger file is a table: one is never read past the size of the largest.
+  const size_t largest = ENDGAME_HEADER_SIZE + endgame_position_count(ENDGAME_MAX_SEEDS);
+  return read_regular_file(path, largest, bytes);
+}
+
+}  // namespace
+
+void give_endgame_tables(ComputerPlayer* computer, const Storage* storage) {
+  computer->tables.reader = read_table_file;
+  computer->tables.reader_context = const_cast<Storage*>(storage);
+}

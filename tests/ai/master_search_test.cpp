@@ -1,0 +1,231 @@
+// Master: perfect play and exact values inside the endgame tables, the budget it keeps, its
+// tie-break, the feeding rule, and a game that goes on without its tables.
+#include "ai/master_search.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "ai/computer_player.h"
+#include "ai/endgame_table.h"
+#include "game/game_state.h"
+#include "game/sowing.h"
+
+namespace {
+
+std::vector<uint8_t> read_whole_file(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  FILE* in = std::fopen(path.c_str(), "rb");
+  if (in == nullptr) return bytes;
+  uint8_t buffer[65536];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
+    bytes.insert(bytes.end(), buffer, buffer + got);
+  std::fclose(in);
+  return bytes;
+}
+
+bool read_shipped_table(void*, int32_t rules, std::vector<uint8_t>* bytes) {
+  *bytes =
+      read_whole_file(std::string(BANTORO_ENDGAME_TABLES_DIR) + "/" + endgame_table_name(rules));
+  return !bytes->empty();
+}
+
+bool read_no_table(void*, int32_t, std::vector<uint8_t>*) { return false; }
+
+bool take_later_of_ties() { return true; }
+
+GameState random_game(std::mt19937* random, int seeds, int side) {
+  GameState game{};
+  std::uniform_int_distribution<int> pit(0, LAST_PIT);
+  for (int s = 0; s < seeds; ++s) ++game.pits[pit(*random)];
+  game.side_to_move = side;
+  game.end_state = END_STATE_PLAYING;
+  return game;
+}
+
+int board_seeds(const GameState& game) {
+  int seeds = 0;
+  for (int32_t pit : game.pits) seeds += pit;
+  return seeds;
+}
+
+struct RulesCase {
+  const char* name;
+  int32_t rules;
+};
+
+const RulesCase RULE_SETS[] = {{"Awari", RULES_AWARI}, {"Bantoro", RULES_BANTORO}};
+
+class MasterTest : public ::testing::TestWithParam<RulesCase> {
+ protected:
+  void SetUp() override {
+    computer = new ComputerPlayer{};
+    computer->tables.reader = read_shipped_table;
+    table = &endgame_table_for(&computer->tables, rules());
+    ASSERT_NE(table->values, nullptr);
+  }
+  void TearDown() override { delete computer; }
+  int32_t rules() const { return GetParam().rules; }
+  // The exact value of playing `pit` from the table: what the mover wins from here on less what
+  // the opponent wins.
+  int exact_move_value(const GameState& game, int pit) const {
+    GameState child = game;
+    EXPECT_TRUE(play_move(&child, rules(), pit, nullptr, nullptr));
+    const int mover = game.side_to_move;
+    const int won = child.stores[mover] - game.stores[mover];
+    const int left = board_seeds(child);
+    int pits[BOARD_PITS];
+    read_pits_of_mover(child, pits);
+    int value = 0;
+    EXPECT_TRUE(look_up_endgame_value(*table, pits, &value));
+    const int mover_gets = won + (child.side_to_move == mover ? value : left - value);
+    return 2 * mover_gets - board_seeds(game);
+  }
+  ComputerPlayer* computer = nullptr;
+  const EndgameTableView* table = nullptr;
+};
+
+TEST_P(MasterTest, PlaysAMoveOfTheBestExactValueInTheTables) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 300; ++i) {
+    const GameState game = random_game(&random, 1 + i % ENDGAME_MAX_SEEDS, i % 2);
+    if (is_game_over(game)) continue;
+    int best = -1000;
+    for (int pit = 0; pit < BOARD_PITS; ++pit) {
+      if (!is_opponent_pit(game.side_to_move, pit) && is_pit_playable(game, pit)) {
+        best = std::max(best, exact_move_value(game, pit));
+      }
+    }
+    const int chosen = computer_choose_move(computer, game, rules(), MASTER_LEVEL);
+    ASSERT_TRUE(chosen >= 0 && is_pit_playable(game, chosen) &&
+                !is_opponent_pit(game.side_to_move, chosen));
+    EXPECT_EQ(exact_move_value(game, chosen), best) << "case " << i;
+  }
+}
+
+TEST_P(MasterTest, RatesEveryPlayablePitExactlyInTheTables) {
+  std::mt19937 random(8);
+  for (int i = 0; i < 100; ++i) {
+    const GameState game = random_game(&random, 4 + i % 9, i % 2);
+    if (is_game_over(game)) continue;
+    MasterRatings ratings;
+    master_rate_moves(computer, game, rules(), &ratings);
+    EXPECT_TRUE(ratings.exact);
+    EXPECT_EQ(ratings.depth, 1);
+    for (int pit = 0; pit < BOARD_PITS; ++pit) {
+      const bool playable = !is_opponent_pit(game.side_to_move, pit) && is_pit_playable(game, pit);
+      ASSERT_EQ(ratings.playable[pit], playable) << "case " << i << " pit " << pit;
+      if (playable) {
+        EXPECT_EQ(ratings.values[pit], exact_move_value(game, pit));
+      }
+    }
+  }
+}
+
+TEST_P(MasterTest, KeepsTheFeedingRuleOutsideTheTables) {
+  // Thirteen seeds or more, beyond the tables, with the opponent's row often empty.
+  std::mt19937 random(9);
+  for (int i = 0; i < 60; ++i) {
+    GameState game = random_game(&random, 13 + i % 10, i % 2);
+    if (i % 3 != 0) {
+      const int opponent_first = game.side_to_move == SOUTH ? NORTH_FIRST_PIT : 0;
+      for (int p = opponent_first; p < opponent_first + ROW_PITS; ++p) {
+        game.pits[(p + ROW_PITS) % BOARD_PITS] += game.pits[p];
+        game.pits[p] = 0;
+      }
+    }
+    MasterRatings ratings;
+    master_rate_all_moves(&computer->stack, &computer->master, *table, game, rules(), &ratings,
+                          2000);
+    for (int pit = 0; pit < BOARD_PITS; ++pit) {
+      const bool playable = !is_opponent_pit(game.side_to_move, pit) && is_pit_playable(game, pit);
+      EXPECT_EQ(ratings.playable[pit], playable) << "case " << i << " pit " << pit;
+    }
+  }
+}
+
+TEST_P(MasterTest, SearchesDeeperWithinItsBudgetFromTheOpening) {
+  GameState game{};
+  new_game(&game, 4);
+  MasterRatings small, full;
+  master_rate_all_moves(&computer->stack, &computer->master, *table, game, rules(), &small, 5000);
+  master_rate_all_moves(&computer->stack, &computer->master, *table, game, rules(), &full);
+  // The move that spends the budget ends the search; the lines above it each end at once.
+  EXPECT_LE(small.nodes, 5000 + MASTER_MAX_DEPTH);
+  EXPECT_LE(full.nodes, MASTER_NODE_BUDGET + MASTER_MAX_DEPTH);
+  EXPECT_GT(full.nodes, MASTER_NODE_BUDGET);
+  EXPECT_GT(full.depth, small.depth);
+  EXPECT_FALSE(full.exact);
+}
+
+TEST_P(MasterTest, BreaksTiesAsEveryLevelDoes) {
+  // A position in the tables where two moves are worth the same: the earlier in the list (the
+  // pit nearest the store first) unless the tie-break takes the later.
+  std::mt19937 random(10);
+  int ties = 0;
+  for (int i = 0; i < 400 && ties < 20; ++i) {
+    const GameState game = random_game(&random, 3 + i % 10, i % 2);
+    if (is_game_over(game)) continue;
+    const int side = game.side_to_move;
+    int best = -1000, first = -1, last = -1;
+    for (int k = 0; k < ROW_PITS; ++k) {
+      const int pit = side == NORTH ? LAST_PIT - k : ROW_PITS - 1 - k;
+      if (!is_pit_playable(game, pit)) continue;
+      const int v = exact_move_value(game, pit);
+      if (v > best) {
+        best = v;
+        first = last = pit;
+      } else if (v == best) {
+        last = pit;
+      }
+    }
+    if (first == last) continue;
+    ++ties;
+    EXPECT_EQ(master_choose_move(&computer->stack, &computer->master, *table, game, rules(),
+                                 keep_earlier_of_ties),
+              first);
+    EXPECT_EQ(master_choose_move(&computer->stack, &computer->master, *table, game, rules(),
+                                 take_later_of_ties),
+              last);
+    EXPECT_EQ(computer_suggest_move(computer, game, rules(), MASTER_LEVEL), first);
+  }
+  EXPECT_GT(ties, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MasterTest, ::testing::ValuesIn(RULE_SETS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MasterWithoutTables, PlaysOnAndSaysSoOnce) {
+  ComputerPlayer* computer = new ComputerPlayer{};
+  computer->tables.reader = read_no_table;
+  GameState game{};
+  new_game(&game, 4);
+  ::testing::internal::CaptureStderr();
+  for (int move = 0; move < 3; ++move) {
+    const int pit = computer_choose_move(computer, game, RULES_AWARI, MASTER_LEVEL);
+    ASSERT_TRUE(play_move(&game, RULES_AWARI, pit, nullptr, nullptr));
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(said,
+            "bantoro: the endgame table endgame_awari.bin is missing or unreadable: "
+            "Master plays without it\n");
+  delete computer;
+}
+
+TEST(MasterWithoutTables, ANewComputerHasNoReaderAndPlaysALegalMove) {
+  ComputerPlayer* computer = new ComputerPlayer{};
+  GameState game{};
+  for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = p < ROW_PITS ? 0 : 1;
+  game.pits[0] = 1;
+  ::testing::internal::CaptureStderr();
+  const int pit = computer_choose_move(computer, game, RULES_BANTORO, MASTER_LEVEL);
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(pit, 0);
+  delete computer;
+}
+
+}  // namespace
