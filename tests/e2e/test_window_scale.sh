@@ -29,9 +29,11 @@ send_keys Tab
 sleep 1
 
 log "Human vs Human, then back to the board"
-send_keys Up Up Up Up Up Up Up Up Up Up Right
+# From "Back to game" up to the game mode, and down again.
+back=$(menu_index back)
+send_keys $(printf 'Up %.0s' $(seq "$back")) Right
 sleep 0.3
-send_keys Down Down Down Down Down Down Down Down Down Down Return
+send_keys $(printf 'Down %.0s' $(seq "$back")) Return
 sleep 1
 log "a click on South's column 2, at twice its game coordinates, plays it"
 xdotool mousemove --window "$GAME_WINDOW" 270 260
@@ -43,7 +45,7 @@ xdotool mousemove --window "$GAME_WINDOW" 630 470
 sleep 2
 send_keys Escape
 sleep 0.3
-send_keys Up Up Up Up Up Return
+send_keys $(printf 'Up %.0s' $(seq $((back - $(menu_index screenshot))))) Return
 wait_until 10 "no screenshot" png check "$RUN_DIR/scr/screenshot_0.png"
 # The screenshot's result shows under the score for a second; the board is whole again after it.
 sleep 1.5
