@@ -1,6 +1,6 @@
 // The whole present as the desktop game does it: the 320 x 240 picture enlarged into the window
 // and the window flipped onto the X screen, run on a real X server (Xvfb in the measurements, at
-// the depth it was started with). Each case opens the window at one factor; the picture changes
+// the depth it was started with). Each case shows the window at one factor; the picture changes
 // at every present, as an animation's does. Needs DISPLAY; without a display it says so and
 // measures nothing. Run as, at each depth:
 //   Xvfb :46 -screen 0 1600x1200x24 & DISPLAY=:46 build/bench/bantoro_flip_bench
