@@ -50,6 +50,7 @@ constexpr SowingTable make_sowing_table(int cycle) {
       for (int seeds = 1; seeds < PIT_COUNTS; ++seeds) {
         SowingStep& step = table.steps[side][origin][seeds];
         int store_gain = 0;
+        int rows_change = -seeds;
         PitWords gains{0, 0};
         for (int t = 0; t < cycle; ++t) {
           const int gain = seeds / cycle + (t < seeds % cycle ? 1 : 0);
@@ -57,12 +58,41 @@ constexpr SowingTable make_sowing_table(int cycle) {
             store_gain = gain;
           } else {
             add_to_pit_word(&gains, slots[t], gain);
+            rows_change += slots[t] / ROW_PITS == side ? gain : -gain;
           }
         }
+
         step.gains_low = gains.low;
         step.gains_high = gains.high;
         step.store_gain = static_cast<uint8_t>(store_gain);
         step.last_pit = slots[(seeds - 1) % cycle];
+        step.rank = static_cast<uint16_t>(make_rank(
+            step.last_pit == IN_STORE, cycle == BANTORO_CYCLE ? store_gain : 0, rows_change));
+      }
+    }
+  }
+  return table;
+}
+
+// For each Bantoro sowing whose last seed falls in the mover's row, whether that pit can end up
+// holding one seed: it receives one seed only (12 seeds at most), and held none, or is the
+// origin (13 seeds); and whether the facing pit receives a seed too.
+constexpr CaptureTable make_capture_table(const SowingTable& sowings) {
+  CaptureTable table{};
+  for (int side = 0; side < 2; ++side) {
+    for (int origin = 0; origin < ROW_PITS; ++origin) {
+      for (int seeds = 1; seeds <= BANTORO_CYCLE; ++seeds) {
+        const SowingStep& step = sowings.steps[side][origin][seeds];
+        const int last = step.last_pit;
+        if (last == IN_STORE || last / ROW_PITS != side) continue;
+        const int facing = BOARD_PITS - 1 - last;
+        const uint64_t facing_gain = facing < 8
+                                         ? step.gains_low >> byte_shift(facing, 8) & 0xff
+                                         : step.gains_high >> byte_shift(facing - 8, 4) & 0xff;
+        uint8_t kind = CAPTURE_POSSIBLE;
+        if (last != ROW_PITS * side + origin) kind |= CAPTURE_NEEDS_EMPTY;
+        if (facing_gain != 0) kind |= CAPTURE_FACING_SOWN;
+        table.kinds[side][origin][seeds] = kind;
       }
     }
   }
@@ -85,5 +115,6 @@ constexpr PitPlaces PIT_PLACES = make_pit_places();
 constexpr SowingTable BANTORO_SOWINGS = make_sowing_table(BANTORO_CYCLE);
 constexpr SowingTable AWARI_SOWINGS = make_sowing_table(AWARI_CYCLE);
 constexpr PitClears PIT_CLEARS = make_pit_clears();
+constexpr CaptureTable BANTORO_CAPTURES = make_capture_table(BANTORO_SOWINGS);
 
 }  // namespace move_simulation

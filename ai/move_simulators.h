@@ -17,8 +17,10 @@ inline int make_move_bantoro(SearchStack* stack, int side, MoveRef move);
 inline int push_and_make_move_awari(SearchStack* stack, int side, MoveRef move);
 inline int push_and_make_move_bantoro(SearchStack* stack, int side, MoveRef move);
 inline void take_back_move(SearchStack* stack, int side, MoveRef move);
-// The seeds the move would win at once, doubled, plus one when it would keep the turn; the
-// position is only read.
+// How promising the move looks, the position only read (see make_rank): first whether it would
+// keep the turn, then the seeds it would win at once, then how many more seeds it would leave in
+// the mover's row than in the opponent's, seeds on one's own side being the ones one can still
+// sow and keep.
 inline int rank_move_awari(const SearchStack& stack, int side, MoveRef move);
 inline int rank_move_bantoro(const SearchStack& stack, int side, MoveRef move);
 
@@ -59,6 +61,10 @@ struct SowingStep {
   uint32_t gains_high;
   uint8_t store_gain;  // the seeds the mover's store receives
   uint8_t last_pit;    // where the last seed falls; IN_STORE for the mover's store
+  // The move's rank (make_rank) when its last seed takes nothing: whether it keeps the turn,
+  // the seeds the store receives, and what the sowing adds to the seeds of the mover's row less
+  // those of the opponent's (the origin's seeds taken up count against).
+  uint16_t rank;
 };
 
 struct SowingTable {
@@ -68,6 +74,18 @@ struct SowingTable {
 
 [[gnu::visibility("hidden")]] extern const SowingTable BANTORO_SOWINGS;
 [[gnu::visibility("hidden")]] extern const SowingTable AWARI_SOWINGS;
+
+// Whether a Bantoro sowing's last seed can take, read from the position before the move: it can
+// only when it falls in the mover's row into a pit it reaches once, so that the pit holds that
+// one seed when it held none before (or when it is the origin, emptied first: 13 seeds).
+constexpr uint8_t CAPTURE_POSSIBLE = 1;
+constexpr uint8_t CAPTURE_NEEDS_EMPTY = 2;  // the last pit must have been empty
+constexpr uint8_t CAPTURE_FACING_SOWN = 4;  // the facing pit receives one seed of the sowing
+struct CaptureTable {
+  uint8_t kinds[2][ROW_PITS][PIT_COUNTS];  // 0 when the last seed can take nothing
+};
+
+[[gnu::visibility("hidden")]] extern const CaptureTable BANTORO_CAPTURES;
 
 // Adds byte by byte, each count wrapping on its own as an 8-bit value.
 template <typename Word>
@@ -88,6 +106,22 @@ struct PitClears {
 };
 
 [[gnu::visibility("hidden")]] extern const PitClears PIT_CLEARS;
+
+// Whether `pit` lies in the row of `side`; never the store (IN_STORE), beyond both rows. A
+// subtraction and a comparison: no division, which the console's cores do in software.
+inline bool is_in_row(int pit, int side) {
+  return static_cast<unsigned>(pit - ROW_PITS * side) < unsigned{ROW_PITS};
+}
+
+// The pit facing `pit`: row index k faces row index 5 - k of the other row, so in this
+// numbering (6 * row + row index) pit p faces pit 11 - p.
+inline int facing_pit_of(int pit) { return BOARD_PITS - 1 - pit; }
+
+// Whether the last seed of a Bantoro sowing of capture kind `kind` (CaptureTable) falls alone in
+// the mover's pit `last`, told from the position before the move.
+inline bool is_last_seed_alone(const SearchPosition& before, int kind, int last) {
+  return kind != 0 && ((kind & CAPTURE_NEEDS_EMPTY) == 0 || bytes_of(before)[last] == 0);
+}
 
 inline void clear_pit(PitWords* pits, int pit) {
   pits->low &= PIT_CLEARS.clear[pit].low;
@@ -116,8 +150,8 @@ inline void clear_pit(PitWords* pits, int pit) {
     const int last = step.last_pit;
     if (last == IN_STORE) {
       next = side;
-    } else if (last / ROW_PITS == side && byte_of(pits, last) == 1) {
-      const int facing_pit = ROW_PITS * (1 - side) + ROW_PITS - 1 - last % ROW_PITS;
+    } else if (is_in_row(last, side) && byte_of(pits, last) == 1) {
+      const int facing_pit = facing_pit_of(last);
       const int facing = byte_of(pits, facing_pit);
       if (facing != 0) {
         stores = add_to_stores(stores, side, facing + 1);
@@ -142,7 +176,7 @@ inline void clear_pit(PitWords* pits, int pit) {
   if (static_cast<unsigned>(seeds - 1) < unsigned{MAX_SEEDS}) {
     const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
     sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
-    if (step.last_pit / ROW_PITS != side) {
+    if (!is_in_row(step.last_pit, side)) {
       for (int pit = step.last_pit; pit < ROW_PITS * (1 - side) + ROW_PITS; ++pit) {
         const int count = byte_of(pits, pit);
         if (count != 2 && count != 3) break;
@@ -182,8 +216,23 @@ inline int push_and_make_move_awari(SearchStack* stack, int side, MoveRef move) 
   return move_simulation::sow_awari(from, &stack->positions[stack->top], side, *move);
 }
 
-// The sowings of make_move_bantoro and make_move_awari, done on a copy of the pits in registers:
-// what the store gains and what the last seed takes, nothing written.
+// A move's rank: a kept turn above any gain, a gain above any change in the rows. Each key has
+// its own bits: the rows' change (-MAX_SEEDS to MAX_SEEDS) the low byte, as an offset from
+// RANK_ROWS_ZERO; the seeds won (up to MAX_SEEDS) the next seven bits; the kept turn the top one.
+constexpr int RANK_ROWS_BITS = 8;
+constexpr int RANK_ROWS_ZERO = 1 << (RANK_ROWS_BITS - 1);
+constexpr int RANK_GAIN_BITS = 7;
+constexpr int make_rank(bool keeps_turn, int gain, int rows_change) {
+  return (((keeps_turn ? 1 : 0) << RANK_GAIN_BITS | gain) << RANK_ROWS_BITS) + RANK_ROWS_ZERO +
+         rows_change;
+}
+// What a capture of `seeds` adds to a rank: they are won, and leave the rows as `rows_change`.
+constexpr int capture_rank(int seeds, int rows_change) {
+  return (seeds << RANK_ROWS_BITS) + rows_change;
+}
+
+// The sowings of make_move_bantoro and make_move_awari, done on a copy of the pits in registers
+// only when the last seed may take something: the rest of the rank is the sowing's, in its table.
 inline int rank_move_bantoro(const SearchStack& stack, int side, MoveRef move) {
   using namespace move_simulation;
   const SearchPosition& position = stack.positions[stack.top];
@@ -191,18 +240,20 @@ inline int rank_move_bantoro(const SearchStack& stack, int side, MoveRef move) {
   const int seeds = position.rows[side][origin];
   if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 0;
   const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
-  const int last = step.last_pit;
-  if (last == IN_STORE) return 2 * step.store_gain + 1;
-  int gain = step.store_gain;
-  if (last / ROW_PITS == side) {
-    PitWords pits = load_pits(position);
-    sow(&pits, BANTORO_SOWINGS.keep[side][origin], step);
-    if (byte_of(pits, last) == 1) {
-      const int facing = byte_of(pits, ROW_PITS * (1 - side) + ROW_PITS - 1 - last % ROW_PITS);
-      if (facing != 0) gain += facing + 1;
+  int rank = step.rank;
+  const int kind = BANTORO_CAPTURES.kinds[side][origin][seeds];
+  if (kind != 0) {
+    // The counts before the move tell it all: the last pit receives its one seed, the facing
+    // pit one or none.
+    const int last = step.last_pit;
+    if (is_last_seed_alone(position, kind, last)) {
+      const int facing =
+          bytes_of(position)[facing_pit_of(last)] + ((kind & CAPTURE_FACING_SOWN) != 0 ? 1 : 0);
+      // The last seed leaves the mover's row, the facing ones the opponent's.
+      if (facing != 0) rank += capture_rank(facing + 1, facing - 1);
     }
   }
-  return 2 * gain;
+  return rank;
 }
 
 inline int rank_move_awari(const SearchStack& stack, int side, MoveRef move) {
@@ -212,17 +263,19 @@ inline int rank_move_awari(const SearchStack& stack, int side, MoveRef move) {
   const int seeds = position.rows[side][origin];
   if (static_cast<unsigned>(seeds - 1) >= unsigned{MAX_SEEDS}) return 0;
   const SowingStep& step = AWARI_SOWINGS.steps[side][origin][seeds];
-  int gain = 0;
-  if (step.last_pit / ROW_PITS != side) {
+  int rank = step.rank;
+  if (!is_in_row(step.last_pit, side)) {
     PitWords pits = load_pits(position);
     sow(&pits, AWARI_SOWINGS.keep[side][origin], step);
+    int gain = 0;
     for (int pit = step.last_pit; pit < ROW_PITS * (1 - side) + ROW_PITS; ++pit) {
       const int count = byte_of(pits, pit);
       if (count != 2 && count != 3) break;
       gain += count;
     }
+    rank += capture_rank(gain, gain);  // what is taken leaves the opponent's row
   }
-  return 2 * gain;
+  return rank;
 }
 
 // Nothing to undo: the pop abandons the record the move changed.

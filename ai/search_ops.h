@@ -11,11 +11,12 @@
 #include "ai/search.h"
 #include "ai/search_position.h"
 
-// The plies from which the search ranks each rule set's lists, measured in ARM instructions over
-// the level-10 bench boards: Awari 51.9 M from 3 plies, 53.2 M from 4; Bantoro 32.7 M from 3,
-// 32.3 M from 4 (its worst board, the opening with 8 a pit, 18.7 M and 18.0 M).
-constexpr int AWARI_RANK_MIN_PLIES = 3;
-constexpr int BANTORO_RANK_MIN_PLIES = 4;
+// The plies from which the search ranks each rule set's lists, measured in ARMv4T instructions
+// on the worst of the benchmark's hard positions: Bantoro 21.1 M from 3 plies, 19.0 M from 2,
+// 19.2 M from 1; Awari 17.2 M from 3, 16.5 M from 2, 19.1 M from 1. With the rows as a second key
+// a ranked list cuts so much sooner that ranking pays nearer the leaves than it did.
+constexpr int AWARI_RANK_MIN_PLIES = 2;
+constexpr int BANTORO_RANK_MIN_PLIES = 2;
 
 // What evaluate_position(side) would give after the move, with nothing pushed or written: the
 // leaf is made in a record of its own on the side, never on the stack.

@@ -72,11 +72,11 @@ constexpr KillerOrders KILLER_ORDERS = make_killer_orders();
 
 // The order in which the `count` moves of `side`, whose children have `plies` plies below them,
 // are searched, as places in their list; `sorted` holds it when it is made here. Each move gets a
-// key: first what it wins at once (from the table's rank_move, or else from a probe one ply deep,
-// which only pays with plies to spare), then whether it keeps the turn, then whether it is the
-// killer; equal keys keep the list order. Without keys only the killer moves to the front.
-// The killer of a depth is the move that last cut a node there: sibling positions tend to fall
-// to the same reply, so it is tried first.
+// key: first the table's rank_move (the game's own idea of a promising move), or else what it
+// wins at once and whether it keeps the turn, from a probe one ply deep, which only pays with
+// plies to spare; then whether it is the killer; equal keys keep the list order. Without keys only
+// the killer moves to the front. The killer of a depth is the move that last cut a node there:
+// sibling positions tend to fall to the same reply, so it is tried first.
 template <typename Ops>
 const uint8_t* order_moves(Ops ops, int side, const MoveRef* moves, int count, int plies,
                            int known_best, uint8_t* sorted) {

@@ -2,6 +2,7 @@
 // measured action, repeated a given number of times. The count of a run with 0 repeats (start-up
 // and shut-down alone) is taken from a run with n, so the difference over n is one action.
 //   bantoro_cost search RULES BOARD REPEATS   a level-10 move (awari|bantoro, a bench board)
+//   bantoro_cost search hard NAME REPEATS     a level-10 move on a hard position, by its rules
 //   bantoro_cost master RULES BOARD REPEATS   a Master move, the endgame tables read before
 //   bantoro_cost tables RULES REPEATS         reading and checking a rule set's endgame table
 //   bantoro_cost redraw REPEATS               a full redraw of the game screen
@@ -42,9 +43,9 @@ constexpr int COST_LEVEL = 10;
 
 int usage() {
   std::fprintf(stderr,
-               "usage: bantoro_cost search|master awari|bantoro BOARD REPEATS | "
-               "tables awari|bantoro REPEATS | redraw REPEATS | step REPEATS | mix SECONDS | "
-               "move_sounds REPEATS | make_sounds REPEATS\n");
+               "usage: bantoro_cost search|master awari|bantoro BOARD REPEATS | search hard NAME "
+               "REPEATS | tables awari|bantoro REPEATS | redraw REPEATS | step REPEATS | "
+               "mix SECONDS | move_sounds REPEATS | make_sounds REPEATS\n");
   return 2;
 }
 
@@ -61,7 +62,14 @@ const BenchBoard* find_board(const char* name) {
   return nullptr;
 }
 
-GameState board_position(const BenchBoard& board) {
+const HardBoard* find_hard_board(const char* name) {
+  for (const HardBoard& board : HARD_BOARDS)
+    if (std::strcmp(board.name, name) == 0) return &board;
+  return nullptr;
+}
+
+template <typename Board>
+GameState board_position(const Board& board) {
   GameState game{};
   for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = board.pits[p];
   game.side_to_move = board.side;
@@ -69,24 +77,23 @@ GameState board_position(const BenchBoard& board) {
 }
 
 // The checksum printed at the end keeps the compiler from dropping the measured work.
-int measure_search(int rules, const BenchBoard& board, long repeats) {
-  const GameState game = board_position(board);
+int measure_search(int rules, const GameState& game, const char* name, long repeats) {
   const SearchOps ops = search_ops_for_rules(rules);
   static ComputerPlayer computer;  // the game keeps its own in the session, not on the stack
   // Counted in every invocation, so that it cancels out of the difference between two.
   init_search_stack(&computer.stack, game);
-  const long nodes =
-      node_count::count_nodes(node_count::pruned_search, ops, &computer, board.side, COST_LEVEL);
+  const long nodes = node_count::count_nodes(node_count::pruned_search, ops, &computer,
+                                             game.side_to_move, COST_LEVEL);
   long checksum = 0;
   for (long i = 0; i < repeats; ++i) {
     init_search_stack(&computer.stack, game);
     std::srand(1);
     // The game's own path: the search calling the rule set's operations directly.
-    MoveRef move = run_search(&computer, board.side, COST_LEVEL, rules);
+    MoveRef move = run_search(&computer, game.side_to_move, COST_LEVEL, rules);
     checksum += move != nullptr ? *move : -1;
   }
   std::printf("search %s %s x%ld: nodes %ld, checksum %ld\n",
-              rules == RULES_AWARI ? "awari" : "bantoro", board.name, repeats, nodes, checksum);
+              rules == RULES_AWARI ? "awari" : "bantoro", name, repeats, nodes, checksum);
   return 0;
 }
 
@@ -238,11 +245,21 @@ int main(int argc, char** argv) {
   if (argc < 3) return usage();
   const long repeats = std::strtol(argv[argc - 1], nullptr, 10);
   if (repeats < 0) return usage();
+  if (std::strcmp(argv[1], "search") == 0 && argc == 5 && std::strcmp(argv[2], "hard") == 0) {
+    const HardBoard* board = find_hard_board(argv[3]);
+    if (board == nullptr) return usage();
+    return measure_search(board->rules, board_position(*board), board->name, repeats);
+  }
   if (std::strcmp(argv[1], "search") == 0 && argc == 5) {
     const BenchBoard* board = find_board(argv[3]);
     if (board == nullptr) return usage();
-    if (std::strcmp(argv[2], "awari") == 0) return measure_search(RULES_AWARI, *board, repeats);
-    if (std::strcmp(argv[2], "bantoro") == 0) return measure_search(RULES_BANTORO, *board, repeats);
+    const GameState game = board_position(*board);
+    if (std::strcmp(argv[2], "awari") == 0) {
+      return measure_search(RULES_AWARI, game, board->name, repeats);
+    }
+    if (std::strcmp(argv[2], "bantoro") == 0) {
+      return measure_search(RULES_BANTORO, game, board->name, repeats);
+    }
     return usage();
   }
   if (std::strcmp(argv[1], "master") == 0 && argc == 5) {

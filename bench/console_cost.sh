@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The console cost table: ARM instructions of a level-10 move on every bench board, of a full
-# redraw of the game screen and of an animation step, of a second of mixing, a move's sounds and
-# the making of the sounds at start-up, counted under qemu-arm by the project's
-# counting plugin, with the implied times on the console's CPUs and the game's large tables.
+# The console cost table: ARM instructions of a level-10 move on every bench board and hard
+# position, of a Master move, of a full redraw of the game screen and of an animation step, of a
+# second of mixing, a move's sounds and the making of the sounds at start-up, counted under
+# qemu-arm by the project's counting plugin, with the implied times on the console's CPUs and the
+# game's large tables.
 # Called by ./console.sh --cost:
 #   bench/console_cost.sh BUILD BUILD_ARMV4T SYSROOT OUT RESULTS.md
 # BUILD is the package's armel build (ARMv5TE, the ARM926's code); BUILD_ARMV4T the same program
@@ -57,6 +58,7 @@ milliseconds() {
 grouped() { sed ':a;s/\B[0-9]\{3\}\>/ &/;ta' <<<"$1"; }
 
 boards=$(sed -n 's/^ *{"\([a-z0-9_]*\)", {.*/\1/p' bench/bench_boards.h)
+hard_boards=$(sed -n 's/^ *{"\([a-z0-9_]*\)", RULES_[A-Z]*, {.*/\1/p' bench/bench_boards.h)
 table=$(mktemp)
 {
   echo "<!-- console-cost:begin -->"
@@ -80,6 +82,20 @@ table=$(mktemp)
            "$(milliseconds "$v4t" 200) ms | $(grouped "$v5te") | $(milliseconds "$v5te" 533) ms |"
     done
   done
+  # The hard positions, each under its own rule set, and the worst of them.
+  worst_v4t=0
+  worst_name=
+  for board in $hard_boards; do
+    v4t=$(action_cost "$build_v4t" 1 search hard "$board")
+    v5te=$(action_cost "$build" 1 search hard "$board")
+    nodes=$(sed -n 's/.*nodes \([0-9]*\),.*/\1/p' "$out/plugin/last.txt")
+    echo "| hard, $board | $(grouped "$nodes") | $(grouped "$v4t") | $((v4t / nodes)) |" \
+         "$(milliseconds "$v4t" 200) ms | $(grouped "$v5te") | $(milliseconds "$v5te" 533) ms |"
+    if [ "$v4t" -gt "$worst_v4t" ]; then worst_v4t=$v4t; worst_name=$board; fi
+  done
+  echo
+  echo "The worst hard position on the first console's core: $worst_name," \
+       "$(grouped "$worst_v4t") instructions ($(milliseconds "$worst_v4t" 200) ms at 200 MHz)."
   echo
   echo "Master (level 11), whose budget of moves is \`MASTER_NODE_BUDGET\` (ai/master_search.h), the"
   echo "endgame tables read beforehand; endgame_a is a board of 16 seeds whose lines reach the tables:"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Turns the search benchmark's JSON output into Markdown: the level-10 table of every board (the
-pruned search against the full one and against its floor), then one table per rule set and board.
+pruned search against the full one and against its floor), the hard positions and their worst,
+then one table per rule set and board.
 
 Usage: results_table.py RUN.json [RUN.json ...]
 With several runs, each time is the lowest of the runs (the least disturbed by other work on the
@@ -58,13 +59,31 @@ def level_table(times, nodes, floors, boards, level=10):
     print()
 
 
+def hard_table(times, nodes, floors, level=10):
+    """The hard positions (each under its own rules, the pruned search only) and their worst."""
+    keys = [k for k in times if k[1] == "hard" and k[3] == level and k in floors]
+    if not keys:
+        return
+    print(f"### Level {level}, the hard positions\n")
+    print("| position | pruned time | pruned nodes | floor nodes | nodes / floor |")
+    print("|---|---:|---:|---:|---:|")
+    for k in keys:
+        print(f"| {k[2]} | {fmt_time(times[k])} | {grouped(nodes[k])} | {grouped(floors[k])} "
+              f"| {nodes[k] / floors[k]:.2f}x |")
+    print(f"| worst | {fmt_time(max(times[k] for k in keys))} "
+          f"| {grouped(max(nodes[k] for k in keys))} | "
+          f"| {max(nodes[k] / floors[k] for k in keys):.2f}x |")
+    print()
+
+
 def main():
     times, nodes, floors = load(sys.argv[1:])
     boards = []
-    for (_, _, board, _) in times:
-        if board not in boards:
+    for (_, rules, board, _) in times:
+        if rules != "hard" and board not in boards:
             boards.append(board)
     level_table(times, nodes, floors, boards)
+    hard_table(times, nodes, floors)
     for rules in ("awari", "bantoro"):
         for board in boards:
             print(f"### {rules.capitalize()}, {board}\n")

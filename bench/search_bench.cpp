@@ -2,7 +2,8 @@
 // opening and from midgame boards under both rule sets: time per move, and the moves made as a node
 // count, which is a fingerprint of each search's behaviour. At level 10 the pruned search is also
 // measured against its floor: the same search with every ordered list led by the reply that a first
-// search found best there. After the runs a table of level 10 compares the three.
+// search found best there. After the runs a table of level 10 compares the three, and another
+// shows the hard positions (bench_boards.h) and the worst of them.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -84,30 +85,44 @@ long count_floor_nodes(const SearchOps& ops, ComputerPlayer* computer, int side,
 
 // --- The runs -------------------------------------------------------------------------------
 
-void run_bench(benchmark::State& state, Search search, const BenchBoard* board, int rules,
-               int level) {
+void run_position(benchmark::State& state, Search search, const int* pits, int side, int rules,
+                  int level) {
   GameState game_state{};
-  for (int p = 0; p < 12; ++p) game_state.pits[p] = board->pits[p];
-  game_state.side_to_move = board->side;
+  for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
+  game_state.side_to_move = side;
   ComputerPlayer computer{};
   init_search_stack(&computer.stack, game_state);
   const SearchOps ops = search_ops_for_rules(rules);
-  const long nodes = count_nodes(search, ops, &computer, board->side, level);
+  const long nodes = count_nodes(search, ops, &computer, side, level);
   // The pruned search is timed as the game calls it, on its own operations directly; the nodes
   // are counted through the table, where the same search makes the same moves.
   const bool pruned = search == pruned_search;
   for (auto _ : state) {
     std::srand(1);
-    benchmark::DoNotOptimize(
-        pruned ? run_search(&computer, board->side, level, rules)
-               : search(&ops, &computer.stack, &computer.memory, board->side, level));
+    benchmark::DoNotOptimize(pruned ? run_search(&computer, side, level, rules)
+                                    : search(&ops, &computer.stack, &computer.memory, side, level));
   }
   state.counters["nodes"] = static_cast<double>(nodes);
   if (pruned && level == FLOOR_LEVEL) {
-    const long floor = count_floor_nodes(ops, &computer, board->side, level);
+    const long floor = count_floor_nodes(ops, &computer, side, level);
     state.counters["floor_nodes"] = static_cast<double>(floor);
     state.counters["to_floor"] = static_cast<double>(nodes) / static_cast<double>(floor);
   }
+}
+
+void run_bench(benchmark::State& state, Search search, const BenchBoard* board, int rules,
+               int level) {
+  run_position(state, search, board->pits, board->side, rules, level);
+}
+
+// A hard position is searched under its own rule set, by the pruned search at level 10 only: the
+// full search takes seconds there and chooses the same.
+void run_hard_bench(benchmark::State& state, const HardBoard* board) {
+  run_position(state, pruned_search, board->pits, board->side, board->rules, FLOOR_LEVEL);
+}
+
+std::string hard_case_name(const HardBoard& board) {
+  return std::string("pruned/hard/") + board.name + "/" + std::to_string(FLOOR_LEVEL);
 }
 
 std::string case_name(bool pruned, int rules, const BenchBoard& board, int level) {
@@ -136,6 +151,11 @@ void register_cases() {
         }
       }
     }
+  }
+  for (const HardBoard& board : HARD_BOARDS) {
+    benchmark::RegisterBenchmark(hard_case_name(board).c_str(), run_hard_bench, &board)
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.1);
   }
 }
 
@@ -186,6 +206,36 @@ void print_level_table(const std::map<std::string, Measured>& measured) {
   }
 }
 
+// The hard positions that ran: each one's time, nodes and nodes against the floor, then the
+// worst of the set by each.
+void print_hard_table(const std::map<std::string, Measured>& measured) {
+  bool header = false;
+  double worst_time = 0;
+  double worst_nodes = 0;
+  double worst_to_floor = 0;
+  for (const HardBoard& board : HARD_BOARDS) {
+    const auto found = measured.find(hard_case_name(board));
+    if (found == measured.end()) continue;
+    if (!header) {
+      std::printf("\nLevel %d, the hard positions: the pruned search against its floor\n",
+                  FLOOR_LEVEL);
+      std::printf("%-20s %12s %10s %11s %9s\n", "position", "pruned us", "nodes", "floor nodes",
+                  "to floor");
+      header = true;
+    }
+    const Measured& m = found->second;
+    std::printf("%-20s %12.1f %10.0f %11.0f %8.2fx\n", board.name, m.microseconds,
+                m.counters.at("nodes"), m.counters.at("floor_nodes"), m.counters.at("to_floor"));
+    if (m.microseconds > worst_time) worst_time = m.microseconds;
+    if (m.counters.at("nodes") > worst_nodes) worst_nodes = m.counters.at("nodes");
+    if (m.counters.at("to_floor") > worst_to_floor) worst_to_floor = m.counters.at("to_floor");
+  }
+  if (header) {
+    std::printf("%-20s %12.1f %10.0f %11s %8.2fx\n", "worst", worst_time, worst_nodes, "",
+                worst_to_floor);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -195,6 +245,7 @@ int main(int argc, char** argv) {
   KeepingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   print_level_table(reporter.measured);
+  print_hard_table(reporter.measured);
   benchmark::Shutdown();
   return 0;
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <random>
+#include <string>
 
 #include "ai/ai_test_support.h"
 #include "ai/computer_player.h"
@@ -24,12 +26,23 @@ class SearchOrderTest : public ::testing::Test {
   SearchTable& table() { return computer.memory.table; }
 };
 
-// The ranking is the move itself done in registers: twice the seeds its store gains, plus one
-// when the turn stays, on every move of random boards under both rule sets.
-TEST_F(SearchOrderTest, RankIsWhatTheMoveWinsAndWhetherItKeepsTheTurn) {
+// Seeds in the mover's row less those in the opponent's.
+int row_difference(const SearchPosition& position, int side) {
+  int difference = 0;
+  for (int k = 0; k < ROW_PITS; ++k)
+    difference += position.rows[side][k] - position.rows[1 - side][k];
+  return difference;
+}
+
+// The ranking is the move itself worked out without making it: whether the turn stays, the seeds
+// its store gains, and how the seeds of the mover's row less the opponent's change, on every move
+// of random boards under both rule sets; a kept turn ranks above any gain, a gain above any
+// change in the rows.
+TEST_F(SearchOrderTest, RankIsTheKeptTurnThenTheGainThenTheRows) {
   std::mt19937 gen(12);
   GameState game{};
   int checked = 0;
+  int captures = 0;
   for (int i = 0; i < 3000; ++i) {
     const ModelBoard board = random_board(gen, BoardShape{96, 6, 10});
     const int side = static_cast<int>(gen() % 2);
@@ -40,20 +53,58 @@ TEST_F(SearchOrderTest, RankIsWhatTheMoveWinsAndWhetherItKeepsTheTurn) {
     for (int m = 0; m < count; ++m) {
       push_position(stack());
       const int before = top().stores[side];
+      const int rows_before = row_difference(top(), side);
       const int next = bantoro ? make_move_bantoro(stack(), side, moves[m])
                                : make_move_awari(stack(), side, moves[m]);
       const int gain = top().stores[side] - before;
+      const int rows_change = row_difference(top(), side) - rows_before;
       pop_position(stack());
       const int rank = bantoro ? rank_move_bantoro(*stack(), side, moves[m])
                                : rank_move_awari(*stack(), side, moves[m]);
-      ASSERT_EQ(rank, 2 * gain + (next == side ? 1 : 0))
+      ASSERT_EQ(rank, make_rank(next == side, gain, rows_change))
           << describe_board(board) << " side " << side << " row index " << *moves[m]
           << (bantoro ? " Bantoro" : " Awari");
+      if (gain > 1) ++captures;
       ++checked;
     }
   }
   EXPECT_GT(checked, 3000);
+  EXPECT_GT(captures, 100);  // the boards hold captures of both rule sets, not sowings alone
 }
+
+struct RankOrderCase {
+  const char* name;
+  bool first_keeps_turn;
+  int first_gain;
+  int first_rows;
+  bool second_keeps_turn;
+  int second_gain;
+  int second_rows;
+};
+
+void PrintTo(const RankOrderCase& c, std::ostream* os) { *os << c.name; }
+
+class RankOrder : public ::testing::TestWithParam<RankOrderCase> {};
+
+// The keys never spill into each other, at the ends of their ranges.
+TEST_P(RankOrder, FirstRanksAboveSecond) {
+  const RankOrderCase& c = GetParam();
+  EXPECT_GT(make_rank(c.first_keeps_turn, c.first_gain, c.first_rows),
+            make_rank(c.second_keeps_turn, c.second_gain, c.second_rows));
+}
+
+constexpr int MOST = move_simulation::MAX_SEEDS;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RankOrder,
+    ::testing::Values(
+        RankOrderCase{"KeptTurnAboveTheLargestGain", true, 0, -MOST, false, MOST, MOST},
+        RankOrderCase{"OneSeedAboveTheBestRows", false, 1, -MOST, false, 0, MOST},
+        RankOrderCase{"RowsBreakEqualGains", false, 3, 1, false, 3, 0},
+        RankOrderCase{"AGainAboveTheSameGainWithWorseRows", false, MOST, MOST, false, MOST, -MOST}),
+    [](const ::testing::TestParamInfo<RankOrderCase>& info) {
+      return std::string(info.param.name);
+    });
 
 // The move that pushes as it goes makes the same child record, and the parent stays as it was;
 // the leaf's score made on the side is the one evaluated on the stack.
