@@ -216,9 +216,11 @@ Colour map_colour(int r, int g, int b) {
 
 void present_screen() { platform_present_screen(); }
 
+SDL_Surface* load_window_icon() { return load_picture(WINDOW_ICON_PATH); }
+
 bool open_screen() {
   // The desktop window's icon; without it the window has the desktop's own, and the game runs.
-  SDL_Surface* icon = load_picture(WINDOW_ICON_PATH);
+  SDL_Surface* icon = load_window_icon();
   screen = platform_open_video(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, icon);
   if (icon != nullptr) SDL_FreeSurface(icon);
   return screen != nullptr;

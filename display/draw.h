@@ -58,6 +58,8 @@ Colour map_colour(int r, int g, int b);
 void present_screen();
 // The desktop window's icon, drawn with the other pictures; a run folder without it is whole.
 constexpr const char* WINDOW_ICON_PATH = "./icon.png";
+// The window's icon decoded, for open_screen; null without one. The caller frees it.
+SDL_Surface* load_window_icon();
 // The machine's video (the window with its icon on a desktop) and the 320 x 240 x 16 software
 // screen; false when the video cannot start (platform_error says why).
 bool open_screen();

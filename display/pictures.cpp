@@ -138,7 +138,7 @@ void free_board_pictures(BoardPictures* pictures) {
 
 // Text over image reads the help and background pictures byte by byte as red, green, blue, so
 // they are kept exactly as decoded.
-void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage,
+void load_full_screen_picture(FullScreenPicture* picture, const Storage& storage,
                               const char* name) {
   if (!picture->tried) {
     char path[STORAGE_PATH_SIZE];
@@ -146,6 +146,11 @@ void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage
     if (picture->picture == nullptr) picture->picture = load_picture(path);
     picture->tried = true;
   }
+}
+
+void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage,
+                              const char* name) {
+  load_full_screen_picture(picture, storage, name);
   blit_or_black(picture->picture);
 }
 

@@ -54,6 +54,8 @@ bool are_pictures_loaded(const BoardPictures& pictures);
 // Every picture freed and every one tried again at its next load.
 void free_board_pictures(BoardPictures* pictures);
 
+// The data file `name` of the storage read and made ready to show, at the first call only.
+void load_full_screen_picture(FullScreenPicture* picture, const Storage& storage, const char* name);
 // The data file `name` of the storage over the whole screen (loaded at the first call), or a
 // black screen.
 void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage, const char* name);
