@@ -132,12 +132,18 @@ void show_help(HelpPager* help, InputPoller* input, const Storage& storage, cons
   drain_input(input);
   if (help->line_count <= 0) load_help_file(help, text_path);
   help->pacing = InputPacing{};
+  draw_help_page(help, storage);
+  present_screen();
   for (;;) {
-    draw_help_page(help, storage);
-    present_screen();
     InputEvent ev;
     take_paced_input(input, &ev, &help->pacing, REPEAT_US);
+    const int shown_line = help->top_line;
     if (act_on(help, ev)) break;
+    // A step that moves nothing (the stick held at the first or the last line, a button the
+    // pager does not use) leaves the page as it is on the screen.
+    if (help->top_line == shown_line) continue;
+    draw_help_page(help, storage);
+    present_screen();
   }
   drain_input(input);
 }
