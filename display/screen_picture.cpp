@@ -34,6 +34,23 @@ void read_from_memory(png_structp png, png_bytep out, png_size_t count) {
 void ignore_warning(png_structp, png_const_charp) {}
 void stop_at_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
+// A row of red, green, blue bytes as 5-6-5 pixels, each channel cut to its top bits: the
+// screen's usual format, with the shifts known to the compiler (a few instructions a pixel).
+void pack_565_row(const unsigned char* in, int w, uint16_t* out) {
+  for (int x = 0; x < w; ++x, in += 3) {
+    out[x] = static_cast<uint16_t>(((in[0] & 0xF8u) << 8) | ((in[1] & 0xFCu) << 3) | (in[2] >> 3));
+  }
+}
+
+// The same for any 16-bit format, as SDL_MapRGB packs a colour.
+void pack_row(const unsigned char* in, int w, const SDL_PixelFormat* f, uint16_t* out) {
+  for (int x = 0; x < w; ++x, in += 3) {
+    out[x] = static_cast<uint16_t>(((in[0] >> f->Rloss) << f->Rshift) |
+                                   ((in[1] >> f->Gloss) << f->Gshift) |
+                                   ((in[2] >> f->Bloss) << f->Bshift));
+  }
+}
+
 // What a decode started by libpng needs to finish or to clean up after a longjmp.
 struct Decode {
   png_structp png = nullptr;
@@ -48,6 +65,11 @@ struct Decode {
 // the two.
 void decode_rows(Decode* d, PngSource* source) {
   png_set_read_fn(d->png, source, read_from_memory);
+#ifdef PNG_IGNORE_ADLER32
+  // Every chunk's own checksum still guards the compressed bytes; zlib's second sum over the
+  // decompressed ones would cost about a sixth of the decode.
+  png_set_option(d->png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(d->png, d->info);
   png_uint_32 width = 0;
   png_uint_32 height = 0;
@@ -69,25 +91,24 @@ void decode_rows(Decode* d, PngSource* source) {
       SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, f->BitsPerPixel, f->Rmask, f->Gmask, f->Bmask, 0);
   if (d->picture == nullptr) return;
   d->row.resize(static_cast<size_t>(width) * 3);
-  const uint8_t r_loss = f->Rloss, g_loss = f->Gloss, b_loss = f->Bloss;
-  const uint8_t r_shift = f->Rshift, g_shift = f->Gshift, b_shift = f->Bshift;
+  const bool is_565 = f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F;
   for (int y = 0; y < h; ++y) {
     png_read_row(d->png, d->row.data(), nullptr);
-    const unsigned char* in = d->row.data();
     uint16_t* out = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(d->picture->pixels) +
                                                 y * d->picture->pitch);
-    for (int x = 0; x < w; ++x, in += 3) {
-      out[x] =
-          static_cast<uint16_t>(((in[0] >> r_loss) << r_shift) | ((in[1] >> g_loss) << g_shift) |
-                                ((in[2] >> b_loss) << b_shift));
-    }
+    if (is_565)
+      pack_565_row(d->row.data(), w, out);
+    else
+      pack_row(d->row.data(), w, f, out);
   }
   // The rows below the screen are never shown, and are not decoded.
 }
 
 // The plain RGB decode; null with *other set for a picture of another kind.
 SDL_Surface* decode_plain_rgb(const std::vector<unsigned char>& bytes, bool* other) {
-  *other = false;
+  // The rows are packed into 16-bit pixels; a screen of another depth goes through SDL.
+  *other = screen->format->BytesPerPixel != 2;
+  if (*other) return nullptr;
   Decode d;
   d.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, stop_at_error, ignore_warning);
   if (d.png == nullptr) return nullptr;

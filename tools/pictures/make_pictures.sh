@@ -10,3 +10,5 @@ ${CXX:-c++} -std=c++17 -O2 -Wall -Wextra -o "$work/make_pictures" "$here/make_pi
   $(pkg-config --cflags --libs cairo)
 mkdir -p "$data/images"
 "$work/make_pictures" "$data"
+# The full-screen pictures re-encoded to be cheap to decode on the console, the same pixels.
+python3 "$here/refilter_png.py" "$data"/*.png
