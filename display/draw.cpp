@@ -41,10 +41,9 @@ void restore_cells(const SDL_Surface* backdrop, int x, int y, int w, int h) {
     int covered = 0;
     if (backdrop != nullptr && y + j < backdrop->h && x < backdrop->w) {
       covered = backdrop->w - x < w ? backdrop->w - x : w;
+      // A 16-bit surface's rows start on even bytes: SDL pads its pitch to four.
       const uint16_t* in =
-          reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(backdrop->pixels) +
-                                            (y + j) * backdrop->pitch) +
-          x;
+          static_cast<const uint16_t*>(backdrop->pixels) + (y + j) * (backdrop->pitch / 2) + x;
       std::memcpy(out, in, static_cast<size_t>(covered) * sizeof *out);
     }
     for (int i = covered; i < w; ++i) out[i] = black;

@@ -94,8 +94,7 @@ void decode_rows(Decode* d, PngSource* source) {
   const bool is_565 = f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F;
   for (int y = 0; y < h; ++y) {
     png_read_row(d->png, d->row.data(), nullptr);
-    uint16_t* out = reinterpret_cast<uint16_t*>(static_cast<uint8_t*>(d->picture->pixels) +
-                                                y * d->picture->pitch);
+    uint16_t* out = static_cast<uint16_t*>(d->picture->pixels) + y * (d->picture->pitch / 2);
     if (is_565)
       pack_565_row(d->row.data(), w, out);
     else

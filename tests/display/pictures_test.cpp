@@ -81,8 +81,8 @@ TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
     for (int y = 0; y < SCREEN_HEIGHT; y += 13) {
       for (int x = 0; x < SCREEN_WIDTH; x += 11) {
         const uint8_t* q = p + y * original->pitch + x * bpp;
-        const uint16_t* row = reinterpret_cast<const uint16_t*>(
-            static_cast<const uint8_t*>(backdrop->pixels) + y * backdrop->pitch);
+        const uint16_t* row =
+            static_cast<const uint16_t*>(backdrop->pixels) + y * (backdrop->pitch / 2);
         ASSERT_EQ(row[x], map_colour(q[0], q[1], q[2])) << x << "," << y;
       }
     }

@@ -65,8 +65,7 @@ void write_test_png(const char* path, int w, int h, int colour_type, int depth, 
 }
 
 uint16_t pixel_of(const SDL_Surface* s, int x, int y) {
-  return reinterpret_cast<const uint16_t*>(static_cast<const uint8_t*>(s->pixels) +
-                                           y * s->pitch)[x];
+  return static_cast<const uint16_t*>(s->pixels)[y * (s->pitch / 2) + x];
 }
 
 struct PngCase {
