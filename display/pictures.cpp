@@ -96,10 +96,15 @@ bool load_stone_images(BoardPictures* pictures, const Storage& storage) {
 }  // namespace
 
 bool load_board_pictures(BoardPictures* pictures, const Storage& storage) {
+  if (pictures->board_converted && !is_in_screen_format(pictures->board)) {
+    free_surface(pictures->board);
+    pictures->board_tried = false;
+  }
   if (!pictures->board_tried) {
     char path[STORAGE_PATH_SIZE];
     data_path(storage, BOARD_PICTURE, path, sizeof path);
     if (pictures->board == nullptr) pictures->board = load_in_screen_format(path);
+    pictures->board_converted = pictures->board != nullptr && is_in_screen_format(pictures->board);
     pictures->board_tried = true;
   }
   // Once a picture is found missing the game ends before it draws again, so nothing more is

@@ -25,6 +25,9 @@ struct BoardPictures {
   SDL_Surface* stones[STONE_PICTURES] = {};
   SDL_Surface* tens[TENS_PICTURES] = {};
   bool board_tried = false;
+  // The board picture was converted into the screen's format: a screen of another format since
+  // has it loaded again.
+  bool board_converted = false;
   bool arrows_tried = false;
   bool stones_tried = false;
   // A picture the game screen cannot do without was missing.

@@ -165,4 +165,15 @@ TEST_F(KeptPictureTest, IsLoadedAgainForAScreenOfAnotherFormat) {
   free_full_screen_picture(&kept);
 }
 
+// The board picture too, once it was converted for the screen.
+TEST_F(KeptPictureTest, BoardIsLoadedAgainForAScreenOfAnotherFormat) {
+  BoardPictures& pictures = test_session().board_pictures;
+  ASSERT_TRUE(load_board_pictures(&pictures, test_session().storage));
+  ASSERT_TRUE(is_in_screen_format(pictures.board));
+  SDL_FreeSurface(pictures.board);
+  pictures.board = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0x7C00, 0x03E0, 0x001F, 0);
+  ASSERT_TRUE(load_board_pictures(&pictures, test_session().storage));
+  EXPECT_TRUE(is_in_screen_format(pictures.board));
+}
+
 }  // namespace
