@@ -31,10 +31,8 @@ void install_window_closed_action(Session* session) {
 void show_splash(InputPoller* input, const Storage& storage) {
   // Shown once per run: its memory goes back to the game once it is over.
   FullScreenPicture splash;
-  // Drawn and presented twice. The screen is a single software surface, so the second frame
-  // shows nothing new; it stays so that a run presents the frames it always has.
-  show_splash_picture(&splash, storage);
-  present_screen();
+  // Drawn and presented once: the screen is a single surface, so a second frame would show
+  // nothing new.
   show_splash_picture(&splash, storage);
   present_screen();
   InputEvent event;

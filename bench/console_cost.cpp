@@ -11,8 +11,16 @@
 //   bantoro_cost move_sounds REPEATS          the sounds of a four-seed move: each step's cues,
 //                                             the sounds started, and their mixing to silence
 //   bantoro_cost make_sounds REPEATS          making every sound, as the game does at start-up
+//   bantoro_cost screen NAME REPEATS          a redraw of screen NAME and its present (the names:
+//                                             SCREENS below)
+//   bantoro_cost decode NAME REPEATS          the picture NAME (splash, background, help, icon)
+//                                             read from its file and made ready to show, as the
+//                                             screen that shows it does
+//   bantoro_cost screens                      the screens' names and what they show
 // Run it from a run folder (the pictures are read from the working folder), with
 // SDL_VIDEODRIVER=dummy.
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,12 +31,17 @@
 #include "ai/search.h"
 #include "ai/search_ops.h"
 #include "app/endgame_files.h"
+#include "app/session.h"
 #include "bench/bench_boards.h"
 #include "bench/node_count.h"
 #include "display/board_view.h"
 #include "display/draw.h"
+#include "display/pictures.h"
 #include "game/game_state.h"
 #include "game/sowing.h"
+#include "menu/exit_prompt.h"
+#include "menu/help_viewer.h"
+#include "menu/options_menu.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 #include "sound/mixer.h"
@@ -45,7 +58,8 @@ int usage() {
   std::fprintf(stderr,
                "usage: bantoro_cost search|master awari|bantoro BOARD REPEATS | search hard NAME "
                "REPEATS | tables awari|bantoro REPEATS | redraw REPEATS | step REPEATS | "
-               "mix SECONDS | move_sounds REPEATS | make_sounds REPEATS\n");
+               "mix SECONDS | move_sounds REPEATS | make_sounds REPEATS | screen NAME REPEATS | "
+               "decode NAME REPEATS\n");
   return 2;
 }
 
@@ -239,9 +253,176 @@ int measure_making_sounds(long repeats) {
   return 0;
 }
 
+// The game's screens, each set up once (its pictures loaded and its first drawing made outside
+// the repeats) and then redrawn and presented as the game does at each input it takes.
+void set_board_position(Session& s, int32_t mode) {
+  s.active_settings.game_mode = mode;
+  s.game_state = board_position(BENCH_BOARDS[3]);
+  s.game_state.stores[SOUTH] = 7;
+  s.game_state.stores[NORTH] = 5;
+  s.game_state.cursor[SOUTH] = 2;
+  s.game_state.cursor[NORTH] = 4;
+  s.game_state.computer_side = NORTH;
+}
+
+BoardScene scene_of(const Session& s, int32_t notice, int32_t hint) {
+  return BoardScene{s.active_settings.game_mode,
+                    s.active_settings.game_rules,
+                    s.active_settings.level,
+                    notice,
+                    hint,
+                    NO_COUNTDOWN};
+}
+
+bool draw_board_with_notice(Session& s) {
+  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
+                               scene_of(s, NOTICE_MUST_FEED, NO_HINT));
+}
+
+bool draw_board_with_hint(Session& s) {
+  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
+                               scene_of(s, NOTICE_NONE, 3));
+}
+
+// The end of a game as the player waits on it: the panel over the pits.
+bool draw_game_over(Session& s) {
+  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  for (int p = 0; p < BOARD_PITS; ++p) s.game_state.pits[p] = 0;
+  s.game_state.stores[SOUTH] = 26;
+  s.game_state.stores[NORTH] = 22;
+  s.game_state.end_state = END_STATE_SHOWN;
+  return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
+                               scene_of(s, NOTICE_NONE, NO_HINT));
+}
+
+bool draw_menu(Session& s) {
+  s.menu.edited = s.active_settings;
+  s.menu.selected = MENU_ITEM_LEVEL;
+  draw_options_menu(menu_context(s));
+  return s.menu.background.picture != nullptr;
+}
+
+bool draw_menu_saved(Session& s) {
+  s.menu.edited = s.active_settings;
+  s.menu.selected = MENU_ITEM_SAVE_CONFIG;
+  draw_save_result(menu_context(s), true);
+  return s.menu.background.picture != nullptr;
+}
+
+bool draw_exit_question(Session& s) {
+  s.menu.edited = s.active_settings;
+  s.menu.selected = MENU_ITEM_EXIT;
+  draw_exit_prompt(menu_context(s));
+  return s.menu.background.picture != nullptr;
+}
+
+// A page in the middle of the help, as a step of the stick shows it.
+bool draw_help(Session& s) {
+  if (s.help.line_count <= 0) {
+    const MenuContext context = menu_context(s);
+    load_help_file(&s.help, context.help_path);
+    s.help.top_line = HELP_ROWS + 3;
+  }
+  draw_help_page(&s.help, s.storage);
+  return s.help.picture.picture != nullptr && s.help.line_count > 1;
+}
+
+bool draw_splash(Session& s) {
+  static FullScreenPicture splash;
+  show_splash_picture(&splash, s.storage);
+  return splash.picture != nullptr;
+}
+
+struct CostScreen {
+  const char* name;
+  const char* label;
+  bool (*draw)(Session& s);
+};
+
+const CostScreen SCREENS[] = {
+    {"notice", "the board with a refused move's notice", draw_board_with_notice},
+    {"hint", "the board with a hint's mark", draw_board_with_hint},
+    {"game_over", "the end of a game: the panel over the pits", draw_game_over},
+    {"menu", "the options menu (every input redraws it)", draw_menu},
+    {"menu_saved", "the options menu with \"File saved !\"", draw_menu_saved},
+    {"exit_prompt", "the options menu with the exit question", draw_exit_question},
+    {"help", "a help page (a step of the stick redraws it)", draw_help},
+    {"splash", "the splash", draw_splash},
+};
+
+// The screens' names and what they show, one a line, for the cost table.
+int list_screens() {
+  for (const CostScreen& screen_case : SCREENS)
+    std::printf("%s\t%s\n", screen_case.name, screen_case.label);
+  return 0;
+}
+
+int measure_screen(const char* name, long repeats) {
+  const CostScreen* chosen = nullptr;
+  for (const CostScreen& screen_case : SCREENS)
+    if (std::strcmp(screen_case.name, name) == 0) chosen = &screen_case;
+  if (chosen == nullptr) return usage();
+  if (!open_screen("./icon.png")) {
+    std::fprintf(stderr, "bantoro_cost: no screen: %s\n", platform_error());
+    return 1;
+  }
+  static Session session;
+  if (!chosen->draw(session)) {
+    std::fprintf(stderr, "bantoro_cost: run it from a run folder: the pictures are missing\n");
+    return 1;
+  }
+  for (long i = 0; i < repeats; ++i) {
+    chosen->draw(session);
+    present_screen();
+  }
+  std::printf("screen %s x%ld: %u\n", name, repeats, *pixel_address(100, 100));
+  platform_shut_down();
+  return 0;
+}
+
+// Each picture loaded and freed again, as its screen does at its first showing.
+int measure_decoding(const char* name, long repeats) {
+  const char* file = nullptr;
+  if (std::strcmp(name, "splash") == 0) file = SPLASH_PICTURE;
+  if (std::strcmp(name, "background") == 0) file = BACKGROUND_PICTURE;
+  if (std::strcmp(name, "help") == 0) file = HELP_PICTURE;
+  const bool icon = std::strcmp(name, "icon") == 0;
+  if (file == nullptr && !icon) return usage();
+  if (!open_screen("./icon.png")) {
+    std::fprintf(stderr, "bantoro_cost: no screen: %s\n", platform_error());
+    return 1;
+  }
+  const Storage storage = run_folder_storage();
+  uint32_t checksum = 0;
+  for (long i = 0; icon && i < repeats; ++i) {
+    // The console shows no window icon; the desktop decodes it as the window opens.
+    SDL_Surface* decoded = load_window_icon("./icon.png");
+    if (decoded != nullptr) {
+      checksum += static_cast<uint32_t>(decoded->w);
+      SDL_FreeSurface(decoded);
+    }
+  }
+  for (long i = 0; !icon && i < repeats; ++i) {
+    FullScreenPicture picture;
+    load_full_screen_picture(&picture, storage, file);
+    if (picture.picture == nullptr) {
+      std::fprintf(stderr, "bantoro_cost: run it from a run folder: %s is missing\n", file);
+      return 1;
+    }
+    checksum += static_cast<uint32_t>(picture.picture->w);
+    free_full_screen_picture(&picture);
+  }
+  std::printf("decode %s x%ld: %u\n", name, repeats, checksum);
+  platform_shut_down();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "screens") == 0) return list_screens();
   if (argc < 3) return usage();
   const long repeats = std::strtol(argv[argc - 1], nullptr, 10);
   if (repeats < 0) return usage();
@@ -279,5 +460,7 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "mix") == 0 && argc == 3) return measure_mixing(repeats);
   if (std::strcmp(argv[1], "move_sounds") == 0 && argc == 3) return measure_move_sounds(repeats);
   if (std::strcmp(argv[1], "make_sounds") == 0 && argc == 3) return measure_making_sounds(repeats);
+  if (std::strcmp(argv[1], "screen") == 0 && argc == 4) return measure_screen(argv[2], repeats);
+  if (std::strcmp(argv[1], "decode") == 0 && argc == 4) return measure_decoding(argv[2], repeats);
   return usage();
 }

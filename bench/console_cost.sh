@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # The console cost table: ARM instructions of a level-10 move on every bench board and hard
-# position, of a Master move, of a full redraw of the game screen and of an animation step, of a
-# second of mixing, a move's sounds and the making of the sounds at start-up, counted under
-# qemu-arm by the project's counting plugin, with the implied times on the console's CPUs and the
-# game's large tables.
+# position, of a Master move, of a redraw of every screen, of an animation step and of the
+# start-up, of a second of mixing, a move's sounds and the making of the sounds at start-up,
+# counted under qemu-arm by the project's counting plugin, with the implied times on the
+# console's CPUs and the game's large tables.
 # Called by ./console.sh --cost:
 #   bench/console_cost.sh BUILD BUILD_ARMV4T SYSROOT OUT RESULTS.md
 # BUILD is the package's armel build (ARMv5TE, the ARM926's code); BUILD_ARMV4T the same program
 # with the game's code compiled for the first console's ARM920T (ARMv4T), linked against the
 # same armel libraries.
 # Each figure is the count of a run with the action repeated, less that of a run without it, so
-# start-up and shut-down fall out.
+# start-up and shut-down fall out. The start-up is the package's game itself, started in a run
+# folder of its own and counted up to its first frame and to the menu it opens first.
 set -euo pipefail
 build=$(realpath "$1")
 build_v4t=$(realpath "$2")
@@ -48,6 +49,41 @@ action_cost() {
   base=$(count_in "$dir" "$@" 0)
   many=$(count_in "$dir" "$@" "$repeats")
   echo $(((many - base) / repeats))
+}
+
+# The game from exec to the menu it opens after the splash: the counts at the entries of main
+# (what the dynamic loader and the C runtime did before the game's first line), of the first
+# present (the splash's frame) and of the menu's wait for the player (its first frame is
+# presented), with how many frames were presented by then.
+startup_counts() {
+  local game=$build/bantoro folder=$out/startup-run file=$out/plugin/startup.txt
+  rm -rf "$folder"
+  cmake --install "$build" --prefix "$folder" >/dev/null
+  local code main present wait
+  code=$(readelf -lW "$game" | awk '$1 == "LOAD" && $7 ~ /E/ { print $3; exit }')
+  main=$(arm-linux-gnueabi-nm -C "$game" | awk '$2 == "T" && $3 == "main" { print $1 }')
+  present=$(arm-linux-gnueabi-nm -C "$game" | grep -m1 ' T platform_present_screen()$' | cut -d' ' -f1)
+  wait=$(arm-linux-gnueabi-nm -C "$game" | grep -m1 ' T take_paced_input(' | cut -d' ' -f1)
+  [ -n "$main" ] && [ -n "$present" ] && [ -n "$wait" ] ||
+    { echo "console_cost: the game's symbols main, platform_present_screen or take_paced_input are missing" >&2; exit 1; }
+  # The plugin ends the run at the menu's wait; the time limit only guards against a game that
+  # never gets there.
+  (cd "$folder" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 \
+     qemu-arm -cpu arm926 -L "$sysroot" \
+     -plugin "$plugin,out=$file,code=$code,mark=$main,mark=$present,stop=$wait" "$game" \
+     >/dev/null 2>&1) || true
+  local kind address count entries at_main="" at_frame="" at_menu="" frames=""
+  while read -r kind address count entries; do
+    [ "$kind" = mark ] || continue
+    case $((16#$address)) in
+      $((16#$main))) at_main=$count ;;
+      $((16#$present))) at_frame=$count frames=$entries ;;
+      $((16#$wait))) at_menu=$count ;;
+    esac
+  done <"$file"
+  [ -n "$at_main" ] && [ -n "$at_frame" ] && [ -n "$at_menu" ] ||
+    { echo "console_cost: the game did not reach its menu under emulation" >&2; cat "$file" >&2; exit 1; }
+  echo "$at_main $at_frame $at_menu $frames"
 }
 
 # Milliseconds for a number of instructions at a clock in MHz.
@@ -132,6 +168,49 @@ table=$(mktemp)
     echo "| $label | $(grouped "$v4t") | $(milliseconds "$v4t" 200) ms |" \
          "$(grouped "$v5te") | $(milliseconds "$v5te" 533) ms |"
   done
+  # Every other screen the cost program knows, redrawn and presented.
+  screens=$(cd "$run" && qemu-arm -cpu arm926 -L "$sysroot" "$build/bench/bantoro_cost" screens)
+  while IFS=$'\t' read -r name label; do
+    v4t=$(action_cost "$build_v4t" "$DRAW_REPEATS" screen "$name")
+    v5te=$(action_cost "$build" "$DRAW_REPEATS" screen "$name")
+    [ "$name" = splash ] && splash_draw=$v5te
+    [ "$name" = menu ] && menu_draw=$v5te
+    echo "| $label | $(grouped "$v4t") | $(milliseconds "$v4t" 200) ms |" \
+         "$(grouped "$v5te") | $(milliseconds "$v5te" 533) ms |"
+  done <<<"$screens"
+  echo
+  read -r at_main at_frame at_menu frames <<<"$(startup_counts)"
+  splash_frames=$((frames - 1))
+  decode_icon=$(action_cost "$build" 2 decode icon)
+  decode_splash=$(action_cost "$build" 2 decode splash)
+  decode_background=$(action_cost "$build" 2 decode background)
+  frame_decoding=$((decode_icon + decode_splash))
+  frame_drawing=$splash_draw
+  menu_decoding=$((frame_decoding + decode_background))
+  menu_drawing=$((splash_frames * splash_draw + menu_draw))
+  echo "The start-up of the package's game (ARMv5TE), run in a fresh run folder on SDL's dummy"
+  echo "drivers: from exec to its first frame (the splash presented) and to the menu it opens"
+  echo "after the splash (its first frame presented; the splash's 50 polls and waits included)."
+  echo "Loading is what runs before the game's \`main\` (the dynamic loader, which resolves the"
+  echo "libraries, and the C runtime's start); decoding the pictures read from their files and"
+  echo "made ready to show (the window's icon, which the console does not show, the splash and"
+  echo "the menu's background; counted alone by \`bantoro_cost decode\`); drawing the frames"
+  echo "(the splash $splash_frames time(s), then the menu; counted alone as in the table above);"
+  echo "the rest is SDL's start, the logs, the settings and the game's own set-up."
+  echo
+  echo "| start-up | instructions | loading | decoding | drawing | the rest | ARM926 533 MHz | ARM920T 200 MHz |"
+  echo "|---|---:|---:|---:|---:|---:|---:|---:|"
+  echo "| exec to the first frame | $(grouped "$at_frame") | $(grouped "$at_main") |" \
+       "$(grouped "$frame_decoding") | $(grouped "$frame_drawing") |" \
+       "$(grouped "$((at_frame - at_main - frame_decoding - frame_drawing))") |" \
+       "$(milliseconds "$at_frame" 533) ms | $(milliseconds "$at_frame" 200) ms |"
+  echo "| exec to the menu | $(grouped "$at_menu") | $(grouped "$at_main") |" \
+       "$(grouped "$menu_decoding") | $(grouped "$menu_drawing") |" \
+       "$(grouped "$((at_menu - at_main - menu_decoding - menu_drawing))") |" \
+       "$(milliseconds "$at_menu" 533) ms | $(milliseconds "$at_menu" 200) ms |"
+  echo
+  echo "Decoding alone: the splash $(grouped "$decode_splash"), the menu's background" \
+       "$(grouped "$decode_background"), the window's icon $(grouped "$decode_icon") instructions."
   echo
   echo "| sound | ARMv4T instructions | ARM920T 200 MHz | ARMv5TE instructions | ARM926 533 MHz |"
   echo "|---|---:|---:|---:|---:|"

@@ -17,97 +17,89 @@ namespace {
 // The screen's rows lie exactly this many pixels apart; the surface's pitch is not consulted.
 constexpr int SCREEN_STRIDE = 320;
 
-// The memory byte (0 first) that holds exactly `mask` in a pixel of `bytes` bytes, or -1.
-int channel_byte(uint32_t mask, int bytes) {
-  for (int i = 0; i < bytes; ++i) {
-    int shift = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 8 * i : 8 * (bytes - 1 - i);
-    if (mask == (0xFFu << shift)) return i;
-  }
-  return -1;
-}
-
-// The raw pixel value at (x, y) of a picture of any depth.
-uint32_t read_pixel_value(const SDL_Surface* picture, int x, int y) {
-  int bytes = picture->format->BytesPerPixel;
-  const uint8_t* p = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch + x * bytes;
-  switch (bytes) {
-    case 1:
-      return p[0];
-    case 2: {
-      uint16_t v;
-      std::memcpy(&v, p, sizeof v);
-      return v;
-    }
-    case 3:
-      if (SDL_BYTEORDER == SDL_LIL_ENDIAN) return p[0] | (p[1] << 8) | (p[2] << 16);
-      return (p[0] << 16) | (p[1] << 8) | p[2];
-    default: {
-      uint32_t v;
-      std::memcpy(&v, p, sizeof v);
-      return v;
-    }
+// The glyph's lit pixels in `value`; the others are left as they are. The font's size is known
+// here, so each row is a few tests and stores, and an empty row one test.
+void draw_lit_pixels(int x, int y, uint16_t value, int code) {
+  constexpr int W = FONT_6X10_WIDTH;
+  constexpr int H = FONT_6X10_HEIGHT;
+  const uint8_t* rows = FONT_6X10 + static_cast<uint8_t>(code) * H;
+  uint16_t* out = pixel_address(x, y);
+  for (int r = 0; r < H; ++r, out += SCREEN_STRIDE) {
+    const unsigned bits = rows[r];
+    if (bits == 0) continue;
+    for (int k = 0; k < W; ++k)
+      if (bits & (1u << (W - 1 - k))) out[k] = value;
   }
 }
 
-// The one layout walk of both text drawers; `over_image` selects folding and the cell writer.
+// The screen's w x h pixels from (x, y) copied from the same place of `backdrop` (a picture in
+// the screen's format), a row at a time; black where it does not reach or there is none.
+void restore_cells(const SDL_Surface* backdrop, int x, int y, int w, int h) {
+  const uint16_t black = static_cast<uint16_t>(map_colour(0, 0, 0));
+  for (int j = 0; j < h; ++j) {
+    uint16_t* out = pixel_address(x, y + j);
+    int covered = 0;
+    if (backdrop != nullptr && y + j < backdrop->h && x < backdrop->w) {
+      covered = backdrop->w - x < w ? backdrop->w - x : w;
+      // A 16-bit surface's rows start on even bytes: SDL pads its pitch to four.
+      const uint16_t* in =
+          static_cast<const uint16_t*>(backdrop->pixels) + (y + j) * (backdrop->pitch / 2) + x;
+      std::memcpy(out, in, static_cast<size_t>(covered) * sizeof *out);
+    }
+    for (int i = covered; i < w; ++i) out[i] = black;
+  }
+}
+
+// The glyphs laid out on one row, restored from the backdrop together and then drawn.
+struct TextRun {
+  int x = 0;
+  int y = 0;
+  int length = 0;
+  unsigned char codes[SCREEN_WIDTH / FONT_6X10_WIDTH + 1];
+};
+
+void draw_run(const SDL_Surface* backdrop, TextRun* run, uint16_t value) {
+  if (run->length == 0) return;
+  restore_cells(backdrop, run->x, run->y, run->length * GAME_FONT.width, GAME_FONT.height);
+  for (int i = 0; i < run->length; ++i)
+    draw_lit_pixels(run->x + i * GAME_FONT.width, run->y, value, run->codes[i]);
+  run->length = 0;
+}
+
+// The one layout walk of both text drawers; `over_image` selects folding and restoring the
+// cells from the backdrop, a row of glyphs at a time.
 void lay_out_text(const SDL_Surface* backdrop, int x0, int y0, const char* text, Colour colour,
                   bool over_image) {
   const int w = GAME_FONT.width;
   const int h = GAME_FONT.height;
+  const uint16_t value = static_cast<uint16_t>(colour);
   int x = x0;
   int y = y0;
+  TextRun run;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
   for (int ch = *p++; ch != 0; ch = *p++) {
     if (over_image && (ch == 0xC2 || ch == 0xC3) && *p != 0) ch = fold_latin1(ch, *p++);
-    if (y > SCREEN_HEIGHT - h) return;  // the glyph would reach below the last row
-    if (over_image)
-      draw_glyph_over_image(backdrop, x, y, colour, ch);
-    else
-      draw_glyph(x, y, colour, 0, ch, true, false);
+    if (y > SCREEN_HEIGHT - h) break;  // the glyph would reach below the last row
+    if (over_image) {
+      if (run.length == 0) {
+        run.x = x;
+        run.y = y;
+      }
+      run.codes[run.length++] = static_cast<unsigned char>(ch);
+    } else {
+      draw_lit_pixels(x, y, value, ch);
+    }
     x += w;
     if (x >= SCREEN_WIDTH - w) {
+      draw_run(backdrop, &run, value);
       x = x0;
       y += h;
     }
   }
+  draw_run(backdrop, &run, value);
 }
 
 }  // namespace
-
-bool is_readable_as_rgb(const SDL_Surface* picture) {
-  const SDL_PixelFormat* f = picture->format;
-  if (picture->pixels == nullptr || SDL_MUSTLOCK(picture)) return false;
-  if (picture->w < SCREEN_WIDTH || picture->h < SCREEN_HEIGHT) return false;
-  if (f->palette != nullptr || (f->BytesPerPixel != 3 && f->BytesPerPixel != 4)) return false;
-  int bytes = f->BytesPerPixel;
-  return channel_byte(f->Rmask, bytes) == 0 && channel_byte(f->Gmask, bytes) == 1 &&
-         channel_byte(f->Bmask, bytes) == 2;
-}
-
-SDL_Surface* make_rgb_copy(SDL_Surface* picture) {
-  uint32_t rmask = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0x0000FF : 0xFF0000;
-  uint32_t bmask = SDL_BYTEORDER == SDL_LIL_ENDIAN ? 0xFF0000 : 0x0000FF;
-  SDL_Surface* copy = SDL_CreateRGBSurface(SDL_SWSURFACE, SCREEN_WIDTH, SCREEN_HEIGHT, 24, rmask,
-                                           0x00FF00, bmask, 0);
-  if (copy == nullptr) return nullptr;
-  uint8_t* out = static_cast<uint8_t*>(copy->pixels);
-  for (int y = 0; y < SCREEN_HEIGHT; ++y) std::memset(out + y * copy->pitch, 0, SCREEN_WIDTH * 3);
-
-  const bool locked = SDL_MUSTLOCK(picture);
-  if (locked && SDL_LockSurface(picture) < 0) return copy;
-  if (picture->pixels != nullptr) {
-    int w = picture->w < SCREEN_WIDTH ? picture->w : SCREEN_WIDTH;
-    int h = picture->h < SCREEN_HEIGHT ? picture->h : SCREEN_HEIGHT;
-    for (int y = 0; y < h; ++y) {
-      for (int x = 0; x < w; ++x) {
-        uint8_t* rgb = out + y * copy->pitch + x * 3;
-        SDL_GetRGB(read_pixel_value(picture, x, y), picture->format, &rgb[0], &rgb[1], &rgb[2]);
-      }
-    }
-  }
-  if (locked) SDL_UnlockSurface(picture);
-  return copy;
-}
 
 uint16_t* pixel_address(int x, int y) {
   return static_cast<uint16_t*>(screen->pixels) + y * SCREEN_STRIDE + x;
@@ -174,28 +166,9 @@ int fold_latin1(int lead, int next) {
   return 0;
 }
 
-Colour image_pixel_colour(const SDL_Surface* backdrop, int x, int y) {
-  const uint8_t* p = static_cast<const uint8_t*>(backdrop->pixels) +
-                     x * backdrop->format->BytesPerPixel + y * backdrop->pitch;
-  return map_colour(p[0], p[1], p[2]);
-}
-
 void draw_glyph_over_image(const SDL_Surface* backdrop, int x, int y, Colour colour, int code) {
-  if (backdrop == nullptr) {
-    draw_glyph(x, y, colour, 0, code, true, true);
-    return;
-  }
-  const int w = GAME_FONT.width;
-  const int h = GAME_FONT.height;
-  const uint8_t* rows = GAME_FONT.glyphs + static_cast<uint8_t>(code) * h;
-  uint16_t fg_value = static_cast<uint16_t>(colour);
-  for (int r = 0; r < h; ++r) {
-    uint16_t* out = pixel_address(x, y + r);
-    for (int k = 0; k < w; ++k) {
-      bool lit = rows[r] & (1u << (w - 1 - k));
-      out[k] = lit ? fg_value : static_cast<uint16_t>(image_pixel_colour(backdrop, x + k, y + r));
-    }
-  }
+  restore_cells(backdrop, x, y, GAME_FONT.width, GAME_FONT.height);
+  draw_lit_pixels(x, y, static_cast<uint16_t>(colour), code);
 }
 
 void draw_text_over_image(const SDL_Surface* backdrop, int x, int y, const char* text,
@@ -216,9 +189,19 @@ Colour map_colour(int r, int g, int b) {
 
 void present_screen() { platform_present_screen(); }
 
+SDL_Surface* load_window_icon(const char* icon_path) {
+#ifdef BANTORO_CONSOLE
+  // The console shows no window, so its icon is not decoded either.
+  (void)icon_path;
+  return nullptr;
+#else
+  return icon_path != nullptr ? load_picture(icon_path) : nullptr;
+#endif
+}
+
 bool open_screen(const char* icon_path) {
   // The desktop window's icon; without it the window has the desktop's own, and the game runs.
-  SDL_Surface* icon = icon_path != nullptr ? load_picture(icon_path) : nullptr;
+  SDL_Surface* icon = load_window_icon(icon_path);
   screen = platform_open_video(SCREEN_WIDTH, SCREEN_HEIGHT, SCREEN_DEPTH, icon);
   if (icon != nullptr) SDL_FreeSurface(icon);
   return screen != nullptr;

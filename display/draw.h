@@ -26,13 +26,6 @@ struct Font {
 // The game's one font, the 6 x 10 table.
 extern const Font GAME_FONT;
 
-// Whether text over image can read the picture as it is: red, green, blue bytes (24 or 32 bits)
-// over at least the whole screen.
-bool is_readable_as_rgb(const SDL_Surface* picture);
-// A screen-sized 24-bit red, green, blue copy of the picture for text over image to read, black
-// where the picture does not reach; null when no memory is left. The caller frees it.
-SDL_Surface* make_rgb_copy(SDL_Surface* picture);
-
 uint16_t* pixel_address(int x, int y);
 void fill_screen(Colour colour);
 // One-pixel outline covering (x, y) to (x + w, y + h), both ends included.
@@ -44,11 +37,17 @@ void draw_glyph(int x, int y, Colour fg, Colour bg, int code, bool draw_fg, bool
 void draw_text(int x, int y, const char* text, Colour colour);
 // The Latin-1 code of a two-byte UTF-8 sequence led by 0xC2 or 0xC3; 0 for any other lead.
 int fold_latin1(int lead, int next);
-// Text over image reads its cells from `backdrop`, a picture readable as red, green, blue bytes
-// over the whole screen (is_readable_as_rgb); with none the cells are black.
-Colour image_pixel_colour(const SDL_Surface* backdrop, int x, int y);
+// Text over a picture: the way to write on the menu's, the help's or any other full-screen
+// picture. `backdrop` is the picture kept in the screen's format (a FullScreenPicture's
+// text_backdrop, display/pictures.h; any surface for which is_in_screen_format holds,
+// display/screen_picture.h); null draws the cells black. Each row of glyphs first has its cells
+// copied from the same place of the picture (black where it does not reach), a row of pixels at
+// a time, then the glyphs' lit pixels drawn in `colour` (map it once per text, with map_colour):
+// a text rewrites its cells whatever was there, and no pixel is converted or looked up, so a
+// whole help page over its picture costs the console 0.23 M instructions, where converting the
+// picture alone cost 3.9 M.
 void draw_glyph_over_image(const SDL_Surface* backdrop, int x, int y, Colour colour, int code);
-// Glyphs whose cells are restored from the backdrop, with two-byte UTF-8 folded to Latin-1.
+// As draw_text, with the cells restored from the backdrop and two-byte UTF-8 folded to Latin-1.
 void draw_text_over_image(const SDL_Surface* backdrop, int x, int y, const char* text,
                           Colour colour);
 // Makes text exactly `width` characters, as a row of fixed-width cells: spaces appended, or cut.
@@ -56,6 +55,10 @@ void draw_text_over_image(const SDL_Surface* backdrop, int x, int y, const char*
 void pad_with_spaces(char* text, int width);
 Colour map_colour(int r, int g, int b);
 void present_screen();
+// The desktop window's icon decoded from the picture at `icon_path` (null or missing: none), for
+// open_screen; null without one, and always on the console, which shows no window. The caller
+// frees it.
+SDL_Surface* load_window_icon(const char* icon_path);
 // The machine's video (the window with its icon on a desktop, from the picture at `icon_path`,
 // which may be null or missing: the game's files are whole without it) and the 320 x 240 x 16
 // software screen; false when the video cannot start (platform_error says why).

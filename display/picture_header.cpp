@@ -46,19 +46,25 @@ bool is_picture_too_large(const char* path) {
          width * height > MAX_PICTURE_PIXELS;
 }
 
-SDL_Surface* load_picture(const char* path) {
-  std::vector<unsigned char> bytes;
-  if (!read_regular_file(path, MAX_PICTURE_FILE_BYTES, &bytes)) return nullptr;
+bool read_picture_file(const char* path, std::vector<unsigned char>* bytes) {
+  if (!read_regular_file(path, MAX_PICTURE_FILE_BYTES, bytes)) return false;
   uint64_t width = 0;
   uint64_t height = 0;
-  if (!read_png_size(bytes.data(), bytes.size(), &width, &height) ||
-      !is_size_decoded(width, height)) {
-    return nullptr;
-  }
+  return read_png_size(bytes->data(), bytes->size(), &width, &height) &&
+         is_size_decoded(width, height);
+}
+
+SDL_Surface* decode_picture_bytes(const std::vector<unsigned char>& bytes) {
   // The PNG decoder alone: the bytes it reads are the ones whose header was just read.
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (source == nullptr) return nullptr;
   SDL_Surface* picture = IMG_LoadPNG_RW(source);
   SDL_RWclose(source);
   return picture;
+}
+
+SDL_Surface* load_picture(const char* path) {
+  std::vector<unsigned char> bytes;
+  if (!read_picture_file(path, &bytes)) return nullptr;
+  return decode_picture_bytes(bytes);
 }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -22,6 +23,11 @@ bool read_png_size(const unsigned char* bytes, size_t length, uint64_t* width, u
 // Whether the file is a PNG whose header gives more than MAX_PICTURE_PIXELS pixels; false
 // otherwise, also for a file that is no PNG (which load_picture refuses all the same).
 bool is_picture_too_large(const char* path);
+// The bytes of the file at `path` when load_picture would decode them: a regular file of at most
+// MAX_PICTURE_FILE_BYTES that is a PNG whose header gives 1 to MAX_PICTURE_PIXELS pixels.
+bool read_picture_file(const char* path, std::vector<unsigned char>* bytes);
+// The PNG in `bytes` (as read_picture_file gives them) decoded by SDL_image; null when it fails.
+SDL_Surface* decode_picture_bytes(const std::vector<unsigned char>& bytes);
 // The PNG picture at `path`, decoded; null without decoding anything for a file that is not a
 // regular file, holds more than MAX_PICTURE_FILE_BYTES, is not a PNG, or whose header gives no
 // pixels or more than MAX_PICTURE_PIXELS. The file is read once, and decoded from those bytes.

@@ -7,6 +7,7 @@
 
 #include "display/draw.h"
 #include "display/picture_header.h"
+#include "display/screen_picture.h"
 #include "storage/open_file.h"
 #include "storage/storage.h"
 
@@ -14,15 +15,9 @@ namespace {
 
 // The board picture is blitted whole on every animation step, so it is kept in the screen's own
 // format: each later blit is then a plain copy instead of a conversion per pixel, with the same
-// pixels on the screen.
+// pixels on the screen. One with clear parts stays as decoded, blended over the screen.
 SDL_Surface* load_in_screen_format(const char* path) {
-  SDL_Surface* picture = load_picture(path);
-  if (picture == nullptr || SDL_GetVideoSurface() == nullptr) return picture;
-  if (picture->format->Amask != 0 || (picture->flags & SDL_SRCCOLORKEY) != 0) return picture;
-  SDL_Surface* converted = SDL_DisplayFormat(picture);
-  if (converted == nullptr) return picture;  // the decoded picture blits all the same
-  SDL_FreeSurface(picture);
-  return converted;
+  return load_picture_for_screen(path, ClearParts::BLENDED);
 }
 
 // The stones and arrows are blended onto the screen, 24 of them in every redraw of the board. As
@@ -101,10 +96,15 @@ bool load_stone_images(BoardPictures* pictures, const Storage& storage) {
 }  // namespace
 
 bool load_board_pictures(BoardPictures* pictures, const Storage& storage) {
+  if (pictures->board_converted && !is_in_screen_format(pictures->board)) {
+    free_surface(pictures->board);
+    pictures->board_tried = false;
+  }
   if (!pictures->board_tried) {
     char path[STORAGE_PATH_SIZE];
     data_path(storage, BOARD_PICTURE, path, sizeof path);
     if (pictures->board == nullptr) pictures->board = load_in_screen_format(path);
+    pictures->board_converted = pictures->board != nullptr && is_in_screen_format(pictures->board);
     pictures->board_tried = true;
   }
   // Once a picture is found missing the game ends before it draws again, so nothing more is
@@ -136,16 +136,28 @@ void free_board_pictures(BoardPictures* pictures) {
   *pictures = BoardPictures{};
 }
 
-// Text over image reads the help and background pictures byte by byte as red, green, blue, so
-// they are kept exactly as decoded.
-void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage,
+// The help, the menu's background and the splash are kept in the screen's format, opaque, so
+// that showing one and restoring text cells from it are copies of rows. A screen whose format
+// changed since has the picture loaded again for it.
+void load_full_screen_picture(FullScreenPicture* picture, const Storage& storage,
                               const char* name) {
+  if (picture->picture != nullptr && !is_in_screen_format(picture->picture)) {
+    free_surface(picture->picture);
+    picture->tried = false;
+  }
   if (!picture->tried) {
     char path[STORAGE_PATH_SIZE];
     data_path(storage, name, path, sizeof path);
-    if (picture->picture == nullptr) picture->picture = load_picture(path);
+    if (picture->picture == nullptr) {
+      picture->picture = load_picture_for_screen(path, ClearParts::OPAQUE);
+    }
     picture->tried = true;
   }
+}
+
+void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage,
+                              const char* name) {
+  load_full_screen_picture(picture, storage, name);
   blit_or_black(picture->picture);
 }
 
@@ -161,18 +173,13 @@ void show_help_picture(FullScreenPicture* picture, const Storage& storage) {
   show_full_screen_picture(picture, storage, HELP_PICTURE);
 }
 
-const SDL_Surface* text_backdrop(FullScreenPicture* picture) {
-  if (picture->backdrop == nullptr && picture->picture != nullptr) {
-    // Without memory for a copy there is no safe picture to read: cells fall back to black.
-    picture->backdrop =
-        is_readable_as_rgb(picture->picture) ? picture->picture : make_rgb_copy(picture->picture);
-  }
-  return picture->backdrop;
+const SDL_Surface* text_backdrop(const FullScreenPicture* picture) {
+  // One left as decoded (no memory was left for its copy) is not read: cells fall back to black.
+  const SDL_Surface* shown = picture->picture;
+  return shown != nullptr && is_in_screen_format(shown) ? shown : nullptr;
 }
 
 void free_full_screen_picture(FullScreenPicture* picture) {
-  if (picture->backdrop != picture->picture) free_surface(picture->backdrop);
-  picture->backdrop = nullptr;
   free_surface(picture->picture);
   picture->tried = false;
 }

@@ -25,6 +25,9 @@ struct BoardPictures {
   SDL_Surface* stones[STONE_PICTURES] = {};
   SDL_Surface* tens[TENS_PICTURES] = {};
   bool board_tried = false;
+  // The board picture was converted into the screen's format: a screen of another format since
+  // has it loaded again.
+  bool board_converted = false;
   bool arrows_tried = false;
   bool stones_tried = false;
   // A picture the game screen cannot do without was missing.
@@ -34,12 +37,11 @@ struct BoardPictures {
   char failure_reason[PATH_MAX + 64] = "";
 };
 
-// A full-screen picture, loaded at its first showing (one attempt: a missing one stays black),
-// and what text over it reads: the picture itself when it is readable as red, green, blue, else
-// a screen-sized copy made once.
+// A full-screen picture, loaded at its first showing (one attempt: a missing one stays black) and
+// kept in the screen's format (display/screen_picture.h), which text over it reads its cells
+// from.
 struct FullScreenPicture {
   SDL_Surface* picture = nullptr;
-  SDL_Surface* backdrop = nullptr;
   bool tried = false;
 };
 
@@ -54,6 +56,8 @@ bool are_pictures_loaded(const BoardPictures& pictures);
 // Every picture freed and every one tried again at its next load.
 void free_board_pictures(BoardPictures* pictures);
 
+// The data file `name` of the storage read and made ready to show, at the first call only.
+void load_full_screen_picture(FullScreenPicture* picture, const Storage& storage, const char* name);
 // The data file `name` of the storage over the whole screen (loaded at the first call), or a
 // black screen.
 void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage, const char* name);
@@ -61,9 +65,10 @@ void show_full_screen_picture(FullScreenPicture* picture, const Storage& storage
 void show_splash_picture(FullScreenPicture* picture, const Storage& storage);
 void show_background_picture(FullScreenPicture* picture, const Storage& storage);
 void show_help_picture(FullScreenPicture* picture, const Storage& storage);
-// What text drawn over the picture takes its cells from (made at the first call); null when the
-// picture is missing or no memory was left for a copy.
-const SDL_Surface* text_backdrop(FullScreenPicture* picture);
+// What text drawn over the picture takes its cells from (draw_text_over_image of
+// display/draw.h): the picture in the screen's format; null when it is missing or no memory was
+// left to convert it.
+const SDL_Surface* text_backdrop(const FullScreenPicture* picture);
 // Gives the picture's memory back; it is tried again at its next showing.
 void free_full_screen_picture(FullScreenPicture* picture);
 

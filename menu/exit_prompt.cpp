@@ -34,9 +34,13 @@ bool is_on_exit_yes(int x, int y) {
   return x >= EXIT_YES_X1 && x <= EXIT_YES_X2 && y >= EXIT_YES_Y1 && y <= EXIT_YES_Y2;
 }
 
-bool confirm_exit(const MenuContext& c) {
+void draw_exit_prompt(const MenuContext& c) {
   draw_options_menu(c);
   draw_exit_question(c.controls);
+}
+
+bool confirm_exit(const MenuContext& c) {
+  draw_exit_prompt(c);
   present_screen();
   drain_input(c.input);
   for (;;) {

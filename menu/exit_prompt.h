@@ -28,6 +28,8 @@ constexpr int EXIT_NO_TEXT_Y = EXIT_YES_Y2 + 6;
 void format_exit_question(Controls controls, char* text, size_t size);
 // Whether (x, y) lies on the yes button.
 bool is_on_exit_yes(int x, int y);
+// The menu with the question over it, naming the context's controls; does not present.
+void draw_exit_prompt(const MenuContext& context);
 // The menu with the question over it (naming the context's controls), presented; then the answer:
 // true for X or a tap on the yes button, false for any other button or a touch anywhere else.
 bool confirm_exit(const MenuContext& context);

@@ -38,6 +38,8 @@ FILE* open_help_file(const char* path) {
   return open_regular_file(path, &file) ? file : nullptr;
 }
 
+}  // namespace
+
 void load_help_file(HelpPager* help, const char* path) {
   help->top_line = 0;
   FILE* file = open_help_file(path);
@@ -55,7 +57,7 @@ void load_help_file(HelpPager* help, const char* path) {
   std::fclose(file);
 }
 
-void draw_page(HelpPager* help, const Storage& storage) {
+void draw_help_page(HelpPager* help, const Storage& storage) {
   show_help_picture(&help->picture, storage);
   const SDL_Surface* backdrop = text_backdrop(&help->picture);
   const Colour cyan = map_colour(0, 255, 255);
@@ -76,8 +78,9 @@ void draw_page(HelpPager* help, const Storage& storage) {
   const int width = static_cast<int>(std::strlen(number)) * GAME_FONT.width;
   draw_text_over_image(backdrop, HELP_MARGIN_X + HELP_COLUMNS * GAME_FONT.width - width,
                        HELP_FOOTER_Y, number, map_colour(255, 255, 255));
-  present_screen();
 }
+
+namespace {
 
 void line_up(HelpPager* help) {
   if (help->top_line > 0) --help->top_line;
@@ -129,11 +132,18 @@ void show_help(HelpPager* help, InputPoller* input, const Storage& storage, cons
   drain_input(input);
   if (help->line_count <= 0) load_help_file(help, text_path);
   help->pacing = InputPacing{};
+  draw_help_page(help, storage);
+  present_screen();
   for (;;) {
-    draw_page(help, storage);
     InputEvent ev;
     take_paced_input(input, &ev, &help->pacing, REPEAT_US);
+    const int shown_line = help->top_line;
     if (act_on(help, ev)) break;
+    // A step that moves nothing (the stick held at the first or the last line, a button the
+    // pager does not use) leaves the page as it is on the screen.
+    if (help->top_line == shown_line) continue;
+    draw_help_page(help, storage);
+    present_screen();
   }
   drain_input(input);
 }

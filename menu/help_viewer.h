@@ -32,6 +32,11 @@ struct HelpPager {
 // Runs the pager over the help text at `text_path` (read at the first opening) and the storage's
 // help picture until START; reopens on the page where it was left.
 void show_help(HelpPager* help, InputPoller* input, const Storage& storage, const char* text_path);
+// Reads the help text at `path` into the cache, from its first line (a missing file is one line
+// that says so).
+void load_help_file(HelpPager* help, const char* path);
+// The page from the top line over the help picture, with its number; does not present.
+void draw_help_page(HelpPager* help, const Storage& storage);
 // Cached line `index`, null outside the cache.
 const char* help_line(const HelpPager& help, int index);
 // Whether a line is a heading ("THE BOARD", "FEEDING (BOTH RULES)"): two letters or more, and

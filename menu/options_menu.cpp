@@ -277,6 +277,12 @@ int item_hit_test(const MenuItem* item, const InputEvent* ev) {
 }
 
 void show_save_result(const MenuContext& c, bool saved) {
+  draw_save_result(c, saved);
+  present_screen();
+  platform_sleep_s(1);
+}
+
+void draw_save_result(const MenuContext& c, bool saved) {
   draw_options_menu(c);
   const SDL_Surface* backdrop = text_backdrop(&c.menu->background);
   if (saved) {
@@ -285,6 +291,4 @@ void show_save_result(const MenuContext& c, bool saved) {
     draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "Can't save file !",
                          map_colour(255, 0, 0));
   }
-  present_screen();
-  platform_sleep_s(1);
 }

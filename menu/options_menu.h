@@ -96,3 +96,5 @@ int item_hit_test(const MenuItem* item, const InputEvent* ev);
 // The menu with "File saved !" or "Can't save file !" over it, shown for one second; the screen
 // keeps the message when it returns.
 void show_save_result(const MenuContext& context, bool saved);
+// The menu with that message over it; does not present.
+void draw_save_result(const MenuContext& context, bool saved);

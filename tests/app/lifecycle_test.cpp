@@ -43,7 +43,10 @@ TEST_P(SplashEnding, EndsOnlyOnXOrSelect) {
   const SplashCase& c = GetParam();
   if (c.button_index >= 0) script::press_button(250, c.button_index);
   if (c.touch) script::tap_screen(250, 100, 100);
+  const size_t frames_before = script::presented_frames().size();
   show_splash(&test_session().input, test_session().storage);
+  // One frame, however the splash ends: a second would show nothing new.
+  EXPECT_EQ(script::presented_frames().size() - frames_before, 1u);
   ASSERT_EQ(script::sleeps_us().size(), c.expected_delays);
   for (uint64_t sleep : script::sleeps_us()) EXPECT_EQ(sleep, SPLASH_ROUND_US);
 }

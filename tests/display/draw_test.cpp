@@ -10,6 +10,7 @@
 
 #include "display/font_6x10.h"
 #include "display/pictures.h"
+#include "display/screen_picture.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
@@ -413,7 +414,6 @@ struct PictureCase {
   const char* name;
   Layout layout;
   int w, h;
-  bool used_as_is;  // readable as red, green, blue over the whole screen without a copy
 };
 
 class TextOverPicture : public DrawTest, public ::testing::WithParamInterface<PictureCase> {
@@ -425,13 +425,12 @@ class TextOverPicture : public DrawTest, public ::testing::WithParamInterface<Pi
     paint_picture(picture_);
   }
   void TearDown() override {
-    // The picture is the test's own; only a copy made for the text is the shown picture's.
-    if (shown_.backdrop != picture_) SDL_FreeSurface(shown_.backdrop);
+    free_full_screen_picture(&shown_);
     SDL_FreeSurface(picture_);
   }
-  // The picture as the menu or the help would show it.
+  // The picture as the menu or the help would keep it: in the screen's format.
   const SDL_Surface* backdrop() {
-    shown_.picture = picture_;
+    if (shown_.picture == nullptr) shown_.picture = convert_to_screen_format(picture_);
     shown_.tried = true;
     return text_backdrop(&shown_);
   }
@@ -439,15 +438,12 @@ class TextOverPicture : public DrawTest, public ::testing::WithParamInterface<Pi
   FullScreenPicture shown_;
 };
 
-// Spaces over the whole screen restore every cell from the picture; a picture that does not
-// cover the screen, or holds its colours otherwise, is read through a screen-sized copy.
+// Spaces over the whole screen restore every cell from the picture, whatever its layout, as its
+// own colours cut to the screen's; black where a picture does not cover the screen.
 TEST_P(TextOverPicture, SpacesRestoreThePictureEverywhere) {
   const SDL_Surface* read_from = backdrop();
   ASSERT_NE(read_from, nullptr);
-  if (GetParam().used_as_is)
-    EXPECT_EQ(read_from, picture_);
-  else
-    EXPECT_NE(read_from, picture_);
+  EXPECT_TRUE(is_in_screen_format(read_from));
 
   const std::string spaces(53, ' ');
   for (int y = 0; y <= 230; y += 10) draw_text_over_image(read_from, 0, y, spaces.c_str(), 0xFFFF);
@@ -458,51 +454,62 @@ TEST_P(TextOverPicture, SpacesRestoreThePictureEverywhere) {
   EXPECT_TRUE(frames_match(expected, screen_frame()));
 }
 
-TEST_P(TextOverPicture, ShowingThePictureAgainReusesItsCopy) {
-  const SDL_Surface* first = backdrop();
-  EXPECT_EQ(backdrop(), first);
+// A picture kept as decoded (no memory was left to convert it) is read only when its layout is
+// the screen's own: any other would be read as what it is not.
+TEST_P(TextOverPicture, OnlyAPictureInTheScreensFormatIsRead) {
+  FullScreenPicture as_decoded;
+  as_decoded.picture = picture_;
+  as_decoded.tried = true;
+  const bool screen_layout = GetParam().layout == Layout::RGB565;
+  EXPECT_EQ(text_backdrop(&as_decoded), screen_layout ? picture_ : nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, TextOverPicture,
-    ::testing::Values(PictureCase{"ScreenSizedRgb", Layout::RGB24, 320, 240, true},
-                      PictureCase{"ScreenSizedRgba", Layout::RGBA32, 320, 240, true},
-                      PictureCase{"LargerRgb", Layout::RGB24, 400, 300, true},
-                      PictureCase{"SmallRgb", Layout::RGB24, 100, 50, false},
-                      PictureCase{"OneRowShort", Layout::RGBA32, 320, 239, false},
-                      PictureCase{"NarrowAndTall", Layout::RGB24, 200, 300, false},
-                      PictureCase{"Bgr", Layout::BGR24, 320, 240, false},
-                      PictureCase{"Argb", Layout::ARGB32, 320, 240, false},
-                      PictureCase{"SixteenBit", Layout::RGB565, 320, 240, false},
-                      PictureCase{"Paletted", Layout::PALETTED, 320, 240, false},
-                      PictureCase{"SmallPaletted", Layout::PALETTED, 64, 64, false}),
-    [](const ::testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pictures, TextOverPicture,
+                         ::testing::Values(PictureCase{"ScreenSizedRgb", Layout::RGB24, 320, 240},
+                                           PictureCase{"ScreenSizedRgba", Layout::RGBA32, 320, 240},
+                                           PictureCase{"LargerRgb", Layout::RGB24, 400, 300},
+                                           PictureCase{"SmallRgb", Layout::RGB24, 100, 50},
+                                           PictureCase{"OneRowShort", Layout::RGBA32, 320, 239},
+                                           PictureCase{"NarrowAndTall", Layout::RGB24, 200, 300},
+                                           PictureCase{"Bgr", Layout::BGR24, 320, 240},
+                                           PictureCase{"Argb", Layout::ARGB32, 320, 240},
+                                           PictureCase{"SixteenBit", Layout::RGB565, 320, 240},
+                                           PictureCase{"Paletted", Layout::PALETTED, 320, 240},
+                                           PictureCase{"SmallPaletted", Layout::PALETTED, 64, 64}),
+                         [](const ::testing::TestParamInfo<PictureCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 // Drawing a new text over an old one restores the picture in each cell, whatever was there.
 TEST_F(DrawTest, TextOverImageRewritesItsCellsInPlace) {
   SDL_Surface* picture = make_picture(Layout::RGB24, 320, 240);
   paint_picture(picture);
+  SDL_Surface* kept = convert_to_screen_format(picture);
+  ASSERT_NE(kept, nullptr);
   const uint16_t colour = 0x07FF;
   draw_text(20, 30, "WW", 0xF800);
-  draw_text_over_image(picture, 20, 30, "A ", colour);
+  draw_text_over_image(kept, 20, 30, "A ", colour);
 
   Frame expected = background_;
   for (int y = 30; y < 40; ++y)
     for (int x = 20; x < 32; ++x) expected[y * SCREEN_WIDTH + x] = restored_colour(picture, x, y);
   expect_glyph(expected, 20, 30, 'A', colour, false);
   EXPECT_TRUE(frames_match(expected, screen_frame()));
+  SDL_FreeSurface(kept);
   SDL_FreeSurface(picture);
 }
 
 // A freed picture leaves nothing for text to read; the next showing loads it again.
 TEST_F(DrawTest, FreedPictureLeavesNoBackdrop) {
   FullScreenPicture shown;
-  shown.picture = make_picture(Layout::RGB24, 320, 240);
+  SDL_Surface* picture = make_picture(Layout::RGB24, 320, 240);
+  shown.picture = convert_to_screen_format(picture);
+  SDL_FreeSurface(picture);
   shown.tried = true;
   ASSERT_EQ(text_backdrop(&shown), shown.picture);
   free_full_screen_picture(&shown);
   EXPECT_EQ(shown.picture, nullptr);
-  EXPECT_EQ(shown.backdrop, nullptr);
+  EXPECT_EQ(text_backdrop(&shown), nullptr);
   EXPECT_FALSE(shown.tried);
 }
 

@@ -12,6 +12,7 @@
 #include "app/session.h"
 #include "display/board_view.h"
 #include "display/draw.h"
+#include "display/screen_picture.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
@@ -70,7 +71,9 @@ TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
   if (c.text_picture != nullptr) {
     const SDL_Surface* backdrop = text_backdrop(c.text_picture(session));
     ASSERT_NE(backdrop, nullptr);
-    // Text over image must find the picture's own colours at every screen position.
+    ASSERT_TRUE(is_in_screen_format(backdrop));
+    // Text over image must find the picture's own colours at every screen position, as the
+    // screen's format holds them.
     SDL_Surface* original = IMG_Load(c.file);
     ASSERT_NE(original, nullptr);
     const uint8_t* p = static_cast<const uint8_t*>(original->pixels);
@@ -78,8 +81,9 @@ TEST_P(FullScreenPictureTest, ShowsThePictureWhole) {
     for (int y = 0; y < SCREEN_HEIGHT; y += 13) {
       for (int x = 0; x < SCREEN_WIDTH; x += 11) {
         const uint8_t* q = p + y * original->pitch + x * bpp;
-        ASSERT_EQ(image_pixel_colour(backdrop, x, y), map_colour(q[0], q[1], q[2]))
-            << x << "," << y;
+        const uint16_t* row =
+            static_cast<const uint16_t*>(backdrop->pixels) + y * (backdrop->pitch / 2);
+        ASSERT_EQ(row[x], map_colour(q[0], q[1], q[2])) << x << "," << y;
       }
     }
     SDL_FreeSurface(original);

@@ -81,14 +81,19 @@ struct StickCase {
   int lines;
   std::vector<int> buttons;
   int expected_top;
+  // The page as it opens, then once for each step that moved it: a step that moves nothing
+  // leaves the frame on the screen as it is.
+  size_t expected_frames;
 };
 
 class HelpStickTest : public HelpViewerTest, public ::testing::WithParamInterface<StickCase> {};
 
 TEST_P(HelpStickTest, MovesThePage) {
   write_text_file("help.txt", numbered_lines(GetParam().lines));
+  const size_t frames_before = script::presented_frames().size();
   open_and_press(GetParam().buttons);
   EXPECT_EQ(session.help.top_line, GetParam().expected_top);
+  EXPECT_EQ(script::presented_frames().size() - frames_before, GetParam().expected_frames);
 }
 
 constexpr int R = BUTTON_INDEX_RIGHT;
@@ -98,17 +103,17 @@ constexpr int D = BUTTON_INDEX_DOWN;
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, HelpStickTest,
-    ::testing::Values(StickCase{"PageForwardFiftyLinesStopsAt46", 50, {R, R, R}, 46},
-                      StickCase{"PageForwardFortySevenLinesStopsAt23", 47, {R, R}, 23},
-                      StickCase{"PageBackFrom29Gives6", 100, {R, D, D, D, D, D, D, L}, 6},
-                      StickCase{"PageBackFrom24Gives1", 100, {R, D, L}, 1},
-                      StickCase{"PageBackFrom23Gives0", 100, {R, L}, 0},
-                      StickCase{"PageBackFrom3Gives0", 100, {D, D, D, L}, 0},
-                      StickCase{"LineDownStopsWithTheLastLineOnTop", 3, {D, D, D, D}, 2},
-                      StickCase{"LineUpAtTheTopDoesNothing", 10, {U}, 0},
+    ::testing::Values(StickCase{"PageForwardFiftyLinesStopsAt46", 50, {R, R, R}, 46, 3},
+                      StickCase{"PageForwardFortySevenLinesStopsAt23", 47, {R, R}, 23, 2},
+                      StickCase{"PageBackFrom29Gives6", 100, {R, D, D, D, D, D, D, L}, 6, 9},
+                      StickCase{"PageBackFrom24Gives1", 100, {R, D, L}, 1, 4},
+                      StickCase{"PageBackFrom23Gives0", 100, {R, L}, 0, 3},
+                      StickCase{"PageBackFrom3Gives0", 100, {D, D, D, L}, 0, 5},
+                      StickCase{"LineDownStopsWithTheLastLineOnTop", 3, {D, D, D, D}, 2, 3},
+                      StickCase{"LineUpAtTheTopDoesNothing", 10, {U}, 0, 1},
                       // Up-right holds UP and RIGHT; UP is tested first.
-                      StickCase{"UpRightMovesOneLineUp", 100, {D, D, BUTTON_INDEX_UP_RIGHT}, 1},
-                      StickCase{"EmptyFileStaysOnTop", 0, {D, R}, 0}),
+                      StickCase{"UpRightMovesOneLineUp", 100, {D, D, BUTTON_INDEX_UP_RIGHT}, 1, 4},
+                      StickCase{"EmptyFileStaysOnTop", 0, {D, R}, 0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpViewerTest, HoldingDownRepeatsOncePerRepeatTime) {

@@ -13,3 +13,5 @@ ${CXX:-c++} -std=c++17 -O2 -Wall -Wextra -o "$work/make_pictures" "$here/make_pi
 mkdir -p "$data/images"
 for size in 16 32 48 64 128 256; do mkdir -p "$icons/${size}x$size/apps"; done
 "$work/make_pictures" "$data" "$icons"
+# The full-screen pictures re-encoded to be cheap to decode on the console, the same pixels.
+python3 "$here/refilter_png.py" "$data"/*.png
