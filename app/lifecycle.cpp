@@ -6,6 +6,7 @@
 #include "app/logs.h"
 #include "app/main_loop.h"
 #include "app/quit.h"
+#include "app/saved_game.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
@@ -19,7 +20,12 @@ constexpr int SPLASH_ROUNDS = 50;
 constexpr uint32_t SPLASH_ROUND_MS = 100;
 constexpr uint32_t SPLASH_END_BUTTONS = BTN_X | BTN_SELECT;  // 0x240
 
-void end_on_closed_window(void*) { quit(0); }
+// The window's close and SIGTERM (which the platform turns into it) end the game as "Exit" does,
+// the game kept first.
+void end_on_closed_window(void* session) {
+  keep_game(*static_cast<Session*>(session));
+  quit(0);
+}
 
 }  // namespace
 
@@ -67,5 +73,6 @@ void run(const Storage& storage) {
   remove_interrupted_screenshots(session.storage);
   init_settings(session.storage, &session.active_settings);
   start_new_game(session.active_settings, &session.game_state);
+  session.keeping.resume_result = resume_saved_game(session);
   main_loop(session);
 }

@@ -4,6 +4,7 @@
 #include "app/game_end.h"
 #include "app/player_aids.h"
 #include "app/quit.h"
+#include "app/saved_game.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/notices.h"
@@ -120,16 +121,24 @@ bool open_menu_if_asked_meanwhile(Session& session) {
 
 void open_options_menu(Session& session) {
   const int result = options_menu(menu_context(session));
-  if (result == MENU_RESULT_EXIT) quit(0);
+  if (result == MENU_RESULT_EXIT) {
+    keep_game(session);
+    quit(0);
+  }
   if (result == MENU_RESULT_SCREENSHOT) session.screenshot_requested = true;
 }
 
 void main_loop_begin(Session& session) {
   open_options_menu(session);
   session.turn_input = TurnInput{};
+  // Said once the board is first shown, for its moment there.
+  say_resume_result(session);
 }
 
 void main_loop_pass(Session& session) {
+  // After every move, undo, new game or change of settings the file follows; a pass that changed
+  // none of them writes nothing.
+  keep_game_and_say(session);
   // A screenshot shows the board, not the menu that asked for it. The board is drawn and
   // presented twice, as the game has always done before saving it.
   if (session.screenshot_requested) {

@@ -83,8 +83,11 @@ bool computer_move(Session& session) {
   if (pit < 0) return false;
   const GameState before = game;
   game.cursor[game.side_to_move] = pit_to_column(game, pit);
-  if (!play_move(&game, settings.game_rules, pit, animation_step, &session)) return false;
-  record_move(&session.history, before);
+  session.keeping.is_move_in_progress = true;
+  const bool played = play_move(&game, settings.game_rules, pit, animation_step, &session);
+  session.keeping.is_move_in_progress = false;
+  if (!played) return false;
+  record_move(&session.history, before, pit);
   return true;
 }
 
@@ -120,8 +123,12 @@ void request_human_move(Session& session) {
   if (game.end_state != END_STATE_PLAYING || is_computer_to_move(session)) return;
   const GameState before = game;
   const int pit = column_to_pit(game, game.cursor[game.side_to_move]);
-  if (play_human_move(&game, session.active_settings.game_rules, pit, animation_step, &session)) {
-    record_move(&session.history, before);
+  session.keeping.is_move_in_progress = true;
+  const bool played =
+      play_human_move(&game, session.active_settings.game_rules, pit, animation_step, &session);
+  session.keeping.is_move_in_progress = false;
+  if (played) {
+    record_move(&session.history, before, pit);
   } else {
     // Nothing was played and nothing is kept in the history: the player is only told why.
     say_refused_move(session, pit);

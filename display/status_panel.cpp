@@ -72,7 +72,8 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   draw_text(STATUS_X, SCORE_Y, text, white);
   format_extra_turn_line(game, scene.game_mode, text, sizeof text);
   draw_text(STATUS_X, EXTRA_TURN_Y, text, map_colour(255, 160, 0));
-  const Colour notice_colour =
-      scene.notice != NOTICE_NONE ? map_colour(255, 64, 64) : map_colour(0, 224, 0);
+  const Colour notice_colour = scene.notice == NOTICE_GAME_RESUMED ? yellow
+                               : scene.notice != NOTICE_NONE       ? map_colour(255, 64, 64)
+                                                                   : map_colour(0, 224, 0);
   draw_text(NOTICE_X, NOTICE_Y, notice_line(scene), notice_colour);
 }

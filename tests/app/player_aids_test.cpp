@@ -323,7 +323,7 @@ TEST(MoveHistory, KeepsTheLatestMovesWhenFull) {
   GameState position{};
   for (int move = 0; move < HISTORY_LENGTH + 10; ++move) {
     position.stores[SOUTH] = move;
-    record_move(&history, position);
+    record_move(&history, position, move % ROW_PITS);
   }
   EXPECT_EQ(history.undo_count, HISTORY_LENGTH);
   EXPECT_EQ(history.undo[0].stores[SOUTH], 10);
