@@ -300,7 +300,7 @@ int32_t resume_saved_game(Session& session) {
     return RESUME_REFUSED;
   }
   std::vector<unsigned char> bytes;
-  static SavedGame saved;
+  SavedGame saved;
   bool good = read_regular_file(path, MAX_SAVE_BYTES, &bytes) &&
               parse_saved_game(reinterpret_cast<const char*>(bytes.data()), bytes.size(), &saved);
   GameState game = session.game_state;

@@ -10,6 +10,7 @@
 #include "app/feedback.h"
 #include "app/history.h"
 #include "app/saved_game.h"
+#include "app/tally.h"
 #include "display/control_names.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
@@ -42,6 +43,8 @@ struct Session {
   MoveHistory history{};
   // The game as last kept in the player's folder.
   GameKeeping keeping{};
+  // The human's results, as the tally file holds them.
+  TallyKeeping tally{};
   // When the end of the game was shown, so that two computers start their next game after a
   // pause.
   uint32_t game_shown_at_ms = 0;
