@@ -11,7 +11,10 @@
 #include <ctime>
 #include <vector>
 
+#include "app/feedback.h"
+#include "app/saved_game.h"
 #include "app/session.h"
+#include "app/tally.h"
 #include "settings/settings.h"
 #include "storage/open_file.h"
 #include "storage/storage.h"
@@ -63,9 +66,12 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
   const int32_t total = BOARD_PITS * INIT_STONES_MAX;
   if (std::strcmp(key, "rules") == 0) {
     *seen |= 1u;
-    if (std::strcmp(value, "awari") == 0) r->game_rules = RULES_AWARI;
-    else if (std::strcmp(value, "bantoro") == 0) r->game_rules = RULES_BANTORO;
-    else return false;
+    if (std::strcmp(value, "awari") == 0)
+      r->game_rules = RULES_AWARI;
+    else if (std::strcmp(value, "bantoro") == 0)
+      r->game_rules = RULES_BANTORO;
+    else
+      return false;
     return true;
   }
   if (std::strcmp(key, "seeds") == 0) {
@@ -125,7 +131,8 @@ bool format_record(const GameRecord& r, char* out, size_t size) {
   }
   const char* mode = MODE_WORDS[r.game_mode >= 0 && r.game_mode < 3 ? r.game_mode : 0];
   const int n = std::snprintf(
-      out, size, "%s rules=%s seeds=%d mode=%s level=%d computer=%s moves=%s result=%s%s count=%d-%d\n",
+      out, size,
+      "%s rules=%s seeds=%d mode=%s level=%d computer=%s moves=%s result=%s%s count=%d-%d\n",
       r.date, r.game_rules == RULES_AWARI ? "awari" : "bantoro", static_cast<int>(r.init_stones),
       mode, static_cast<int>(r.level), side_word(r.computer_side), letters,
       r.winner == DRAW ? "draw" : side_word(r.winner), resigned, static_cast<int>(r.stores[SOUTH]),
@@ -183,7 +190,10 @@ bool find_last_record(const char* text, size_t length, GameRecord* record) {
 
 bool append_record_line(const char* path, const char* line, size_t length) {
   // No blocking on a pipe without a reader, and nothing written into anything but a file.
-  const int fd = open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  // Read too, to see how the file ends; a file the player made write-only is still appended to.
+  const int flags = O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC;
+  int fd = open(path, O_RDWR | flags, 0644);
+  if (fd < 0 && errno == EACCES) fd = open(path, O_WRONLY | flags, 0644);
   if (fd < 0) return false;
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -272,4 +282,21 @@ bool record_finished_game(const Session& session) {
   return format_record(record, line, sizeof line) &&
          player_file_path(session.storage, PlayerFile::GAME_RECORDS, path, sizeof path) &&
          append_record_line(path, line, std::strlen(line));
+}
+
+void keep_finished_game(Session& session) {
+  RecordKeeping& records = session.records;
+  if (records.recorded_game != session.game_state.game_number) {
+    records.recorded_game = session.game_state.game_number;
+    if (!record_finished_game(session) && !records.record_failure_told) {
+      records.record_failure_told = true;
+      say_notice(session, NOTICE_RECORD_FAILED);
+    }
+    // A tally already said to be refused at start-up is not said again.
+    if (!count_finished_game(session) && !records.tally_failure_told && !session.tally.is_refused) {
+      records.tally_failure_told = true;
+      say_notice(session, NOTICE_TALLY_FAILED);
+    }
+  }
+  keep_game_and_say(session);
 }

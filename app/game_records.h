@@ -52,7 +52,19 @@ bool append_record_line(const char* path, const char* line, size_t length);
 // The last record of the player's file; false when there is none to read.
 bool read_last_record(const Storage& storage, GameRecord* record);
 
+// What the session keeps of its records between two games.
+struct RecordKeeping {
+  // The game last put on record (its game_number), so that an ending undone and played again is
+  // recorded and counted once.
+  int32_t recorded_game;
+  bool record_failure_told;
+  bool tally_failure_told;
+};
+
 // The record of the session's game as it ended (after its final count).
 void make_record(const Session& session, GameRecord* record);
 // Appends the session's finished game to the player's record file; false when it could not.
 bool record_finished_game(const Session& session);
+// At the end of a game: its record, its count in the tally and the saved game (which becomes
+// the next game); what could not be kept is said once a run.
+void keep_finished_game(Session& session);

@@ -74,6 +74,7 @@ void run(const Storage& storage) {
   init_settings(session.storage, &session.active_settings);
   start_new_game(session.active_settings, &session.game_state);
   session.keeping.resume_result = resume_saved_game(session);
+  session.tally.load_result = load_tally(session);
   // What the start-up left needs no writing until something changes: a new game with the
   // settings of bantoro.cfg is what a missing file gives too.
   format_saved_game(session.active_settings, session.game_state, session.history,

@@ -361,4 +361,6 @@ void say_resume_result(Session& session) {
     default:
       break;
   }
+  if (session.tally.load_result == TALLY_SET_ASIDE) say_notice(session, NOTICE_TALLY_SET_ASIDE);
+  if (session.tally.load_result == TALLY_REFUSED) say_notice(session, NOTICE_TALLY_FAILED);
 }

@@ -8,6 +8,7 @@
 
 #include "ai/computer_player.h"
 #include "app/feedback.h"
+#include "app/game_records.h"
 #include "app/history.h"
 #include "app/saved_game.h"
 #include "app/tally.h"
@@ -45,6 +46,7 @@ struct Session {
   GameKeeping keeping{};
   // The human's results, as the tally file holds them.
   TallyKeeping tally{};
+  RecordKeeping records{};
   // When the end of the game was shown, so that two computers start their next game after a
   // pause.
   uint32_t game_shown_at_ms = 0;

@@ -23,7 +23,9 @@ constexpr const char* BAD_SUFFIX = ".bad";
 const char* rules_word(int rules) { return rules == RULES_AWARI ? "awari" : "bantoro"; }
 
 bool is_count(int32_t n) { return n >= 0 && n <= MAX_COUNT; }
-bool are_counts(const Results& r) { return is_count(r.wins) && is_count(r.draws) && is_count(r.losses); }
+bool are_counts(const Results& r) {
+  return is_count(r.wins) && is_count(r.draws) && is_count(r.losses);
+}
 
 int format_results_line(char* out, size_t size, int rules, int level, const Results& r) {
   return std::snprintf(out, size, "against_computer rules=%s level=%d wins=%d draws=%d losses=%d\n",
@@ -32,9 +34,8 @@ int format_results_line(char* out, size_t size, int rules, int level, const Resu
 }
 
 int format_sides_line(char* out, size_t size, const char* name, const Results& r) {
-  return std::snprintf(out, size, "%s south=%d north=%d draws=%d\n", name,
-                       static_cast<int>(r.wins), static_cast<int>(r.losses),
-                       static_cast<int>(r.draws));
+  return std::snprintf(out, size, "%s south=%d north=%d draws=%d\n", name, static_cast<int>(r.wins),
+                       static_cast<int>(r.losses), static_cast<int>(r.draws));
 }
 
 // One line, with its end; false when it is none the game writes. A line read is written again
@@ -44,8 +45,8 @@ bool read_tally_line(const char* line, Tally* tally) {
   char rules_text[16];
   int level = 0;
   int a = 0, b = 0, c = 0;
-  if (std::sscanf(line, "against_computer rules=%15s level=%d wins=%d draws=%d losses=%d", rules_text,
-                  &level, &a, &b, &c) == 5) {
+  if (std::sscanf(line, "against_computer rules=%15s level=%d wins=%d draws=%d losses=%d",
+                  rules_text, &level, &a, &b, &c) == 5) {
     const int rules = std::strcmp(rules_text, "awari") == 0     ? RULES_AWARI
                       : std::strcmp(rules_text, "bantoro") == 0 ? RULES_BANTORO
                                                                 : -1;
@@ -135,14 +136,14 @@ void count_result(Tally* tally, const Settings& settings, int32_t computer_side,
   bool is_south_first = true;
   if (settings.game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
     const int rules = settings.game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO;
-    const int level = settings.level < LEVEL_MIN    ? LEVEL_MIN
+    const int level = settings.level < LEVEL_MIN      ? LEVEL_MIN
                       : settings.level > TALLY_LEVELS ? TALLY_LEVELS
                                                       : settings.level;
     results = &tally->against_computer[rules][level - 1];
     is_south_first = false;
   } else {
-    results = settings.game_mode == GAME_MODE_HUMAN_VS_HUMAN ? &tally->two_humans
-                                                             : &tally->two_computers;
+    results =
+        settings.game_mode == GAME_MODE_HUMAN_VS_HUMAN ? &tally->two_humans : &tally->two_computers;
   }
   int32_t* count = nullptr;
   if (winner == DRAW) {

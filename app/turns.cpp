@@ -3,6 +3,7 @@
 #include "ai/computer_player.h"
 #include "app/feedback.h"
 #include "app/game_end.h"
+#include "app/game_records.h"
 #include "app/logs.h"
 #include "app/quit.h"
 #include "app/session.h"
@@ -164,6 +165,7 @@ void game_over_sequence(Session& session) {
   game.end_state = END_STATE_SHOWN;
   session.game_shown_at_ms = platform_ticks_ms();
   session.feedback.next_game_seconds = next_game_seconds(session);
+  keep_finished_game(session);
   draw_game_screen(session);
   present_screen();
   session.redraw_requested = true;
