@@ -4,6 +4,7 @@
 #include "app/game_end.h"
 #include "app/player_aids.h"
 #include "app/quit.h"
+#include "app/review.h"
 #include "app/saved_game.h"
 #include "app/session.h"
 #include "app/turns.h"
@@ -76,6 +77,9 @@ void dispatch_input(Session& session, const InputEvent& ev) {
       ((ev.touch & TOUCH_TAP) || (!(ev.buttons & BTN_START) && (ev.buttons & PLAY_BUTTONS)))) {
     if (ev.touch & TOUCH_TAP) turn.last_dispatched = BTN_X;
     start_next_game(session);
+  } else if (is_game_end_shown(session) && (ev.buttons == BTN_L || ev.buttons == BTN_R)) {
+    // The game just ended, move by move, from its last.
+    review_finished_game(session);
   } else if ((ev.touch & TOUCH_TAP) && touch_select_pit(session, ev.touch_x, ev.touch_y)) {
     turn.last_dispatched = BTN_X;
     request_human_move(session);

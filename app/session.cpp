@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include "app/review.h"
+
 Session::~Session() {
   free_board_pictures(&board_pictures);
   free_full_screen_picture(&menu.background);
@@ -19,5 +21,7 @@ MenuContext menu_context(Session& session) {
     context.help_path[0] = '\0';
   }
   context.controls = session.controls;
+  context.open_page = open_menu_page;
+  context.page_owner = &session;
   return context;
 }

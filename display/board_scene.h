@@ -34,4 +34,6 @@ struct BoardScene {
   int32_t next_game_seconds;  // the seconds until two computers play again, or NO_COUNTDOWN
   // The machine whose controls the end panel names.
   Controls controls = GAME_CONTROLS;
+  // A position of a game under review, which nobody is thinking about.
+  bool is_review = false;
 };

@@ -64,6 +64,8 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   draw_text(STATUS_X, RULES_Y, text, map_colour(176, 176, 176));
   if (game.end_state != END_STATE_PLAYING)
     draw_text(STATUS_X, STATE_Y, "GAME OVER !", yellow);
+  else if (scene.is_review)
+    draw_text(STATUS_X, STATE_Y, "Review", map_colour(0, 255, 255));
   else if (is_computer_turn(game, scene.game_mode))
     draw_text(STATUS_X, STATE_Y, "CPU Thinking", white);
   format_turn_line(game, scene.game_mode, text, sizeof text);

@@ -1,4 +1,4 @@
-// The options menu: eleven rows over the background picture, driven by the stick, the buttons
+// The options menu: fourteen rows over the background picture, driven by the stick, the buttons
 // and taps, and redrawn whole at every input it takes.
 #include "menu/options_menu.h"
 
@@ -22,6 +22,8 @@ const char* const MENU_LABELS[MENU_ITEM_COUNT] = {
     "Pace            : ",
     "Save Screenshot : ",
     "Help",
+    "Last game",
+    "Tally",
     "New game",
     "Resign game",
     "Back to game",
@@ -39,8 +41,9 @@ constexpr int SELECTED_MARK_X = 3;
 const char* const SELECTED_MARK = ">";
 constexpr int ITEM_HEIGHT = 10;
 constexpr int GLYPH_WIDTH = 6;
-// An empty row after "Help" and after "Save config".
-constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 95, 105, 115, 125, 145};
+// An empty row after "Tally" and after "Save config".
+constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35,  45,  55,  65,  75,
+                                             85, 95, 115, 125, 135, 145, 165};
 // The first six items show their value, each padded to its own width.
 constexpr int VALUE_ITEMS = 6;
 constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 4, 7, 4};
@@ -116,6 +119,13 @@ After activate_item(const MenuContext& c, int item, int direction) {
       show_help(c.help, c.input, *c.storage, c.help_path);
       // The buttons that opened the help were released inside it.
       c.menu->pacing.last_buttons = 0;
+      return After::STAY;
+    case MENU_ITEM_REVIEW:
+    case MENU_ITEM_TALLY:
+      if (c.open_page != nullptr) c.open_page(c.page_owner, item);
+      // The buttons that left the page were released on it.
+      c.menu->pacing.last_buttons = 0;
+      drain_input(c.input);
       return After::STAY;
     case MENU_ITEM_NEW_GAME:
       apply_edits(c);

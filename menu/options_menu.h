@@ -1,4 +1,4 @@
-// The options menu: twelve items over the background picture that edit the settings, request a
+// The options menu: fourteen items over the background picture that edit the settings, request a
 // screenshot, open the help, start or resign a game, save the settings and ask for the end of the
 // program, which the app carries out.
 #pragma once
@@ -21,7 +21,7 @@ struct MenuItem {
   int32_t hit_y2;
 };
 
-constexpr int MENU_ITEM_COUNT = 12;
+constexpr int MENU_ITEM_COUNT = 14;
 constexpr int MENU_ITEM_GAME_MODE = 0;
 constexpr int MENU_ITEM_GAME_RULES = 1;
 constexpr int MENU_ITEM_INIT_STONES = 2;
@@ -29,11 +29,13 @@ constexpr int MENU_ITEM_LEVEL = 3;
 constexpr int MENU_ITEM_PACE = 4;
 constexpr int MENU_ITEM_SCREENSHOT = 5;
 constexpr int MENU_ITEM_HELP = 6;
-constexpr int MENU_ITEM_NEW_GAME = 7;
-constexpr int MENU_ITEM_RESIGN = 8;
-constexpr int MENU_ITEM_BACK = 9;
-constexpr int MENU_ITEM_SAVE_CONFIG = 10;
-constexpr int MENU_ITEM_EXIT = 11;
+constexpr int MENU_ITEM_REVIEW = 7;
+constexpr int MENU_ITEM_TALLY = 8;
+constexpr int MENU_ITEM_NEW_GAME = 9;
+constexpr int MENU_ITEM_RESIGN = 10;
+constexpr int MENU_ITEM_BACK = 11;
+constexpr int MENU_ITEM_SAVE_CONFIG = 12;
+constexpr int MENU_ITEM_EXIT = 13;
 
 // The labels of the items, in the menu's order.
 extern const char* const MENU_LABELS[MENU_ITEM_COUNT];
@@ -43,10 +45,11 @@ extern const char* const MENU_LABELS[MENU_ITEM_COUNT];
 // its input and its background picture.
 struct OptionsMenu {
   MenuItem items[MENU_ITEM_COUNT] = {
-      {MENU_LABELS[0], 0, 0, 0, 0}, {MENU_LABELS[1], 0, 0, 0, 0},  {MENU_LABELS[2], 0, 0, 0, 0},
-      {MENU_LABELS[3], 0, 0, 0, 0}, {MENU_LABELS[4], 0, 0, 0, 0},  {MENU_LABELS[5], 0, 0, 0, 0},
-      {MENU_LABELS[6], 0, 0, 0, 0}, {MENU_LABELS[7], 0, 0, 0, 0},  {MENU_LABELS[8], 0, 0, 0, 0},
-      {MENU_LABELS[9], 0, 0, 0, 0}, {MENU_LABELS[10], 0, 0, 0, 0}, {MENU_LABELS[11], 0, 0, 0, 0}};
+      {MENU_LABELS[0], 0, 0, 0, 0},  {MENU_LABELS[1], 0, 0, 0, 0},  {MENU_LABELS[2], 0, 0, 0, 0},
+      {MENU_LABELS[3], 0, 0, 0, 0},  {MENU_LABELS[4], 0, 0, 0, 0},  {MENU_LABELS[5], 0, 0, 0, 0},
+      {MENU_LABELS[6], 0, 0, 0, 0},  {MENU_LABELS[7], 0, 0, 0, 0},  {MENU_LABELS[8], 0, 0, 0, 0},
+      {MENU_LABELS[9], 0, 0, 0, 0},  {MENU_LABELS[10], 0, 0, 0, 0}, {MENU_LABELS[11], 0, 0, 0, 0},
+      {MENU_LABELS[12], 0, 0, 0, 0}, {MENU_LABELS[13], 0, 0, 0, 0}};
   // "Back to game" at program start.
   int32_t selected = MENU_ITEM_BACK;
   Settings edited = DEFAULT_SETTINGS;
@@ -70,6 +73,10 @@ struct MenuContext {
   char help_path[PATH_MAX];
   // The machine whose controls the exit question names.
   Controls controls = GAME_CONTROLS;
+  // Opens the page of MENU_ITEM_REVIEW or MENU_ITEM_TALLY, which the app keeps, with `owner`;
+  // the menu shows again as it was once the page is left. Null: the items do nothing.
+  void (*open_page)(void* owner, int32_t item) = nullptr;
+  void* page_owner = nullptr;
 };
 
 // What options_menu asks of its caller once it is left.

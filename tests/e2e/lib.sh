@@ -23,8 +23,8 @@ GAME_WINDOW=""
 GAME_STATUS=""
 GAME_RUNS=0
 # The menu's items in their order, by the names the scripts select them by.
-MENU_ITEMS=(mode rules stones level pace screenshot help new-game resign back save exit)
-MENU_SEL=9         # the menu opens on "Back to game" at every start of the game
+MENU_ITEMS=(mode rules stones level pace screenshot help review tally new-game resign back save exit)
+MENU_SEL=11        # the menu opens on "Back to game" at every start of the game
 SHOT_COUNTER=0     # the number of the game's next screenshot file
 SHOT=""            # the path of the last screenshot taken
 GAME_PREFIX=()     # a command the game runs under (another user, valgrind), set by a script
@@ -157,7 +157,7 @@ launch_game() {
 # when the options menu shows with its selection on "Back to game".
 start_game() {
   launch_game SDL_VIDEODRIVER=x11 "${GAME_PREFIX[@]}"
-  MENU_SEL=9
+  MENU_SEL=11
   SHOT_COUNTER=0
   local deadline=$((SECONDS + 15))
   GAME_WINDOW=""

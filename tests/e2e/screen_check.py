@@ -58,8 +58,8 @@ GREY = (176, 176, 176)
 ORANGE = (248, 160, 0)
 LIGHT_RED = (248, 64, 64)
 
-MENU_ROWS = [15, 25, 35, 45, 55, 65, 75, 95, 105, 115, 125, 145]
-MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 18, 4, 8, 11, 12, 11, 4]
+MENU_ROWS = [15, 25, 35, 45, 55, 65, 75, 85, 95, 115, 125, 135, 145, 165]
+MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 18, 4, 9, 5, 8, 11, 12, 11, 4]
 MESSAGE_X, MESSAGE_Y = 140, 100
 # The exit question, in its box right of the short labels: its yes button's words (the desktop
 # build's) and the line under them.

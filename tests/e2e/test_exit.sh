@@ -31,7 +31,7 @@ expect_no_logs
 
 log "a click on Exit, then a click on its yes: the game ends with status 0"
 start_game
-tap 20 149
+tap 20 169
 wait_screen 5 menu --selected "$(menu_index exit)" --message confirm
 tap 200 100
 wait_game_end 10

@@ -26,7 +26,8 @@ Session& session = test_session();
 GameState& game_state = session.game_state;
 Settings& active_settings = session.active_settings;
 
-constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 95, 105, 115, 125, 145};
+constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35,  45,  55,  65,  75,
+                                        85, 95, 115, 125, 135, 145, 165};
 
 bool is_screen_black() {
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(Leaving, MenuSeedsTest,
 TEST_F(OptionsMenuTest, ResignAfterRuleChangeStartsAFreshGame) {
   session.menu.selected = MENU_ITEM_GAME_RULES;
   press({BUTTON_INDEX_B});
-  tap_screen(20, 110);  // "Resign game"
+  tap_screen(20, 130);  // "Resign game"
   run_menu();
   EXPECT_EQ(active_settings.game_rules, RULES_BANTORO);
   EXPECT_TRUE(is_new_game());
@@ -304,8 +305,8 @@ TEST_P(MenuSaveTest, SavesAppliedSettingsAndStaysOpen) {
   }
   session.menu.selected = MENU_ITEM_LEVEL;
   press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN,
-         BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_B,
-         BUTTON_INDEX_UP, BUTTON_INDEX_A});
+         BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN,
+         BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_B, BUTTON_INDEX_UP, BUTTON_INDEX_A});
   run_menu();
   EXPECT_EQ(active_settings.level, 2);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_SAVE_CONFIG - 1);
@@ -336,7 +337,8 @@ TEST_F(OptionsMenuTest, SaveResultStaysForOneSecond) {
 
 TEST_F(OptionsMenuTest, DrawingSetsTheTouchAreas) {
   draw_options_menu(menu_context(session));
-  const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 130, 46, 70, 88, 94, 88, 46};
+  const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 130, 46,
+                                            76,  52,  70,  88,  94,  88,  46};
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     EXPECT_EQ(session.menu.items[i].hit_x1, 10) << i;
     EXPECT_EQ(session.menu.items[i].hit_x2, right_edges[i]) << i;
