@@ -4,6 +4,8 @@
 //   bantoro_cost search RULES BOARD REPEATS   a level-10 move (awari|bantoro, a bench board)
 //   bantoro_cost redraw REPEATS               a full redraw of the game screen
 //   bantoro_cost step REPEATS                 an animation step without its pause: redraw, present
+//   bantoro_cost save REPEATS                 the save after a move: bantoro.sav of a 40-move
+//                                             game written out and replaced carefully
 // Run it from a run folder (the pictures are read from the working folder), with
 // SDL_VIDEODRIVER=dummy.
 #include <cstdio>
@@ -13,12 +15,17 @@
 #include "ai/computer_player.h"
 #include "ai/search.h"
 #include "ai/search_ops.h"
+#include "app/history.h"
+#include "app/saved_game.h"
 #include "bench/bench_boards.h"
 #include "bench/node_count.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "game/game_state.h"
+#include "game/sowing.h"
 #include "platform/platform.h"
+#include "settings/settings.h"
+#include "storage/careful_replace.h"
 #include "storage/storage.h"
 
 namespace {
@@ -28,7 +35,7 @@ constexpr int COST_LEVEL = 10;
 int usage() {
   std::fprintf(stderr,
                "usage: bantoro_cost search awari|bantoro BOARD REPEATS | redraw REPEATS | "
-               "step REPEATS\n");
+               "step REPEATS | save REPEATS\n");
   return 2;
 }
 
@@ -98,6 +105,34 @@ int measure_drawing(bool present, long repeats) {
   return 0;
 }
 
+// A game of 40 moves, its text made and the file replaced as after every move of the game; the
+// medium's own time (the writes, the syncs) is not an instruction of the program and is not
+// counted here.
+int measure_save(long repeats) {
+  static MoveHistory history;  // 50 KB: the game keeps its own in the session
+  clear_history(&history);
+  GameState game{};
+  new_game(&game, 4);
+  for (int i = 0; i < 40 && !is_game_over(game); ++i) {
+    const int pit = column_to_pit(game, first_playable_column(game, i % ROW_PITS));
+    const GameState before = game;
+    play_move(&game, RULES_AWARI, pit, nullptr, nullptr);
+    record_move(&history, before, pit);
+  }
+  char text[SAVE_TEXT_SIZE];
+  long bytes = 0;
+  for (long i = 0; i < repeats; ++i) {
+    if (!format_saved_game(DEFAULT_SETTINGS, game, history, text, sizeof text) ||
+        !replace_file_carefully("bantoro.sav", text, std::strlen(text), nullptr)) {
+      std::fprintf(stderr, "bantoro_cost: the save failed\n");
+      return 1;
+    }
+    bytes += static_cast<long>(std::strlen(text));
+  }
+  std::printf("save x%ld: %ld bytes\n", repeats, bytes);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -113,5 +148,6 @@ int main(int argc, char** argv) {
   }
   if (std::strcmp(argv[1], "redraw") == 0 && argc == 3) return measure_drawing(false, repeats);
   if (std::strcmp(argv[1], "step") == 0 && argc == 3) return measure_drawing(true, repeats);
+  if (std::strcmp(argv[1], "save") == 0 && argc == 3) return measure_save(repeats);
   return usage();
 }

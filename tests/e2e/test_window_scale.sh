@@ -29,9 +29,9 @@ send_keys Tab
 sleep 1
 
 log "Human vs Human, then back to the board"
-send_keys Up Up Up Up Up Up Up Up Up Right
+send_keys Up Up Up Up Up Up Up Up Up Up Up Right
 sleep 0.3
-send_keys Down Down Down Down Down Down Down Down Down Return
+send_keys Down Down Down Down Down Down Down Down Down Down Down Return
 sleep 1
 log "a click on South's column 2, at twice its game coordinates, plays it"
 xdotool mousemove --window "$GAME_WINDOW" 270 260
@@ -43,7 +43,7 @@ xdotool mousemove --window "$GAME_WINDOW" 630 470
 sleep 2
 send_keys Escape
 sleep 0.3
-send_keys Up Up Up Up Return
+send_keys Up Up Up Up Up Up Return
 wait_until 10 "no screenshot" png check "$RUN_DIR/scr/screenshot_0.png"
 # The screenshot's result shows under the score for a second; the board is whole again after it.
 sleep 1.5
