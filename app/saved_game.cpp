@@ -279,6 +279,7 @@ bool restore_saved_game(const SavedGame& saved, GameState* game, MoveHistory* hi
 
 int32_t resume_saved_game(Session& session) {
   GameKeeping& keeping = session.keeping;
+  keeping.is_started = true;
   char path[STORAGE_PATH_SIZE];
   char bad_path[STORAGE_PATH_SIZE];
   if (!saved_game_paths(session.storage, path, bad_path, sizeof path)) {
@@ -324,7 +325,7 @@ int32_t resume_saved_game(Session& session) {
 bool keep_game(Session& session) {
   GameKeeping& keeping = session.keeping;
   if (keeping.is_refused) return false;
-  if (keeping.is_move_in_progress) return true;
+  if (keeping.is_move_in_progress || !keeping.is_started) return true;
   char text[SAVE_TEXT_SIZE];
   if (!format_saved_game(session.active_settings, session.game_state, session.history, text,
                          sizeof text)) {

@@ -55,6 +55,9 @@ struct GameKeeping {
   bool is_move_in_progress;
   // What became of the saved game at start-up (RESUME_*), said once the board first shows.
   int32_t resume_result;
+  // The start-up has read the saved game: before it (the splash) the session holds no game, and
+  // an exit then must leave the file as it is.
+  bool is_started;
 };
 
 // The text of the saved game of `game` played by `settings` with its `history`; false when it

@@ -74,7 +74,14 @@ int32_t start_up(Session& s) {
   return resume_saved_game(s);
 }
 
-class SavedGame : public BadInput {};
+class SavedGame : public BadInput {
+ protected:
+  void SetUp() override {
+    BadInput::SetUp();
+    // As after the start-up, which found no file.
+    ASSERT_EQ(start_up(test_session()), RESUME_NONE);
+  }
+};
 
 TEST_F(SavedGame, ComesBackWithItsPositionSettingsUndoAndRedo) {
   Session& s = test_session();
@@ -137,6 +144,16 @@ TEST_F(SavedGame, AKillDuringTheSaveLeavesTheOldGameWhole) {
   EXPECT_EQ(again.history.moves_played, 2);
   // The start-up took away what the killed save left.
   EXPECT_EQ(entries(), std::vector<std::string>{SAV});
+}
+
+TEST_F(SavedGame, AnExitBeforeTheStartUpReadTheFileLeavesItAlone) {
+  play_opening(3);
+  ASSERT_TRUE(keep_game(test_session()));
+  const std::string kept = read_text_file(SAV);
+  reset_all_state();
+  // The splash: the session holds no game yet.
+  EXPECT_TRUE(keep_game(test_session()));
+  EXPECT_EQ(read_text_file(SAV), kept);
 }
 
 // ---- files the loader must not trust ----
