@@ -156,6 +156,31 @@ TEST_F(SavedGame, AnExitBeforeTheStartUpReadTheFileLeavesItAlone) {
   EXPECT_EQ(read_text_file(SAV), kept);
 }
 
+// What could not be kept is said once a run, and "Game resumed" once at the start.
+TEST_F(SavedGame, SaysOnceWhatCouldNotBeKept) {
+  play_opening(2);
+  ASSERT_TRUE(keep_game(test_session()));
+  reset_all_state();
+  Session& s = test_session();
+  // As run() keeps it for the first showing of the board.
+  s.keeping.resume_result = start_up(s);
+  ASSERT_EQ(s.keeping.resume_result, RESUME_DONE);
+  say_resume_result(s);
+  EXPECT_EQ(s.feedback.notice, NOTICE_GAME_RESUMED);
+  // The save's name is taken by a folder from now on: the next save fails, and says so once.
+  s.feedback = BoardFeedback{};
+  fs::remove(SAV);
+  fs::create_directory(SAV);
+  play_opening(3);
+  keep_game_and_say(s);
+  EXPECT_EQ(s.feedback.notice, NOTICE_SAVE_FAILED);
+  s.feedback = BoardFeedback{};
+  play_opening(4);
+  keep_game_and_say(s);
+  EXPECT_EQ(s.feedback.notice, NOTICE_NONE);
+  EXPECT_TRUE(fs::is_directory(SAV));
+}
+
 // ---- files the loader must not trust ----
 
 struct SaveCase {

@@ -65,7 +65,8 @@ wait_menu
 log "Tally: a page of its own, and back to the menu"
 menu_select tally
 send_keys Return
-wait_until 10 "the tally page did not show" sh -c "! \"$PYTHON\" \"$E2E_HERE/screen_check.py\" \"$E2E_TMP/poll.png\" menu --window $GAME_WINDOW --quiet"
+menu_gone() { ! screen_is menu --selected "$MENU_SEL" --quiet; }
+wait_until 10 "the tally page did not show" menu_gone
 send_keys Escape
 wait_menu
 exit_from_menu
