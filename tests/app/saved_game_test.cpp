@@ -297,6 +297,24 @@ TEST_F(SavedGame, AReadOnlyFolderRefusesTheSaveAndTheGameGoesOn) {
   EXPECT_TRUE(entries().empty());
 }
 
+TEST_F(SavedGame, AnUnreadableSaveIsLeftAloneAndTheGameGoesOn) {
+  if (!is_root()) GTEST_SKIP() << "needs root: plays as another user";
+  play_opening(2);
+  ASSERT_TRUE(keep_game(test_session()));
+  const std::string kept = read_text_file(SAV);
+  ASSERT_EQ(chmod(SAV, 0), 0);
+  const int code = run_as_player([] {
+    reset_all_state();
+    Session& s = test_session();
+    if (start_up(s) != RESUME_REFUSED) return 2;
+    play_opening(1);
+    return keep_game(s) ? 3 : 0;
+  });
+  EXPECT_EQ(code, 0) << "2: the save was not refused, 3: it was written over";
+  EXPECT_EQ(read_text_file(SAV), kept);
+  EXPECT_FALSE(fs::exists(BAD));
+}
+
 TEST_F(SavedGame, AFullMediumKeepsTheLastSaveWhole) {
   if (!is_root()) GTEST_SKIP() << "needs root: mounts a small medium";
   ASSERT_TRUE(mount_small_medium("medium"));
