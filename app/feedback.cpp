@@ -20,7 +20,33 @@ void say_refused_move(Session& session, int pit) {
   if (refusal == MOVE_ALLOWED) return;
   session.feedback.notice = refusal == MOVE_EMPTY_PIT ? NOTICE_EMPTY_PIT : NOTICE_MUST_FEED;
   session.feedback.notice_shown_at_ms = platform_ticks_ms();
+  session.feedback.notice_for_ms = NOTICE_MS;
   session.redraw_requested = true;
+}
+
+namespace {
+
+// The next notice waiting, shown from now on; false when none waits.
+bool show_next_notice(Session& session) {
+  BoardFeedback& feedback = session.feedback;
+  if (feedback.queued_count == 0) return false;
+  const int32_t notice = feedback.queued[0];
+  for (int i = 1; i < feedback.queued_count; ++i) feedback.queued[i - 1] = feedback.queued[i];
+  --feedback.queued_count;
+  feedback.notice = notice;
+  feedback.notice_for_ms = notice == NOTICE_GAME_RESUMED ? RESUMED_NOTICE_MS : FILE_NOTICE_MS;
+  feedback.notice_shown_at_ms = platform_ticks_ms();
+  session.redraw_requested = true;
+  return true;
+}
+
+}  // namespace
+
+void say_notice(Session& session, int32_t notice) {
+  BoardFeedback& feedback = session.feedback;
+  if (feedback.queued_count == QUEUED_NOTICES) return;
+  feedback.queued[feedback.queued_count++] = notice;
+  if (feedback.notice == NOTICE_NONE) show_next_notice(session);
 }
 
 void mark_hint(Session& session, int column) {
@@ -46,6 +72,7 @@ void clear_feedback_at_input(Session& session, const InputEvent& ev) {
   feedback.notice = NOTICE_NONE;
   feedback.hinted_column = NO_HINT;
   feedback.analysis.shown = false;
+  show_next_notice(session);
   session.redraw_requested = true;
 }
 
@@ -53,8 +80,9 @@ bool wait_for_notice_to_go(Session& session) {
   BoardFeedback& feedback = session.feedback;
   if (feedback.notice == NOTICE_NONE) return false;
   for (;;) {
-    if (platform_ticks_ms() - feedback.notice_shown_at_ms >= NOTICE_MS) {
+    if (platform_ticks_ms() - feedback.notice_shown_at_ms >= feedback.notice_for_ms) {
       feedback.notice = NOTICE_NONE;
+      show_next_notice(session);
       session.redraw_requested = true;
       return true;
     }

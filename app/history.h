@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/game_state.h"
+#include "game/record_notation.h"
 
 // Enough for any game a player would take back; past it the oldest moves are forgotten.
 constexpr int HISTORY_LENGTH = 256;
@@ -15,14 +16,26 @@ struct MoveHistory {
   int32_t undo_count;
   GameState redo[HISTORY_LENGTH];  // the next position to redo last
   int32_t redo_count;
+  // Every move of the game from its start, for its record and its saved game: the first
+  // `moves_played` lead to the position on the board, those up to `moves_known` were undone and
+  // can be redone. A game longer than MAX_GAME_MOVES has lost its list (`moves_lost`).
+  uint8_t moves[MAX_GAME_MOVES];
+  int32_t moves_played;
+  int32_t moves_known;
+  int32_t moves_lost;
 };
 
 void clear_history(MoveHistory* history);
-// Keeps the position a move is about to be played from; a new move ends what could be redone.
-void record_move(MoveHistory* history, const GameState& before);
+// Positions kept from an earlier game (the menu started a new one) are of no use any more: the
+// history is cleared when it holds any.
+void forget_other_games(MoveHistory* history, const GameState& game);
+// Keeps the position the move `pit` was played from; a new move ends what could be redone.
+void record_move(MoveHistory* history, const GameState& before, int pit);
 // Takes back moves to the last position where a human was to move under `game_mode`; true when
 // done, false when there is none (nothing changes).
 bool undo_moves(MoveHistory* history, GameState* game, int32_t game_mode);
+// Takes back the last move alone, whoever played it; false when there is none kept.
+bool undo_one_move(MoveHistory* history, GameState* game);
 // Plays again the moves undone, up to the next position where a human is to move; true when
 // done, false when nothing was undone.
 bool redo_moves(MoveHistory* history, GameState* game, int32_t game_mode);

@@ -7,6 +7,7 @@
 #include "app/logs.h"
 #include "app/main_loop.h"
 #include "app/quit.h"
+#include "app/saved_game.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
@@ -20,7 +21,12 @@ constexpr int SPLASH_ROUNDS = 50;
 constexpr uint32_t SPLASH_ROUND_MS = 100;
 constexpr uint32_t SPLASH_END_BUTTONS = BTN_X | BTN_SELECT;  // 0x240
 
-void end_on_closed_window(void*) { quit(0); }
+// The window's close and SIGTERM (which the platform turns into it) end the game as "Exit" does,
+// the game kept first.
+void end_on_closed_window(void* session) {
+  keep_game(*static_cast<Session*>(session));
+  quit(0);
+}
 
 }  // namespace
 
@@ -71,5 +77,11 @@ void run(const Storage& storage) {
   // Without a device the game plays on silently; standard error says so.
   start_sound(&session.sound, session.active_settings.sound);
   start_new_game(session.active_settings, &session.game_state);
+  session.keeping.resume_result = resume_saved_game(session);
+  session.tally.load_result = load_tally(session);
+  // What the start-up left needs no writing until something changes: a new game with the
+  // settings of bantoro.cfg is what a missing file gives too.
+  format_saved_game(session.active_settings, session.game_state, session.history,
+                    session.keeping.last_text, sizeof session.keeping.last_text);
   main_loop(session);
 }

@@ -4,6 +4,8 @@
 #include "app/game_end.h"
 #include "app/player_aids.h"
 #include "app/quit.h"
+#include "app/review.h"
+#include "app/saved_game.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/notices.h"
@@ -78,6 +80,9 @@ void dispatch_input(Session& session, const InputEvent& ev) {
       ((ev.touch & TOUCH_TAP) || (!(ev.buttons & BTN_START) && (ev.buttons & PLAY_BUTTONS)))) {
     if (ev.touch & TOUCH_TAP) turn.last_dispatched = BTN_X;
     start_next_game(session);
+  } else if (is_game_end_shown(session) && (ev.buttons == BTN_L || ev.buttons == BTN_R)) {
+    // The game just ended, move by move, from its last.
+    review_finished_game(session);
   } else if ((ev.touch & TOUCH_TAP) && touch_select_pit(session, ev.touch_x, ev.touch_y)) {
     turn.last_dispatched = BTN_X;
     request_human_move(session);
@@ -131,7 +136,10 @@ void open_options_menu(Session& session) {
   // The menu's ticks were heard at the volume it showed; a menu left without its edits leaves
   // the volume the game had.
   set_sound_level(&session.sound, session.active_settings.sound);
-  if (result == MENU_RESULT_EXIT) quit(0);
+  if (result == MENU_RESULT_EXIT) {
+    keep_game(session);
+    quit(0);
+  }
   if (result == MENU_RESULT_SCREENSHOT) session.screenshot_requested = true;
   if (result == MENU_RESULT_ANALYSIS) request_analysis(session);
 }
@@ -139,9 +147,14 @@ void open_options_menu(Session& session) {
 void main_loop_begin(Session& session) {
   open_options_menu(session);
   session.turn_input = TurnInput{};
+  // Said once the board is first shown, for its moment there.
+  say_resume_result(session);
 }
 
 void main_loop_pass(Session& session) {
+  // After every move, undo, new game or change of settings the file follows; a pass that changed
+  // none of them writes nothing.
+  keep_game_and_say(session);
   // A screenshot shows the board, not the menu that asked for it. The board is drawn and
   // presented twice, as the game has always done before saving it.
   if (session.screenshot_requested) {

@@ -1,5 +1,7 @@
 #include "app/session.h"
 
+#include "app/review.h"
+
 namespace {
 
 // The settings' volume steps are the sound player's.
@@ -38,5 +40,7 @@ MenuContext menu_context(Session& session) {
   context.controls = session.controls;
   context.tick = tick_at_volume;
   context.tick_context = &session.sound;
+  context.open_page = open_menu_page;
+  context.page_owner = &session;
   return context;
 }

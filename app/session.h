@@ -8,7 +8,10 @@
 
 #include "ai/computer_player.h"
 #include "app/feedback.h"
+#include "app/game_records.h"
 #include "app/history.h"
+#include "app/saved_game.h"
+#include "app/tally.h"
 #include "display/control_names.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
@@ -41,6 +44,11 @@ struct Session {
   bool screenshot_requested = false;
   // The moves of this game, for undo and redo.
   MoveHistory history{};
+  // The game as last kept in the player's folder.
+  GameKeeping keeping{};
+  // The human's results, as the tally file holds them.
+  TallyKeeping tally{};
+  RecordKeeping records{};
   // When the end of the game was shown, so that two computers start their next game after a
   // pause.
   uint32_t game_shown_at_ms = 0;

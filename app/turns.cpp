@@ -3,6 +3,7 @@
 #include "ai/computer_player.h"
 #include "app/feedback.h"
 #include "app/game_end.h"
+#include "app/game_records.h"
 #include "app/logs.h"
 #include "app/quit.h"
 #include "app/session.h"
@@ -56,8 +57,11 @@ bool play_with_sounds(Session& session, int pit, bool human) {
   GameState& game = session.game_state;
   const int32_t rules = session.active_settings.game_rules;
   begin_move_sounds(&session.move_sounds, game, pit);
+  // A save between two frames of the sowing would keep a board half sown.
+  session.keeping.is_move_in_progress = true;
   const bool played = human ? play_human_move(&game, rules, pit, animation_step, &session)
                             : play_move(&game, rules, pit, animation_step, &session);
+  session.keeping.is_move_in_progress = false;
   if (played) {
     play_cues(session, end_of_move_sounds(&session.move_sounds, game),
               animation_step_us(session.active_settings.pace));
@@ -123,7 +127,7 @@ bool computer_move(Session& session) {
   const GameState before = game;
   game.cursor[game.side_to_move] = pit_to_column(game, pit);
   if (!play_with_sounds(session, pit, false)) return false;
-  record_move(&session.history, before);
+  record_move(&session.history, before, pit);
   return true;
 }
 
@@ -160,7 +164,7 @@ void request_human_move(Session& session) {
   const GameState before = game;
   const int pit = column_to_pit(game, game.cursor[game.side_to_move]);
   if (play_with_sounds(session, pit, true)) {
-    record_move(&session.history, before);
+    record_move(&session.history, before, pit);
   } else {
     // Nothing was played and nothing is kept in the history: the player is only told why.
     say_refused_move(session, pit);
@@ -197,6 +201,7 @@ void game_over_sequence(Session& session) {
   game.end_state = END_STATE_SHOWN;
   session.game_shown_at_ms = platform_ticks_ms();
   session.feedback.next_game_seconds = next_game_seconds(session);
+  keep_finished_game(session);
   draw_game_screen(session);
   present_screen();
   play_sound(&session.sound, game_end_sound(game, listening_side(session)), 0);

@@ -17,6 +17,8 @@
 //                                             read from its file and made ready to show, as the
 //                                             screen that shows it does
 //   bantoro_cost screens                      the screens' names and what they show
+//   bantoro_cost save REPEATS                 the save after a move: bantoro.sav of a 40-move
+//                                             game written out and replaced carefully
 // Run it from a run folder (the pictures are read from the working folder), with
 // SDL_VIDEODRIVER=dummy.
 #include <SDL.h>
@@ -32,6 +34,8 @@
 #include "ai/search_ops.h"
 #include "app/endgame_files.h"
 #include "app/session.h"
+#include "app/history.h"
+#include "app/saved_game.h"
 #include "bench/bench_boards.h"
 #include "bench/node_count.h"
 #include "display/board_view.h"
@@ -48,6 +52,9 @@
 #include "sound/move_sounds.h"
 #include "sound/sound_player.h"
 #include "sound/sounds.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+#include "storage/careful_replace.h"
 #include "storage/storage.h"
 
 namespace {
@@ -59,7 +66,7 @@ int usage() {
                "usage: bantoro_cost search|master awari|bantoro BOARD REPEATS | search hard NAME "
                "REPEATS | tables awari|bantoro REPEATS | redraw REPEATS | step REPEATS | "
                "mix SECONDS | move_sounds REPEATS | make_sounds REPEATS | screen NAME REPEATS | "
-               "decode NAME REPEATS\n");
+               "decode NAME REPEATS | save REPEATS\n");
   return 2;
 }
 
@@ -419,6 +426,34 @@ int measure_decoding(const char* name, long repeats) {
   return 0;
 }
 
+// A game of 40 moves, its text made and the file replaced as after every move of the game; the
+// medium's own time (the writes, the syncs) is not an instruction of the program and is not
+// counted here.
+int measure_save(long repeats) {
+  static MoveHistory history;  // 50 KB: the game keeps its own in the session
+  clear_history(&history);
+  GameState game{};
+  new_game(&game, 4);
+  for (int i = 0; i < 40 && !is_game_over(game); ++i) {
+    const int pit = column_to_pit(game, first_playable_column(game, i % ROW_PITS));
+    const GameState before = game;
+    play_move(&game, RULES_AWARI, pit, nullptr, nullptr);
+    record_move(&history, before, pit);
+  }
+  char text[SAVE_TEXT_SIZE];
+  long bytes = 0;
+  for (long i = 0; i < repeats; ++i) {
+    if (!format_saved_game(DEFAULT_SETTINGS, game, history, text, sizeof text) ||
+        !replace_file_carefully("bantoro.sav", text, std::strlen(text), nullptr)) {
+      std::fprintf(stderr, "bantoro_cost: the save failed\n");
+      return 1;
+    }
+    bytes += static_cast<long>(std::strlen(text));
+  }
+  std::printf("save x%ld: %ld bytes\n", repeats, bytes);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -462,5 +497,6 @@ int main(int argc, char** argv) {
   if (std::strcmp(argv[1], "make_sounds") == 0 && argc == 3) return measure_making_sounds(repeats);
   if (std::strcmp(argv[1], "screen") == 0 && argc == 4) return measure_screen(argv[2], repeats);
   if (std::strcmp(argv[1], "decode") == 0 && argc == 4) return measure_decoding(argv[2], repeats);
+  if (std::strcmp(argv[1], "save") == 0 && argc == 3) return measure_save(repeats);
   return usage();
 }

@@ -158,12 +158,13 @@ table=$(mktemp)
   echo
   echo "| screen | ARMv4T instructions | ARM920T 200 MHz | ARMv5TE instructions | ARM926 533 MHz |"
   echo "|---|---:|---:|---:|---:|"
-  for action in redraw step; do
+  for action in redraw step save; do
     v4t=$(action_cost "$build_v4t" "$DRAW_REPEATS" "$action")
     v5te=$(action_cost "$build" "$DRAW_REPEATS" "$action")
     case $action in
       redraw) label="full redraw of the board screen" ;;
       step) label="animation step (redraw and present; its 300 ms pause not counted)" ;;
+      save) label="save after a move (bantoro.sav of a 40-move game, careful replace; the card's own time not counted)" ;;
     esac
     echo "| $label | $(grouped "$v4t") | $(milliseconds "$v4t" 200) ms |" \
          "$(grouped "$v5te") | $(milliseconds "$v5te" 533) ms |"

@@ -12,6 +12,14 @@
 constexpr int32_t NOTICE_NONE = 0;
 constexpr int32_t NOTICE_EMPTY_PIT = 1;
 constexpr int32_t NOTICE_MUST_FEED = 2;
+// What became of the player's files: the game taken up again, or what could not be kept.
+constexpr int32_t NOTICE_GAME_RESUMED = 3;
+constexpr int32_t NOTICE_SAVE_SET_ASIDE = 4;
+constexpr int32_t NOTICE_SAVE_REFUSED = 5;
+constexpr int32_t NOTICE_SAVE_FAILED = 6;
+constexpr int32_t NOTICE_RECORD_FAILED = 7;
+constexpr int32_t NOTICE_TALLY_SET_ASIDE = 8;
+constexpr int32_t NOTICE_TALLY_FAILED = 9;
 
 // No pit marked by a hint.
 constexpr int32_t NO_HINT = -1;
@@ -37,4 +45,6 @@ struct BoardScene {
   Controls controls = GAME_CONTROLS;
   // The analysis on show, if any.
   MoveRatings analysis = {};
+  // A position of a game under review, which nobody is thinking about.
+  bool is_review = false;
 };

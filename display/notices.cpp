@@ -26,6 +26,20 @@ const char* notice_text(int32_t notice) {
       return "Empty pit";
     case NOTICE_MUST_FEED:
       return "Must feed the opponent";
+    case NOTICE_GAME_RESUMED:
+      return "Game resumed";
+    case NOTICE_SAVE_SET_ASIDE:
+      return "Saved game damaged: set aside, new game";
+    case NOTICE_SAVE_REFUSED:
+      return "Can't use the saved game file !";
+    case NOTICE_SAVE_FAILED:
+      return "Can't save the game !";
+    case NOTICE_RECORD_FAILED:
+      return "Can't record the game !";
+    case NOTICE_TALLY_SET_ASIDE:
+      return "Tally damaged: set aside, restarted";
+    case NOTICE_TALLY_FAILED:
+      return "Can't save the tally !";
     default:
       return "";
   }

@@ -75,6 +75,8 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   draw_text(STATUS_X, RULES_Y, text, map_colour(176, 176, 176));
   if (game.end_state != END_STATE_PLAYING)
     draw_text(STATUS_X, STATE_Y, "GAME OVER !", yellow);
+  else if (scene.is_review)
+    draw_text(STATUS_X, STATE_Y, "Review", map_colour(0, 255, 255));
   else if (is_computer_turn(game, scene.game_mode))
     draw_text(STATUS_X, STATE_Y, "CPU Thinking", white);
   format_turn_line(game, scene.game_mode, text, sizeof text);
@@ -83,8 +85,9 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   draw_text(STATUS_X, SCORE_Y, text, white);
   format_extra_turn_line(game, scene.game_mode, text, sizeof text);
   draw_text(STATUS_X, EXTRA_TURN_Y, text, map_colour(255, 160, 0));
-  const Colour notice_colour =
-      scene.notice != NOTICE_NONE ? map_colour(255, 64, 64) : map_colour(0, 224, 0);
+  const Colour notice_colour = scene.notice == NOTICE_GAME_RESUMED ? yellow
+                               : scene.notice != NOTICE_NONE       ? map_colour(255, 64, 64)
+                                                                   : map_colour(0, 224, 0);
   const char* notice = notice_line(scene);
   if (*notice != '\0') {
     draw_text(NOTICE_X, NOTICE_Y, notice, notice_colour);

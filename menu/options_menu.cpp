@@ -1,4 +1,4 @@
-// The options menu: thirteen rows over the background picture, driven by the stick, the buttons
+// The options menu: sixteen rows over the background picture, driven by the stick, the buttons
 // and taps, and redrawn whole at every input it takes.
 #include "menu/options_menu.h"
 
@@ -24,6 +24,8 @@ const char* const MENU_LABELS[MENU_ITEM_COUNT] = {
     "Save Screenshot : ",
     "Help",
     "Analysis",
+    "Last game",
+    "Tally",
     "New game",
     "Resign game",
     "Back to game",
@@ -41,9 +43,9 @@ constexpr int SELECTED_MARK_X = 3;
 const char* const SELECTED_MARK = ">";
 constexpr int ITEM_HEIGHT = 10;
 constexpr int GLYPH_WIDTH = 6;
-// An empty row after "Analysis" and after "Save config".
-constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15,  25,  35,  45,  55,  65,  75,
-                                             85,  95,  115, 125, 135, 145, 165};
+// An empty row after "Tally" and after "Save config".
+constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15,  25,  35,  45,  55,  65,  75,  85,
+                                             95,  105, 115, 135, 145, 155, 165, 185};
 // The first seven items show their value, each padded to its own width.
 constexpr int VALUE_ITEMS = 7;
 constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 6, 7, 3, 4};
@@ -141,6 +143,13 @@ After activate_item(const MenuContext& c, int item, int direction) {
       // The main loop rates the pits once the board is back, at the level just applied.
       apply_edits(c);
       return After::LEAVE_FOR_ANALYSIS;
+    case MENU_ITEM_REVIEW:
+    case MENU_ITEM_TALLY:
+      if (c.open_page != nullptr) c.open_page(c.page_owner, item);
+      // The buttons that left the page were released on it.
+      c.menu->pacing.last_buttons = 0;
+      drain_input(c.input);
+      return After::STAY;
     case MENU_ITEM_NEW_GAME:
       apply_edits(c);
       start_new_game(*c.active, c.game);

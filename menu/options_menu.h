@@ -1,6 +1,7 @@
-// The options menu: fourteen items over the background picture that edit the settings, request a
-// screenshot, open the help, ask for an analysis of the position, start or resign a game, save the
-// settings and ask for the end of the program, which the app carries out.
+// The options menu: sixteen items over the background picture that edit the settings, request a
+// screenshot, open the help, ask for an analysis of the position, open the last game's review or
+// the tally, start or resign a game, save the settings and ask for the end of the program, which
+// the app carries out.
 #pragma once
 
 #include <climits>
@@ -21,7 +22,7 @@ struct MenuItem {
   int32_t hit_y2;
 };
 
-constexpr int MENU_ITEM_COUNT = 14;
+constexpr int MENU_ITEM_COUNT = 16;
 constexpr int MENU_ITEM_GAME_MODE = 0;
 constexpr int MENU_ITEM_GAME_RULES = 1;
 constexpr int MENU_ITEM_INIT_STONES = 2;
@@ -31,11 +32,13 @@ constexpr int MENU_ITEM_SOUND = 5;
 constexpr int MENU_ITEM_SCREENSHOT = 6;
 constexpr int MENU_ITEM_HELP = 7;
 constexpr int MENU_ITEM_ANALYSIS = 8;
-constexpr int MENU_ITEM_NEW_GAME = 9;
-constexpr int MENU_ITEM_RESIGN = 10;
-constexpr int MENU_ITEM_BACK = 11;
-constexpr int MENU_ITEM_SAVE_CONFIG = 12;
-constexpr int MENU_ITEM_EXIT = 13;
+constexpr int MENU_ITEM_REVIEW = 9;
+constexpr int MENU_ITEM_TALLY = 10;
+constexpr int MENU_ITEM_NEW_GAME = 11;
+constexpr int MENU_ITEM_RESIGN = 12;
+constexpr int MENU_ITEM_BACK = 13;
+constexpr int MENU_ITEM_SAVE_CONFIG = 14;
+constexpr int MENU_ITEM_EXIT = 15;
 
 // The labels of the items, in the menu's order.
 extern const char* const MENU_LABELS[MENU_ITEM_COUNT];
@@ -45,11 +48,12 @@ extern const char* const MENU_LABELS[MENU_ITEM_COUNT];
 // its input and its background picture.
 struct OptionsMenu {
   MenuItem items[MENU_ITEM_COUNT] = {
-      {MENU_LABELS[0], 0, 0, 0, 0}, {MENU_LABELS[1], 0, 0, 0, 0},  {MENU_LABELS[2], 0, 0, 0, 0},
-      {MENU_LABELS[3], 0, 0, 0, 0}, {MENU_LABELS[4], 0, 0, 0, 0},  {MENU_LABELS[5], 0, 0, 0, 0},
-      {MENU_LABELS[6], 0, 0, 0, 0}, {MENU_LABELS[7], 0, 0, 0, 0},  {MENU_LABELS[8], 0, 0, 0, 0},
-      {MENU_LABELS[9], 0, 0, 0, 0}, {MENU_LABELS[10], 0, 0, 0, 0}, {MENU_LABELS[11], 0, 0, 0, 0},
-      {MENU_LABELS[12], 0, 0, 0, 0}, {MENU_LABELS[13], 0, 0, 0, 0}};
+      {MENU_LABELS[0], 0, 0, 0, 0},  {MENU_LABELS[1], 0, 0, 0, 0},  {MENU_LABELS[2], 0, 0, 0, 0},
+      {MENU_LABELS[3], 0, 0, 0, 0},  {MENU_LABELS[4], 0, 0, 0, 0},  {MENU_LABELS[5], 0, 0, 0, 0},
+      {MENU_LABELS[6], 0, 0, 0, 0},  {MENU_LABELS[7], 0, 0, 0, 0},  {MENU_LABELS[8], 0, 0, 0, 0},
+      {MENU_LABELS[9], 0, 0, 0, 0},  {MENU_LABELS[10], 0, 0, 0, 0}, {MENU_LABELS[11], 0, 0, 0, 0},
+      {MENU_LABELS[12], 0, 0, 0, 0}, {MENU_LABELS[13], 0, 0, 0, 0}, {MENU_LABELS[14], 0, 0, 0, 0},
+      {MENU_LABELS[15], 0, 0, 0, 0}};
   // "Back to game" at program start.
   int32_t selected = MENU_ITEM_BACK;
   Settings edited = DEFAULT_SETTINGS;
@@ -77,6 +81,10 @@ struct MenuContext {
   // tick, heard at that volume. None when null.
   void (*tick)(void* context, int32_t sound) = nullptr;
   void* tick_context = nullptr;
+  // Opens the page of MENU_ITEM_REVIEW or MENU_ITEM_TALLY, which the app keeps, with `owner`;
+  // the menu shows again as it was once the page is left. Null: the items do nothing.
+  void (*open_page)(void* owner, int32_t item) = nullptr;
+  void* page_owner = nullptr;
 };
 
 // What options_menu asks of its caller once it is left.

@@ -354,7 +354,7 @@ TEST_P(Analysis, ShowsUntilTheNextInputAndFollowsUndoAndRedo) {
   new_game(&game_state, 4);
   GameState after_first = game_state;
   ASSERT_TRUE(play_move(&after_first, RULES_AWARI, 2, nullptr, nullptr));
-  record_move(&session.history, game_state);
+  record_move(&session.history, game_state, 2);
   game_state = after_first;
   if (c.then == BUTTON_INDEX_R) {
     // Something to redo: the second move taken back already.
@@ -407,10 +407,10 @@ TEST_F(PlayerAidsTest, UndoAndRedoOverAnEndByRepetition) {
   const int32_t chase[BOARD_PITS] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
   for (int pit = 0; pit < BOARD_PITS; ++pit) game_state.pits[pit] = chase[pit];
   for (int move = 0; move < 24; ++move) {
-    record_move(&session.history, game_state);
     const int column = first_playable_column(game_state, 0);
-    ASSERT_TRUE(
-        play_move(&game_state, RULES_AWARI, column_to_pit(game_state, column), nullptr, nullptr));
+    const int pit = column_to_pit(game_state, column);
+    record_move(&session.history, game_state, pit);
+    ASSERT_TRUE(play_move(&game_state, RULES_AWARI, pit, nullptr, nullptr));
   }
   ASSERT_EQ(game_state.end_state, END_STATE_REPEATED);
   ASSERT_TRUE(request_undo(session));
@@ -433,7 +433,7 @@ TEST(MoveHistory, KeepsTheLatestMovesWhenFull) {
   GameState position{};
   for (int move = 0; move < HISTORY_LENGTH + 10; ++move) {
     position.stores[SOUTH] = move;
-    record_move(&history, position);
+    record_move(&history, position, move % ROW_PITS);
   }
   EXPECT_EQ(history.undo_count, HISTORY_LENGTH);
   EXPECT_EQ(history.undo[0].stores[SOUTH], 10);

@@ -23,8 +23,9 @@ GAME_WINDOW=""
 GAME_STATUS=""
 GAME_RUNS=0
 # The menu's items in their order, by the names the scripts select them by.
-MENU_ITEMS=(mode rules stones level pace sound screenshot help analysis new-game resign back save exit)
-MENU_SEL=11        # the menu opens on "Back to game" at every start of the game
+MENU_ITEMS=(mode rules stones level pace sound screenshot help analysis review tally new-game resign
+  back save exit)
+MENU_SEL=13        # the menu opens on "Back to game" at every start of the game
 SHOT_COUNTER=0     # the number of the game's next screenshot file
 SHOT=""            # the path of the last screenshot taken
 GAME_PREFIX=()     # a command the game runs under (another user, valgrind), set by a script

@@ -6,11 +6,11 @@
                              [--line2 none|cpu|over] [--result TEXT] [--extra TEXT]
                              [--refusal TEXT]
                              [--pits "T0 .. T5/B0 .. B5" --stones FOLDER] [--cursors S,N]
-                             [--looks FILE] [--notice saved|failed|none]
+                             [--looks FILE] [--notice saved|failed|none|resumed]
   screen_check.py FILE help --top T --lines N
   screen_check.py FILE help --missing
   screen_check.py FILE fatal --chars N
-  screen_check.py FILE notice --notice saved|failed|none
+  screen_check.py FILE notice --notice saved|failed|none|resumed
   add --until SECONDS (with --window) to grab again and again, in this one process, until the
   check passes: for what shows only for a moment
   add --quiet to say nothing on a refusal (for polling), and --window W to grab the game's
@@ -58,8 +58,8 @@ GREY = (176, 176, 176)
 ORANGE = (248, 160, 0)
 LIGHT_RED = (248, 64, 64)
 
-MENU_ROWS = [15, 25, 35, 45, 55, 65, 75, 85, 95, 115, 125, 135, 145, 165]
-MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 18, 18, 4, 8, 8, 11, 12, 11, 4]
+MENU_ROWS = [15, 25, 35, 45, 55, 65, 75, 85, 95, 105, 115, 135, 145, 155, 165, 185]
+MENU_LABEL_CHARS = [18, 18, 18, 18, 18, 18, 18, 4, 8, 9, 5, 8, 11, 12, 11, 4]
 MESSAGE_X, MESSAGE_Y = 140, 100
 # The exit question, in its box right of the short labels: its yes button's words (the desktop
 # build's) and the line under them.
@@ -313,7 +313,8 @@ def check_end_panel(picture, result):
 
 
 def check_notice(picture, notice):
-    """"Saved scr/screenshot_N.png" in yellow, "Can't save screenshot !" in red, or neither."""
+    """"Saved scr/screenshot_N.png" in yellow, "Can't save screenshot !" in red, or neither;
+    or "Game resumed" in yellow."""
     saved = text_length(picture, NOTICE_X, NOTICE_Y, YELLOW)
     failed = text_length(picture, NOTICE_X, NOTICE_Y, RED)
     if notice == "saved" and (saved < len("Saved scr/screenshot_0.png") or failed):
@@ -322,6 +323,8 @@ def check_notice(picture, notice):
         raise Refusal("no \"Can't save screenshot !\" under the score line")
     if notice == "none" and (saved or failed):
         raise Refusal("a screenshot notice shows under the score line")
+    if notice == "resumed" and (saved != len("Game resumed") or failed):
+        raise Refusal("no \"Game resumed\" under the score line")
 
 
 HELP_ROWS = 23  # text rows of a help page; the last row of the screen holds its number
@@ -420,7 +423,7 @@ def main(argv):
     parser.add_argument("--cursors")
     parser.add_argument("--looks")
     parser.add_argument("--stones")
-    parser.add_argument("--notice", choices=("saved", "failed", "none"))
+    parser.add_argument("--notice", choices=("saved", "failed", "none", "resumed"))
     parser.add_argument("--top", type=int)
     parser.add_argument("--lines", type=int)
     parser.add_argument("--missing", action="store_true")

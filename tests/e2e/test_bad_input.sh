@@ -83,8 +83,12 @@ expect_entries() {
 }
 
 expect_run_files() {
+  # The game in progress is kept beside the settings wherever the folder lets the game write;
+  # the rows of the saved game itself name it.
+  local kept=()
+  [ -f "$RUN_DIR/bantoro.sav" ] && [ ! -L "$RUN_DIR/bantoro.sav" ] && kept+=(bantoro.sav)
   expect_entries "$RUN_DIR" background.png bantoro board.png endgame_awari.bin endgame_bantoro.bin \
-    help.png help.txt icon.png images scr splash.png "$@"
+    help.png help.txt icon.png images scr splash.png "${kept[@]}" "$@"
 }
 
 row_SettingsThroughASymbolicLink() {
@@ -507,6 +511,36 @@ row_TheDesktopExitHandsOverToNothing() {
   ! grep -q gp2x "$E2E_TMP/calls.txt" || fail "the desktop game $(grep -m 1 gp2x "$E2E_TMP/calls.txt")"
 }
 
+row_SavedGameIsAFolder() {
+  mkdir "$RUN_DIR/bantoro.sav"
+  : >"$RUN_DIR/bantoro.sav/the-players"
+  start_game
+  back_to_game
+  send_keys Return
+  wait_screen 15 board --side North
+  open_menu
+  exit_from_menu
+  [ -d "$RUN_DIR/bantoro.sav" ] && [ -e "$RUN_DIR/bantoro.sav/the-players" ] ||
+    fail "the folder under the saved game's name was touched"
+  expect_run_files bantoro.sav
+}
+
+row_SavedGameDamaged() {
+  printf 'bantoro_save=1\npits=9,9,9\n' >"$RUN_DIR/bantoro.sav"
+  local damaged
+  damaged=$(cat "$RUN_DIR/bantoro.sav")
+  start_game
+  back_to_game
+  wait_screen 15 board --side South --pits "4 4 4 4 4 4/4 4 4 4 4 4" --stones "$RUN_DIR/images"
+  send_keys Return
+  wait_screen 15 board --side North
+  open_menu
+  exit_from_menu
+  [ "$(cat "$RUN_DIR/bantoro.sav.bad")" = "$damaged" ] || fail "the damaged save was not set aside"
+  grep -q '^moves=a' "$RUN_DIR/bantoro.sav" || fail "no new save of the move after the damaged one"
+  expect_run_files bantoro.sav.bad
+}
+
 # Last: the X server goes, and a new one is started for whatever follows.
 row_TheXServerDies() {
   start_game
@@ -529,7 +563,8 @@ ROWS=(SettingsThroughASymbolicLink SettingsWithAHardLink SettingsOfAnotherOwnerA
   ScreenshotsWithoutScrAsAFileAndPastEarlierRuns ScreenshotKilledWhileWritten LogsAreNamedPipes
   LogsLinkedToThePlayersFiles ErrorLogIsAFolder FatalReasonWhenTheLogCannotBeCreated
   FatalReasonOnAFullMedium NoDisplayAndNoDriverNamed AnEmptyEnvironment
-  ASecondGameInTheSameFolder HangUp TheDesktopExitHandsOverToNothing TheXServerDies)
+  ASecondGameInTheSameFolder HangUp TheDesktopExitHandsOverToNothing SavedGameIsAFolder
+  SavedGameDamaged TheXServerDies)
 [ -z "${BAD_INPUT_ROWS:-}" ] || read -r -a ROWS <<<"$BAD_INPUT_ROWS"
 start_xvfb
 for name in "${ROWS[@]}"; do

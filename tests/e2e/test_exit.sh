@@ -32,7 +32,7 @@ expect_no_logs
 log "a click on Exit, then a click on its yes: the game ends with status 0"
 start_game
 # The Exit row, the last of the menu.
-tap 20 169
+tap 20 189
 wait_screen 5 menu --selected "$(menu_index exit)" --message confirm
 tap 200 100
 wait_game_end 10

@@ -8,12 +8,15 @@
 #include "app/game_end.h"
 #include "app/main_loop.h"
 #include "app/player_aids.h"
+#include "app/review.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/board_view.h"
 #include "display/draw.h"
+#include "display/review_screen.h"
 #include "display/screenshot.h"
 #include "game/game_state.h"
+#include "game/record_notation.h"
 #include "game/sowing.h"
 #include "input/input.h"
 #include "menu/exit_prompt.h"
@@ -297,6 +300,53 @@ void draw_help_second_page() { show_help_after(BUTTON_INDEX_RIGHT, 1); }
 // Paged forward until the last page, whose number says it is the last.
 void draw_help_last_page() { show_help_after(BUTTON_INDEX_RIGHT, 10); }
 
+// The review of five moves of Awari, stepped back to the third: its marks, and the review's lines.
+void draw_review_third_move() {
+  const uint8_t moves[] = {2, 8, 3, 10, 1};
+  GameState position{};
+  replay_moves(&position, RULES_AWARI, 4, moves, 3);
+  const BoardScene scene{GAME_MODE_HUMAN_VS_COMPUTER,
+                         RULES_AWARI,
+                         3,
+                         NOTICE_NONE,
+                         NO_HINT,
+                         NO_COUNTDOWN,
+                         Controls::DESKTOP};
+  draw_review_screen(&session.board_pictures, session.storage, position, scene, 3, 5, "");
+}
+
+// The review at a game's last move, which says how the game ended.
+void draw_review_last_move() {
+  const uint8_t moves[] = {2, 8, 3, 10, 1};
+  GameState position{};
+  replay_moves(&position, RULES_AWARI, 4, moves, 5);
+  const BoardScene scene{
+      GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      Controls::DESKTOP};
+  draw_review_screen(&session.board_pictures, session.storage, position, scene, 5, 5,
+                     "North resigned: South wins 3-0");
+}
+
+void draw_resumed_notice() {
+  new_game(&game_state, active_settings.init_stones);
+  session.feedback.notice = NOTICE_GAME_RESUMED;
+  draw_session_board();
+  session.feedback.notice = NOTICE_NONE;
+}
+
+// The tally's page after a few games: the results against the computer, then the games apart.
+void draw_tally_page() {
+  session.tally.tally = Tally{};
+  session.tally.tally.against_computer[RULES_AWARI][2] = Results{2, 1, 5};
+  session.tally.tally.against_computer[RULES_BANTORO][LEVEL_MAX - 1] = Results{0, 0, 1};
+  session.tally.tally.two_humans = Results{3, 0, 1};
+  session.tally.tally.two_computers = Results{12, 2, 9};
+  session.controls = Controls::DESKTOP;
+  script::tap_button(script::now_ms() + 100, BUTTON_INDEX_START);
+  open_menu_page(&session, MENU_ITEM_TALLY);
+  session.tally.tally = Tally{};
+}
+
 }  // namespace
 
 const std::vector<GoldenScreen>& golden_screens() {
@@ -310,6 +360,8 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"MenuScreenshot", draw_menu_with_item<MENU_ITEM_SCREENSHOT>},
       {"MenuHelp", draw_menu_with_item<MENU_ITEM_HELP>},
       {"MenuAnalysis", draw_menu_with_item<MENU_ITEM_ANALYSIS>},
+      {"MenuLastGame", draw_menu_with_item<MENU_ITEM_REVIEW>},
+      {"MenuTally", draw_menu_with_item<MENU_ITEM_TALLY>},
       {"MenuNewGame", draw_menu_with_item<MENU_ITEM_NEW_GAME>},
       {"MenuResign", draw_menu_with_item<MENU_ITEM_RESIGN>},
       {"MenuBack", draw_menu_with_item<MENU_ITEM_BACK>},
@@ -340,6 +392,10 @@ const std::vector<GoldenScreen>& golden_screens() {
       {"BoardAnalysisBantoroNorth", draw_analysis_bantoro_north},
       {"GameOverRepetition", draw_game_over_by_repetition_desktop},
       {"GameOverRepetitionConsole", draw_game_over_by_repetition_console},
+      {"BoardGameResumed", draw_resumed_notice},
+      {"ReviewThirdMove", draw_review_third_move},
+      {"ReviewLastMove", draw_review_last_move},
+      {"TallyPage", draw_tally_page},
       {"GameOverYouWin", draw_you_win},
       {"GameOverComputerWins", draw_computer_wins},
       {"GameOverDrawAgainstComputer", draw_drawn_against_computer},

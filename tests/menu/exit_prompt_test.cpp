@@ -20,7 +20,7 @@ Session& session = test_session();
 
 // The middle of the "Exit" item's label, where a tap opens the question.
 constexpr int EXIT_ITEM_X = 20;
-constexpr int EXIT_ITEM_Y = 169;
+constexpr int EXIT_ITEM_Y = 189;
 
 class ExitPromptTest : public ::testing::Test {
  protected:

@@ -26,7 +26,7 @@ Session& session = test_session();
 GameState& game_state = session.game_state;
 Settings& active_settings = session.active_settings;
 
-constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 85, 95, 115, 125, 135, 145, 165};
+constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25, 35, 45, 55, 65, 75, 85, 95, 105, 115, 135, 145, 155, 165, 185};
 
 bool is_screen_black() {
   for (int y = 0; y < SCREEN_HEIGHT; ++y) {
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Leaving, MenuSeedsTest,
 TEST_F(OptionsMenuTest, ResignAfterRuleChangeStartsAFreshGame) {
   session.menu.selected = MENU_ITEM_GAME_RULES;
   press({BUTTON_INDEX_B});
-  tap_screen(20, 120);  // "Resign game"
+  tap_screen(20, 150);  // "Resign game"
   run_menu();
   EXPECT_EQ(active_settings.game_rules, RULES_BANTORO);
   EXPECT_TRUE(is_new_game());
@@ -339,8 +339,8 @@ TEST_F(OptionsMenuTest, SaveResultStaysForOneSecond) {
 
 TEST_F(OptionsMenuTest, DrawingSetsTheTouchAreas) {
   draw_options_menu(menu_context(session));
-  const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 130, 130,
-                                            46,  70,  70,  88,  94,  88,  46};
+  const int right_edges[MENU_ITEM_COUNT] = {130, 130, 130, 130, 130, 130, 130, 46,
+                                            70,  76,  52,  70,  88,  94,  88,  46};
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     EXPECT_EQ(session.menu.items[i].hit_x1, 10) << i;
     EXPECT_EQ(session.menu.items[i].hit_x2, right_edges[i]) << i;

@@ -1,0 +1,302 @@
+#include "app/game_records.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <vector>
+
+#include "app/feedback.h"
+#include "app/saved_game.h"
+#include "app/session.h"
+#include "app/tally.h"
+#include "settings/settings.h"
+#include "storage/open_file.h"
+#include "storage/storage.h"
+
+namespace {
+
+const char* const MODE_WORDS[] = {"hvc", "hvh", "cvc"};
+
+const char* side_word(int32_t side) { return side == NORTH ? "north" : "south"; }
+
+bool read_side(const char* value, int32_t* side) {
+  if (std::strcmp(value, "south") == 0) {
+    *side = SOUTH;
+  } else if (std::strcmp(value, "north") == 0) {
+    *side = NORTH;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A whole decimal number from low to high.
+bool read_bounded(const char* value, int32_t low, int32_t high, int32_t* out) {
+  if (*value == '\0') return false;
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(value, &end, 10);
+  if (errno != 0 || *end != '\0' || n < low || n > high) return false;
+  *out = static_cast<int32_t>(n);
+  return true;
+}
+
+bool is_date(const char* text) {
+  // "YYYY-MM-DD HH:MM:SS": digits with the separators at their places.
+  const char* shape = "dddd-dd-dd dd:dd:dd";
+  for (int i = 0; shape[i] != '\0'; ++i) {
+    if (shape[i] == 'd' ? (text[i] < '0' || text[i] > '9') : text[i] != shape[i]) return false;
+  }
+  return true;
+}
+
+// One "key=value" word of a record; false for a word no record holds.
+bool read_word(char* word, GameRecord* r, unsigned* seen) {
+  char* equals = std::strchr(word, '=');
+  if (equals == nullptr) return false;
+  *equals = '\0';
+  const char* key = word;
+  const char* value = equals + 1;
+  const int32_t total = BOARD_PITS * INIT_STONES_MAX;
+  if (std::strcmp(key, "rules") == 0) {
+    *seen |= 1u;
+    if (std::strcmp(value, "awari") == 0)
+      r->game_rules = RULES_AWARI;
+    else if (std::strcmp(value, "bantoro") == 0)
+      r->game_rules = RULES_BANTORO;
+    else
+      return false;
+    return true;
+  }
+  if (std::strcmp(key, "seeds") == 0) {
+    *seen |= 2u;
+    return read_bounded(value, 1, INIT_STONES_MAX, &r->init_stones);
+  }
+  if (std::strcmp(key, "mode") == 0) {
+    *seen |= 4u;
+    for (int32_t m = 0; m < 3; ++m) {
+      if (std::strcmp(value, MODE_WORDS[m]) == 0) {
+        r->game_mode = m;
+        return true;
+      }
+    }
+    return false;
+  }
+  if (std::strcmp(key, "level") == 0) return read_bounded(value, 1, 99, &r->level);
+  if (std::strcmp(key, "computer") == 0) return read_side(value, &r->computer_side);
+  if (std::strcmp(key, "moves") == 0) {
+    *seen |= 8u;
+    r->has_moves = std::strcmp(value, "-") != 0;
+    return !r->has_moves ||
+           parse_moves(value, std::strlen(value), r->moves, MAX_GAME_MOVES, &r->move_count);
+  }
+  if (std::strcmp(key, "result") == 0) {
+    *seen |= 16u;
+    if (std::strcmp(value, "draw") == 0) {
+      r->winner = DRAW;
+      return true;
+    }
+    return read_side(value, &r->winner);
+  }
+  if (std::strcmp(key, "resigned") == 0) {
+    r->has_resigned = true;
+    return read_side(value, &r->resigned_side);
+  }
+  if (std::strcmp(key, "count") == 0) {
+    *seen |= 32u;
+    char* dash = std::strchr(const_cast<char*>(value), '-');
+    if (dash == nullptr) return false;
+    *dash = '\0';
+    return read_bounded(value, 0, total, &r->stores[SOUTH]) &&
+           read_bounded(dash + 1, 0, total, &r->stores[NORTH]);
+  }
+  // A word of a later version.
+  return true;
+}
+
+}  // namespace
+
+bool format_record(const GameRecord& r, char* out, size_t size) {
+  char letters[MAX_GAME_MOVES + 1] = "-";
+  if (r.has_moves && !write_moves(r.moves, r.move_count, letters, sizeof letters)) return false;
+  char resigned[32] = "";
+  if (r.has_resigned) {
+    std::snprintf(resigned, sizeof resigned, " resigned=%s", side_word(r.resigned_side));
+  }
+  const char* mode = MODE_WORDS[r.game_mode >= 0 && r.game_mode < 3 ? r.game_mode : 0];
+  const int n = std::snprintf(
+      out, size,
+      "%s rules=%s seeds=%d mode=%s level=%d computer=%s moves=%s result=%s%s count=%d-%d\n",
+      r.date, r.game_rules == RULES_AWARI ? "awari" : "bantoro", static_cast<int>(r.init_stones),
+      mode, static_cast<int>(r.level), side_word(r.computer_side), letters,
+      r.winner == DRAW ? "draw" : side_word(r.winner), resigned, static_cast<int>(r.stores[SOUTH]),
+      static_cast<int>(r.stores[NORTH]));
+  if (n < 0 || static_cast<size_t>(n) >= size) {
+    if (size > 0) out[0] = '\0';
+    return false;
+  }
+  return true;
+}
+
+bool parse_record(const char* line, size_t length, GameRecord* r) {
+  *r = GameRecord{};
+  r->level = 1;
+  r->computer_side = NORTH;
+  char text[RECORD_LINE_SIZE];
+  if (length >= sizeof text || length < 20 || std::memchr(line, '\0', length) != nullptr) {
+    return false;
+  }
+  std::memcpy(text, line, length);
+  text[length] = '\0';
+  if (!is_date(text) || text[19] != ' ') return false;
+  std::memcpy(r->date, text, 19);
+  r->date[19] = '\0';
+  unsigned seen = 0;
+  char* word = text + 20;
+  while (*word != '\0') {
+    char* space = std::strchr(word, ' ');
+    if (space != nullptr) *space = '\0';
+    if (*word != '\0' && !read_word(word, r, &seen)) return false;
+    if (space == nullptr) break;
+    word = space + 1;
+  }
+  return seen == 63u;
+}
+
+bool find_last_record(const char* text, size_t length, GameRecord* record) {
+  // A tail of a larger file may begin inside a line: its first line is never taken.
+  const bool is_tail = length >= RECORD_TAIL_BYTES;
+  size_t end = length;
+  while (end > 0) {
+    size_t line_end = end;
+    if (text[line_end - 1] == '\n') --line_end;
+    size_t start = line_end;
+    while (start > 0 && text[start - 1] != '\n') --start;
+    size_t content_end = line_end;
+    if (content_end > start && text[content_end - 1] == '\r') --content_end;
+    if ((start > 0 || !is_tail) && parse_record(text + start, content_end - start, record)) {
+      return true;
+    }
+    end = start;
+  }
+  return false;
+}
+
+bool append_record_line(const char* path, const char* line, size_t length) {
+  // No blocking on a pipe without a reader, and nothing written into anything but a file.
+  // Read too, to see how the file ends; a file the player made write-only is still appended to.
+  const int flags = O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC;
+  int fd = open(path, O_RDWR | flags, 0644);
+  if (fd < 0 && errno == EACCES) fd = open(path, O_WRONLY | flags, 0644);
+  if (fd < 0) return false;
+  struct stat info;
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
+    return false;
+  }
+  const off_t old_size = info.st_size;
+  std::vector<char> text;
+  if (old_size > 0) {
+    char last = '\n';
+    if (pread(fd, &last, 1, old_size - 1) == 1 && last != '\n') text.push_back('\n');
+  }
+  text.insert(text.end(), line, line + length);
+  size_t done = 0;
+  bool good = true;
+  while (good && done < text.size()) {
+    const ssize_t n = write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    good = n > 0;
+    if (good) done += static_cast<size_t>(n);
+  }
+  good = good && fsync(fd) == 0;
+  // A record cut short would stand in the file as a line of its own: it goes again.
+  if (!good) {
+    const int cut = ftruncate(fd, old_size);
+    static_cast<void>(cut);
+  }
+  close(fd);
+  return good;
+}
+
+bool read_last_record(const Storage& storage, GameRecord* record) {
+  char path[STORAGE_PATH_SIZE];
+  if (!player_file_path(storage, PlayerFile::GAME_RECORDS, path, sizeof path)) return false;
+  FILE* stream = nullptr;
+  if (!open_regular_file(path, &stream)) return false;
+  bool found = false;
+  if (std::fseek(stream, 0, SEEK_END) == 0) {
+    const long size = std::ftell(stream);
+    const long from = size > static_cast<long>(RECORD_TAIL_BYTES)
+                          ? size - static_cast<long>(RECORD_TAIL_BYTES)
+                          : 0;
+    std::vector<char> tail(static_cast<size_t>(size - from));
+    if (size >= 0 && std::fseek(stream, from, SEEK_SET) == 0 &&
+        std::fread(tail.data(), 1, tail.size(), stream) == tail.size()) {
+      found = find_last_record(tail.data(), tail.size(), record);
+    }
+  }
+  std::fclose(stream);
+  return found;
+}
+
+void make_record(const Session& session, GameRecord* r) {
+  const GameState& game = session.game_state;
+  const Settings& settings = session.active_settings;
+  const MoveHistory& history = session.history;
+  *r = GameRecord{};
+  const std::time_t now = std::time(nullptr);
+  struct tm local;
+  if (localtime_r(&now, &local) == nullptr ||
+      std::strftime(r->date, sizeof r->date, "%Y-%m-%d %H:%M:%S", &local) == 0) {
+    std::snprintf(r->date, sizeof r->date, "1970-01-01 00:00:00");
+  }
+  r->game_rules = settings.game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO;
+  r->init_stones = settings.init_stones;
+  r->game_mode = settings.game_mode;
+  r->level = settings.level;
+  r->computer_side = game.computer_side;
+  r->has_moves = history.moves_lost == 0;
+  if (r->has_moves) {
+    r->move_count = history.moves_played;
+    std::memcpy(r->moves, history.moves, static_cast<size_t>(r->move_count));
+  }
+  r->winner = game_winner(game);
+  r->has_resigned = game.has_resigned != 0;
+  r->resigned_side = game.resigned_side;
+  r->stores[SOUTH] = game.stores[SOUTH];
+  r->stores[NORTH] = game.stores[NORTH];
+}
+
+bool record_finished_game(const Session& session) {
+  GameRecord record;
+  make_record(session, &record);
+  char line[RECORD_LINE_SIZE];
+  char path[STORAGE_PATH_SIZE];
+  return format_record(record, line, sizeof line) &&
+         player_file_path(session.storage, PlayerFile::GAME_RECORDS, path, sizeof path) &&
+         append_record_line(path, line, std::strlen(line));
+}
+
+void keep_finished_game(Session& session) {
+  RecordKeeping& records = session.records;
+  if (records.recorded_game != session.game_state.game_number) {
+    records.recorded_game = session.game_state.game_number;
+    if (!record_finished_game(session) && !records.record_failure_told) {
+      records.record_failure_told = true;
+      say_notice(session, NOTICE_RECORD_FAILED);
+    }
+    // A tally already said to be refused at start-up is not said again.
+    if (!count_finished_game(session) && !records.tally_failure_told && !session.tally.is_refused) {
+      records.tally_failure_told = true;
+      say_notice(session, NOTICE_TALLY_FAILED);
+    }
+  }
+  keep_game_and_say(session);
+}

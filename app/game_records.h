@@ -1,0 +1,70 @@
+// The record of every finished (or resigned) game, one line appended to games.txt, and the
+// record read back for a review. A line is words "key=value" after the date and the time:
+//   2026-12-22 13:45:07 rules=awari seeds=4 mode=hvc level=3 computer=north moves=cCdEb...
+//   result=south count=25-23
+// `rules` awari or bantoro; `mode` hvc (Human vs CPU), hvh or cvc; `computer` the computer's
+// side in hvc; `moves` in the letters of game/record_notation.h ("-" when the game ran past
+// MAX_GAME_MOVES); `result` south, north or draw; `resigned` south or north, only after a
+// resignation; `count` South's store, then North's, after the final count. The file is only ever
+// appended to: a line damaged by hand is passed over when read and never rewritten.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "game/record_notation.h"
+
+struct Session;
+struct Storage;
+
+// Room for one record's line.
+constexpr size_t RECORD_LINE_SIZE = MAX_GAME_MOVES + 256;
+// How much of the file's end is read to find its last record.
+constexpr size_t RECORD_TAIL_BYTES = 64 * 1024;
+
+struct GameRecord {
+  char date[20];  // "YYYY-MM-DD HH:MM:SS"
+  int32_t game_rules;
+  int32_t init_stones;
+  int32_t game_mode;
+  int32_t level;
+  int32_t computer_side;
+  uint8_t moves[MAX_GAME_MOVES];
+  int32_t move_count;
+  bool has_moves;
+  int32_t winner;  // SOUTH, NORTH or DRAW
+  bool has_resigned;
+  int32_t resigned_side;
+  int32_t stores[2];
+};
+
+// The record's line, its end included; false when it does not fit.
+bool format_record(const GameRecord& record, char* out, size_t size);
+// Reads one line (without its end); false for anything that is not a whole record.
+bool parse_record(const char* line, size_t length, GameRecord* record);
+// The last whole record of the `length` bytes of a record file's end; false when none.
+bool find_last_record(const char* text, size_t length, GameRecord* record);
+// Appends `line` to the record file at `path`, after whatever it holds (a line cut short gets
+// its end first); only a regular file is written, never a pipe or a device, and a write that
+// fails is cut back off. true when the whole line reached the medium.
+bool append_record_line(const char* path, const char* line, size_t length);
+// The last record of the player's file; false when there is none to read.
+bool read_last_record(const Storage& storage, GameRecord* record);
+
+// What the session keeps of its records between two games.
+struct RecordKeeping {
+  // The game last put on record (its game_number), so that an ending undone and played again is
+  // recorded and counted once.
+  int32_t recorded_game;
+  bool record_failure_told;
+  bool tally_failure_told;
+};
+
+// The record of the session's game as it ended (after its final count).
+void make_record(const Session& session, GameRecord* record);
+// Appends the session's finished game to the player's record file; false when it could not.
+bool record_finished_game(const Session& session);
+// At the end of a game: its record, its count in the tally and the saved game (which becomes
+// the next game); what could not be kept is said once a run.
+void keep_finished_game(Session& session);

@@ -1,0 +1,262 @@
+// The saved game's text: written from the session's game, read back and checked, and played
+// again through the rules; no file and no screen here.
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/saved_game.h"
+#include "game/sowing.h"
+
+namespace {
+
+// Appends to *at what printf makes of the format; false once the room is used up.
+bool append(char* out, size_t size, size_t* at, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+bool append(char* out, size_t size, size_t* at, const char* format, ...) {
+  if (*at >= size) return false;
+  va_list args;
+  va_start(args, format);
+  const int n = std::vsnprintf(out + *at, size - *at, format, args);
+  va_end(args);
+  if (n < 0 || static_cast<size_t>(n) >= size - *at) return false;
+  *at += static_cast<size_t>(n);
+  return true;
+}
+
+// Reads a whole decimal number of `text` (no sign but '-', nothing after); false otherwise.
+bool read_number(const char* text, int32_t* value) {
+  if (*text == '\0') return false;
+  char* end = nullptr;
+  errno = 0;
+  const long n = std::strtol(text, &end, 10);
+  if (errno != 0 || *end != '\0' || n < INT32_MIN || n > INT32_MAX) return false;
+  *value = static_cast<int32_t>(n);
+  return true;
+}
+
+// Reads `count` numbers separated by commas.
+bool read_numbers(char* text, int32_t* values, int count) {
+  for (int i = 0; i < count; ++i) {
+    char* comma = std::strchr(text, ',');
+    if ((comma == nullptr) != (i == count - 1)) return false;
+    if (comma != nullptr) *comma = '\0';
+    if (!read_number(text, &values[i])) return false;
+    if (comma != nullptr) text = comma + 1;
+  }
+  return true;
+}
+
+bool is_in(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+bool are_settings_in_range(const Settings& s) {
+  return is_in(s.game_mode, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER) &&
+         is_in(s.game_rules, RULES_AWARI, RULES_BANTORO) && is_in(s.level, LEVEL_MIN, LEVEL_MAX) &&
+         is_in(s.init_stones, INIT_STONES_MIN, INIT_STONES_MAX) &&
+         is_in(s.pace, PACE_SLOW, PACE_INSTANT) && is_in(s.sound, SOUND_VOLUME_OFF, SOUND_VOLUME_MAX);
+}
+
+// What one line says; false when it is damaged. Unknown keys are a later version's own.
+bool read_line(char* line, SavedGame* saved, int32_t* version, bool* ended) {
+  char* equals = std::strchr(line, '=');
+  if (equals == nullptr) return false;
+  *equals = '\0';
+  const char* key = line;
+  char* value = equals + 1;
+  Settings& s = saved->settings;
+  GameState& p = saved->position;
+  int32_t numbers[BOARD_PITS];
+  if (std::strcmp(key, "bantoro_save") == 0) return read_number(value, version);
+  if (std::strcmp(key, "game_mode") == 0) return read_number(value, &s.game_mode);
+  if (std::strcmp(key, "game_rules") == 0) return read_number(value, &s.game_rules);
+  if (std::strcmp(key, "level") == 0) return read_number(value, &s.level);
+  if (std::strcmp(key, "init_stones") == 0) return read_number(value, &s.init_stones);
+  if (std::strcmp(key, "pace") == 0) return read_number(value, &s.pace);
+  if (std::strcmp(key, "sound") == 0) return read_number(value, &s.sound);
+  if (std::strcmp(key, "computer_side") == 0) return read_number(value, &p.computer_side);
+  if (std::strcmp(key, "side_to_move") == 0) {
+    saved->has_position = true;
+    return read_number(value, &p.side_to_move);
+  }
+  if (std::strcmp(key, "pits") == 0) {
+    if (!read_numbers(value, numbers, BOARD_PITS)) return false;
+    std::memcpy(p.pits, numbers, sizeof p.pits);
+    return true;
+  }
+  if (std::strcmp(key, "stores") == 0) {
+    if (!read_numbers(value, numbers, 2)) return false;
+    p.stores[SOUTH] = numbers[0];
+    p.stores[NORTH] = numbers[1];
+    return true;
+  }
+  if (std::strcmp(key, "last_move") == 0) {
+    if (!read_numbers(value, numbers, 3)) return false;
+    p.has_last_move = numbers[0];
+    p.last_move_pit = numbers[1];
+    p.last_seed_place = numbers[2];
+    return true;
+  }
+  if (std::strcmp(key, "moves") == 0 || std::strcmp(key, "redo") == 0) {
+    const bool is_redo = key[0] == 'r';
+    const int32_t from = is_redo ? saved->moves_played : 0;
+    int32_t count = 0;
+    if (!parse_moves(value, std::strlen(value), saved->moves + from, MAX_GAME_MOVES - from,
+                     &count)) {
+      return false;
+    }
+    if (is_redo) {
+      saved->moves_known = from + count;
+    } else {
+      saved->moves_played = saved->moves_known = count;
+    }
+    return true;
+  }
+  if (std::strcmp(key, "moves_lost") == 0) {
+    int32_t lost = 0;
+    if (!read_number(value, &lost) || !is_in(lost, 0, 1)) return false;
+    saved->moves_lost = lost == 1;
+    return true;
+  }
+  if (std::strcmp(key, "end") == 0) {
+    *ended = true;
+    return true;
+  }
+  return true;
+}
+
+// Plays the saved moves from a new game in *game, each kept in `history`, then takes back those
+// past the ones played; false when a move is refused or comes after the end.
+bool rebuild_history(const SavedGame& saved, GameState* game, MoveHistory* history) {
+  clear_history(history);
+  // The redo goes only as far as the undo can come back.
+  int32_t known = saved.moves_known;
+  if (known - saved.moves_played >= HISTORY_LENGTH) known = saved.moves_played;
+  for (int32_t i = 0; i < known; ++i) {
+    if (is_game_over(*game)) return false;
+    const GameState before = *game;
+    const int pit = saved.moves[i];
+    if (is_opponent_pit(game->side_to_move, pit)) return false;
+    game->cursor[game->side_to_move] = pit_to_column(*game, pit);
+    if (!play_move(game, saved.settings.game_rules, pit, nullptr, nullptr)) return false;
+    game->computer_side = saved.position.computer_side;
+    record_move(history, before, pit);
+  }
+  while (history->moves_played > saved.moves_played) {
+    if (!undo_one_move(history, game)) return false;
+  }
+  return !is_game_over(*game);
+}
+
+bool is_same_position(const GameState& a, const GameState& b) {
+  return std::memcmp(a.pits, b.pits, sizeof a.pits) == 0 && a.stores[0] == b.stores[0] &&
+         a.stores[1] == b.stores[1] && a.side_to_move == b.side_to_move &&
+         a.has_last_move == b.has_last_move &&
+         (a.has_last_move == 0 ||
+          (a.last_move_pit == b.last_move_pit && a.last_seed_place == b.last_seed_place));
+}
+}  // namespace
+
+bool format_saved_game(const Settings& settings, const GameState& game, const MoveHistory& history,
+                       char* out, size_t size) {
+  size_t at = 0;
+  if (size > 0) out[0] = '\0';
+  const bool finished = game.end_state != END_STATE_PLAYING;
+  GameState position = game;
+  // An ended game is not taken up again: what is kept is the next game, with its settings.
+  if (finished) new_game(&position, settings.init_stones);
+  bool fits =
+      append(out, size, &at,
+             "bantoro_save=%d\ngame_mode=%d\ngame_rules=%d\nlevel=%d\ninit_stones=%d\n"
+             "pace=%d\nsound=%d\ncomputer_side=%d\nside_to_move=%d\n",
+             static_cast<int>(SAVE_VERSION), static_cast<int>(settings.game_mode),
+             static_cast<int>(settings.game_rules), static_cast<int>(settings.level),
+             static_cast<int>(settings.init_stones), static_cast<int>(settings.pace),
+             static_cast<int>(settings.sound), static_cast<int>(position.computer_side), static_cast<int>(position.side_to_move));
+  fits = fits && append(out, size, &at, "pits=");
+  for (int p = 0; fits && p < BOARD_PITS; ++p) {
+    fits = append(out, size, &at, p == 0 ? "%d" : ",%d", static_cast<int>(position.pits[p]));
+  }
+  fits = fits &&
+         append(out, size, &at, "\nstores=%d,%d\nlast_move=%d,%d,%d\n",
+                static_cast<int>(position.stores[SOUTH]), static_cast<int>(position.stores[NORTH]),
+                static_cast<int>(position.has_last_move), static_cast<int>(position.last_move_pit),
+                static_cast<int>(position.last_seed_place));
+  // The moves are of this game only while the history's positions are.
+  const bool has_moves = !finished && history.moves_lost == 0 &&
+                         (history.undo_count == 0 ||
+                          history.undo[history.undo_count - 1].game_number == game.game_number) &&
+                         (history.redo_count == 0 ||
+                          history.redo[history.redo_count - 1].game_number == game.game_number);
+  char letters[MAX_GAME_MOVES + 1];
+  if (has_moves) {
+    fits = fits && write_moves(history.moves, history.moves_played, letters, sizeof letters) &&
+           append(out, size, &at, "moves=%s\n", letters);
+    fits = fits &&
+           write_moves(history.moves + history.moves_played,
+                       history.moves_known - history.moves_played, letters, sizeof letters) &&
+           append(out, size, &at, "redo=%s\n", letters);
+  } else if (!finished && (history.moves_lost != 0 || position.has_last_move != 0)) {
+    fits = fits && append(out, size, &at, "moves_lost=1\n");
+  }
+  fits = fits && append(out, size, &at, "end=1\n");
+  if (!fits && size > 0) out[0] = '\0';
+  return fits;
+}
+
+bool parse_saved_game(const char* text, size_t length, SavedGame* saved) {
+  *saved = SavedGame{};
+  saved->settings = DEFAULT_SETTINGS;
+  new_game(&saved->position, saved->settings.init_stones);
+  int32_t version = 0;
+  bool ended = false;
+  bool has_pits = false;
+  char line[SAVE_TEXT_SIZE];
+  size_t at = 0;
+  bool first = true;
+  while (at < length) {
+    const char* start = text + at;
+    const char* newline = static_cast<const char*>(std::memchr(start, '\n', length - at));
+    // A last line without its end was cut short.
+    if (newline == nullptr) return false;
+    const size_t n = static_cast<size_t>(newline - start);
+    if (n >= sizeof line || std::memchr(start, '\0', n) != nullptr) return false;
+    std::memcpy(line, start, n);
+    line[n] = '\0';
+    at += n + 1;
+    if (ended) return false;
+    if (first && std::strncmp(line, "bantoro_save=", 13) != 0) return false;
+    first = false;
+    if (std::strncmp(line, "pits=", 5) == 0) has_pits = true;
+    if (!read_line(line, saved, &version, &ended)) return false;
+    if (version < 1 || version > SAVE_VERSION) return false;
+  }
+  if (!ended || !are_settings_in_range(saved->settings)) return false;
+  if (!is_in(saved->position.computer_side, SOUTH, NORTH)) return false;
+  if (saved->has_position && !has_pits) return false;
+  // Each version's position is checked whatever the moves say.
+  return !saved->has_position || is_possible_position(saved->position, saved->settings.init_stones);
+}
+
+bool restore_saved_game(const SavedGame& saved, GameState* game, MoveHistory* history) {
+  const int32_t init_stones = saved.settings.init_stones;
+  if (saved.moves_lost) {
+    if (!saved.has_position || !is_possible_position(saved.position, init_stones)) return false;
+    new_game(game, init_stones);
+    const int32_t number = game->game_number;
+    *game = saved.position;
+    game->end_state = END_STATE_PLAYING;
+    game->has_resigned = game->resigned_side = 0;
+    game->game_number = number;
+    clear_history(history);
+    history->moves_lost = 1;
+    return true;
+  }
+  GameState rebuilt = *game;
+  new_game(&rebuilt, init_stones);
+  rebuilt.computer_side = saved.position.computer_side;
+  if (!rebuild_history(saved, &rebuilt, history)) return false;
+  if (saved.has_position && !is_same_position(rebuilt, saved.position)) return false;
+  *game = rebuilt;
+  return true;
+}

@@ -1,0 +1,63 @@
+// The tally of results kept in the player's folder (tally.txt): the human's wins, draws and
+// losses against the computer for each rule set and level, and apart from them the games of two
+// humans and of two computers, by the side that won. Replaced carefully after every finished
+// game; a damaged file is set aside as tally.txt.bad and the tally starts again.
+//   bantoro_tally=1
+//   against_computer rules=awari level=3 wins=2 draws=0 losses=5
+//   human_vs_human south=1 north=0 draws=0
+//   computer_vs_computer south=4 north=6 draws=1
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "settings/settings.h"
+
+struct Session;
+struct Storage;
+
+constexpr int32_t TALLY_VERSION = 1;
+constexpr size_t MAX_TALLY_BYTES = 64 * 1024;
+// Rows of results: the rule sets, and the levels counted from 1.
+constexpr int TALLY_RULES = 2;
+constexpr int TALLY_LEVELS = LEVEL_MAX;
+
+struct Results {
+  int32_t wins;
+  int32_t draws;
+  int32_t losses;
+};
+
+struct Tally {
+  // The human's results against the computer, by rule set and level (index level - 1).
+  Results against_computer[TALLY_RULES][TALLY_LEVELS];
+  // By the side that won: wins are South's, losses North's.
+  Results two_humans;
+  Results two_computers;
+};
+
+// What became of the tally file at start-up.
+constexpr int32_t TALLY_NONE = 0;       // none yet, or read whole
+constexpr int32_t TALLY_SET_ASIDE = 1;  // damaged: renamed tally.txt.bad, started again
+constexpr int32_t TALLY_REFUSED = 2;    // not a file the game may read or replace: left alone
+
+// The file's text; false when it does not fit.
+bool format_tally(const Tally& tally, char* out, size_t size);
+// Reads the file's text; false for anything damaged, cut short, of a newer version or out of
+// range.
+bool parse_tally(const char* text, size_t length, Tally* tally);
+// Counts one finished game: `winner` SOUTH, NORTH or DRAW, `computer_side` in Human vs CPU.
+void count_result(Tally* tally, const Settings& settings, int32_t computer_side, int winner);
+
+// What the session keeps of its tally.
+struct TallyKeeping {
+  Tally tally;
+  // The name holds something the game must not replace: nothing is written this run.
+  bool is_refused;
+  int32_t load_result;  // TALLY_*
+};
+
+// Start-up: reads the player's tally into the session; TALLY_*.
+int32_t load_tally(Session& session);
+// Counts the session's finished game and replaces the file; false when it could not be kept.
+bool count_finished_game(Session& session);
