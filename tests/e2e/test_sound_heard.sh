@@ -71,6 +71,8 @@ expect_no_logs
 
 log "no sound card: the game plays silently and says so once"
 GAME_PREFIX=(SDL_AUDIODRIVER=no-such-card)
+# A new game, not the one the moves above left to resume.
+rm -f "$RUN_DIR/bantoro.sav"
 start_game
 back_to_game
 MOVER=south
