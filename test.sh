@@ -58,8 +58,9 @@ install_missing_packages valgrind
 echo "== one end-to-end game under valgrind memcheck"
 tests/e2e/memcheck_game.sh build/bantoro build .
 
-# The help reader's fuzz target, in memory, about 15 seconds with its build.
-echo "== fuzzing the help reader for 10 seconds"
-tools/run_fuzzers.sh 10 read_help_fuzz
+# The help reader's and the saved game reader's fuzz targets, in memory, about 25 seconds with
+# their build.
+echo "== fuzzing the help reader and the saved game's reader for 10 seconds each"
+tools/run_fuzzers.sh 10 read_help_fuzz saved_game_fuzz
 
 echo "== all tests passed"

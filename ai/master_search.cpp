@@ -265,8 +265,7 @@ const EndgameTableView& endgame_table_for(EndgameTables* tables, int32_t game_ru
     const bool read = tables->reader != nullptr && tables->reader(tables->reader_context, r, &file);
     if (!read || !read_endgame_table(file.data(), file.size(), r, &tables->views[r])) {
       std::vector<uint8_t>().swap(file);
-      std::fprintf(stderr, "bantoro: the endgame table %s is %s: Master plays without it\n",
-                   endgame_table_name(r), read ? "damaged" : "missing or unreadable");
+      if (tables->unusable != nullptr) tables->unusable(tables->reader_context, r, read);
     }
   }
   return tables->views[r];

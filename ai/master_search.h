@@ -43,19 +43,23 @@ struct MasterMemory {
 // Reads the table file of a rule set whole into `bytes`; false when there is none to read. The
 // app's, which knows where the game's data lies.
 using EndgameTableReader = bool (*)(void* context, int32_t game_rules, std::vector<uint8_t>* bytes);
+// Told, with the reader's context, that a rule set's table could not be used: `damaged` when its
+// file was read but failed the checks, otherwise missing or unreadable. The app says so.
+using EndgameTableUnusable = void (*)(void* context, int32_t game_rules, bool damaged);
 
 // The tables, read the first time Master plays a rule set. Zeroed, there is no reader and
 // Master plays without them.
 struct EndgameTables {
   EndgameTableReader reader;
   void* reader_context;
+  EndgameTableUnusable unusable;
   bool tried[2];
   std::vector<uint8_t> files[2];
   EndgameTableView views[2];
 };
 
 // The rule set's table, read and checked on the first call; one with no values when there is no
-// usable file, which is said once on stderr.
+// usable file, which `unusable` is told once.
 const EndgameTableView& endgame_table_for(EndgameTables* tables, int32_t game_rules);
 
 // What one Master search found: the value of each root move for the side to move (the seeds it

@@ -2,6 +2,8 @@
 // move under it.
 #include "app/endgame_files.h"
 
+#include <cstdio>
+
 #include "ai/endgame_table.h"
 #include "storage/open_file.h"
 
@@ -16,9 +18,15 @@ bool read_table_file(void* context, int32_t game_rules, std::vector<uint8_t>* by
   return read_regular_file(path, largest, bytes);
 }
 
+void say_table_unusable(void*, int32_t game_rules, bool damaged) {
+  std::fprintf(stderr, "bantoro: the endgame table %s is %s: Master plays without it\n",
+               endgame_table_name(game_rules), damaged ? "damaged" : "missing or unreadable");
+}
+
 }  // namespace
 
 void give_endgame_tables(ComputerPlayer* computer, const Storage* storage) {
   computer->tables.reader = read_table_file;
   computer->tables.reader_context = const_cast<Storage*>(storage);
+  computer->tables.unusable = say_table_unusable;
 }

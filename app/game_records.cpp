@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 #include <vector>
 
 #include "app/feedback.h"
@@ -201,12 +202,12 @@ bool append_record_line(const char* path, const char* line, size_t length) {
     return false;
   }
   const off_t old_size = info.st_size;
-  std::vector<char> text;
+  std::string text;
   if (old_size > 0) {
     char last = '\n';
     if (pread(fd, &last, 1, old_size - 1) == 1 && last != '\n') text.push_back('\n');
   }
-  text.insert(text.end(), line, line + length);
+  text.append(line, length);
   size_t done = 0;
   bool good = true;
   while (good && done < text.size()) {

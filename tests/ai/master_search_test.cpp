@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ai/computer_player.h"
@@ -123,6 +124,17 @@ TEST_P(MasterTest, RatesEveryPlayablePitExactlyInTheTables) {
         EXPECT_EQ(ratings.values[pit], exact_move_value(game, pit));
       }
     }
+    // The analysis at Master shows the same values, by the columns of the screen.
+    int32_t values[ROW_PITS];
+    bool rated[ROW_PITS];
+    computer_rate_moves(computer, game, rules(), MASTER_LEVEL, values, rated);
+    for (int column = 0; column < ROW_PITS; ++column) {
+      const int pit = column_to_pit(game, column);
+      ASSERT_EQ(rated[column], ratings.playable[pit]) << "case " << i << " column " << column;
+      if (rated[column]) {
+        EXPECT_EQ(values[column], ratings.values[pit]);
+      }
+    }
   }
 }
 
@@ -199,20 +211,29 @@ TEST_P(MasterTest, BreaksTiesAsEveryLevelDoes) {
 INSTANTIATE_TEST_SUITE_P(Rules, MasterTest, ::testing::ValuesIn(RULE_SETS),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MasterWithoutTables, PlaysOnAndSaysSoOnce) {
+// What the computer was told of its tables: each rule set and whether its file was damaged.
+struct UnusableTables {
+  std::vector<std::pair<int32_t, bool>> told;
+};
+
+void note_unusable(void* context, int32_t game_rules, bool damaged) {
+  static_cast<UnusableTables*>(context)->told.emplace_back(game_rules, damaged);
+}
+
+TEST(MasterWithoutTables, PlaysOnAndIsToldOnce) {
   ComputerPlayer* computer = new ComputerPlayer{};
+  UnusableTables unusable;
   computer->tables.reader = read_no_table;
+  computer->tables.reader_context = &unusable;
+  computer->tables.unusable = note_unusable;
   GameState game{};
   new_game(&game, 4);
-  ::testing::internal::CaptureStderr();
   for (int move = 0; move < 3; ++move) {
     const int pit = computer_choose_move(computer, game, RULES_AWARI, MASTER_LEVEL);
     ASSERT_TRUE(play_move(&game, RULES_AWARI, pit, nullptr, nullptr));
   }
-  const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(said,
-            "bantoro: the endgame table endgame_awari.bin is missing or unreadable: "
-            "Master plays without it\n");
+  const std::vector<std::pair<int32_t, bool>> once = {{RULES_AWARI, false}};
+  EXPECT_EQ(unusable.told, once);
   delete computer;
 }
 
@@ -221,9 +242,7 @@ TEST(MasterWithoutTables, ANewComputerHasNoReaderAndPlaysALegalMove) {
   GameState game{};
   for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = p < ROW_PITS ? 0 : 1;
   game.pits[0] = 1;
-  ::testing::internal::CaptureStderr();
   const int pit = computer_choose_move(computer, game, RULES_BANTORO, MASTER_LEVEL);
-  ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(pit, 0);
   delete computer;
 }
