@@ -68,6 +68,13 @@ fi
 configure_cross() {
   local dir=$1
   shift
+  # A build folder configured against other libraries (the shared ones of older versions of this
+  # script, or another SDK) keeps what pkg-config found then: it starts again.
+  local found_sdl
+  found_sdl=$(sed -n 's/^pkgcfg_lib_SDL_SDL:FILEPATH=//p' "$dir/CMakeCache.txt" 2>/dev/null || true)
+  if [ -n "$found_sdl" ] && [ "${found_sdl#"$libraries"/}" = "$found_sdl" ]; then
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
   cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/arm-linux-toolchain.cmake" \
     -DBANTORO_CROSS_PREFIX="$prefix" -DBANTORO_SYSROOT="$libraries" -DBANTORO_TEST_SYSROOT="$sysroot" \
     -DBANTORO_COMPILER_SYSROOT="${SDK_COMPILER_SYSROOT:-OFF}" "$@" >"$dir.configure.log" 2>&1 ||

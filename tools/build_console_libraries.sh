@@ -83,6 +83,14 @@ fi
 sdl=$(find "$work/source" -mindepth 1 -maxdepth 1 -type d -name "${SDL_SOURCE}-*" | head -n 1)
 [ -n "$sdl" ] || { echo "libraries: $SDL_SOURCE was not unpacked" >&2; exit 1; }
 
+# SDL ends each of its threads (the sound's) with pthread_exit, whose unwinding glibc takes from
+# libgcc_s.so.1, which a console need not have: the game would abort at its end. Returning from
+# the thread's function ends it just the same, with nothing to unwind.
+thread_source=$sdl/src/thread/pthread/SDL_systhread.c
+grep -q '^\s*pthread_exit((void\*)0);' "$thread_source" ||
+  { echo "libraries: SDL's thread ending is not where it was expected in $thread_source" >&2; exit 1; }
+sed -i 's/^\(\s*\)pthread_exit((void\*)0);/\1\/* returning ends the thread *\//' "$thread_source"
+
 echo "libraries: building SDL ($(basename "$sdl")) for $host"
 (cd "$sdl" &&
   CC="${prefix}gcc" AR="${prefix}ar" RANLIB="${prefix}ranlib" STRIP="${prefix}strip" \
