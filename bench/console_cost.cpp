@@ -41,6 +41,7 @@
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "display/pictures.h"
+#include "display/review_screen.h"
 #include "game/game_state.h"
 #include "game/sowing.h"
 #include "menu/exit_prompt.h"
@@ -304,6 +305,41 @@ bool draw_game_over(Session& s) {
                                scene_of(s, NOTICE_NONE, NO_HINT));
 }
 
+// The board with every playable pit's value beside it, as the analysis shows it.
+bool draw_board_with_analysis(Session& s) {
+  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  BoardScene scene = scene_of(s, NOTICE_NONE, NO_HINT);
+  scene.analysis.shown = true;
+  const int32_t values[ROW_PITS] = {3, -2, 0, 12, -11, 1};
+  for (int column = 0; column < ROW_PITS; ++column) {
+    scene.analysis.values[column] = values[column];
+    scene.analysis.rated[column] = true;
+  }
+  return draw_board_and_status(&s.board_pictures, s.storage, s.game_state, scene);
+}
+
+// A step of the review: the position after a move, with the move's number and the keys.
+bool draw_review_step(Session& s) {
+  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  BoardScene scene = scene_of(s, NOTICE_NONE, NO_HINT);
+  scene.is_review = true;
+  return draw_review_screen(&s.board_pictures, s.storage, s.game_state, scene, 12, 40, "");
+}
+
+// The tally's page, a dozen lines of text on black.
+bool draw_tally(Session&) {
+  const char* const lines[] = {"You against the computer:",
+                               "  rules    level  wins draws losses",
+                               "  Awari         3    2     1      5",
+                               "  Awari    Master    0     0      4",
+                               "  Bantoro      10    1     0      2",
+                               "",
+                               "Human vs Human: South 3, North 1, draws 0",
+                               "CPU vs CPU: South 12, North 9, draws 2"};
+  draw_text_page("Tally", lines, 8, "START: back");
+  return true;
+}
+
 bool draw_menu(Session& s) {
   s.menu.edited = s.active_settings;
   s.menu.selected = MENU_ITEM_LEVEL;
@@ -352,6 +388,9 @@ const CostScreen SCREENS[] = {
     {"notice", "the board with a refused move's notice", draw_board_with_notice},
     {"hint", "the board with a hint's mark", draw_board_with_hint},
     {"game_over", "the end of a game: the panel over the pits", draw_game_over},
+    {"analysis", "the board with the analysis of every pit", draw_board_with_analysis},
+    {"review", "a step of the review of a game", draw_review_step},
+    {"tally", "the tally's page", draw_tally},
     {"menu", "the options menu (every input redraws it)", draw_menu},
     {"menu_saved", "the options menu with \"File saved !\"", draw_menu_saved},
     {"exit_prompt", "the options menu with the exit question", draw_exit_question},
