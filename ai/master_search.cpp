@@ -271,47 +271,14 @@ const EndgameTableView& endgame_table_for(EndgameTables* tables, int32_t game_ru
   return tables->views[r];
 }
 
-int master_choose_move(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
-                       const GameState& game, int32_t game_rules, TieBreak tie_break,
-                       long node_budget, MasterRatings* report) {
-  init_search_stack(stack, game);
-  const int side = game.side_to_move;
-  MasterRun run{search_ops_for_rules(game_rules),
-                stack,
-                memory,
-                &table,
-                game_rules,
-                0,
-                node_budget,
-                false,
-                false};
-  MoveRef moves[ROW_PITS];
-  int values[ROW_PITS];
-  bool exact;
-  int depth;
-  const int count = search_root(&run, side, false, moves, values, &exact, &depth);
-  if (report != nullptr) {
-    *report = MasterRatings{};
-    for (int i = 0; i < count; ++i) {
-      report->playable[pit_of(side, moves[i])] = true;
-      report->values[pit_of(side, moves[i])] = values[i];
-    }
-    report->exact = exact;
-    report->depth = depth;
-    report->nodes = run.nodes;
-  }
-  if (count == 0) return -1;
-  // The choice as every level makes it: the moves in list order, ties to the tie-break.
-  int best_value = SEARCH_WORST_SCORE;
-  MoveRef best_move = nullptr;
-  for (int i = 0; i < count; ++i)
-    search_pruned::consider_root_move(values[i], moves[i], &best_value, &best_move, tie_break);
-  return pit_of(side, best_move);
-}
+namespace {
 
-void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
-                           const GameState& game, int32_t game_rules, MasterRatings* ratings,
-                           long node_budget) {
+// Master's search from the position of `game`, every root move's value into *ratings; the moves
+// as the root lists them into `moves`, their count returned. `rate_all` searches every move to
+// its exact value, as an analysis needs; otherwise only the best one is.
+int search_master_root(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
+                       const GameState& game, int32_t game_rules, long node_budget, bool rate_all,
+                       MoveRef moves[ROW_PITS], int values[ROW_PITS], MasterRatings* ratings) {
   *ratings = MasterRatings{};
   init_search_stack(stack, game);
   const int side = game.side_to_move;
@@ -324,11 +291,9 @@ void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const Endga
                 node_budget,
                 false,
                 false};
-  MoveRef moves[ROW_PITS];
-  int values[ROW_PITS];
   bool exact;
   int depth;
-  const int count = search_root(&run, side, true, moves, values, &exact, &depth);
+  const int count = search_root(&run, side, rate_all, moves, values, &exact, &depth);
   for (int i = 0; i < count; ++i) {
     ratings->playable[pit_of(side, moves[i])] = true;
     ratings->values[pit_of(side, moves[i])] = values[i];
@@ -336,4 +301,34 @@ void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const Endga
   ratings->exact = exact;
   ratings->depth = depth;
   ratings->nodes = run.nodes;
+  return count;
+}
+
+}  // namespace
+
+int master_choose_move(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
+                       const GameState& game, int32_t game_rules, TieBreak tie_break,
+                       long node_budget, MasterRatings* report) {
+  MoveRef moves[ROW_PITS];
+  int values[ROW_PITS];
+  MasterRatings ratings;
+  const int count = search_master_root(stack, memory, table, game, game_rules, node_budget, false,
+                                       moves, values, &ratings);
+  if (report != nullptr) *report = ratings;
+  if (count == 0) return -1;
+  // The choice as every level makes it: the moves in list order, ties to the tie-break.
+  int best_value = SEARCH_WORST_SCORE;
+  MoveRef best_move = nullptr;
+  for (int i = 0; i < count; ++i)
+    search_pruned::consider_root_move(values[i], moves[i], &best_value, &best_move, tie_break);
+  return pit_of(game.side_to_move, best_move);
+}
+
+void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
+                           const GameState& game, int32_t game_rules, MasterRatings* ratings,
+                           long node_budget) {
+  MoveRef moves[ROW_PITS];
+  int values[ROW_PITS];
+  search_master_root(stack, memory, table, game, game_rules, node_budget, true, moves, values,
+                     ratings);
 }
