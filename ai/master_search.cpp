@@ -2,6 +2,7 @@
 // the endgame tables at every node and a table of proved bounds that one depth hands the next.
 #include "ai/master_search.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -156,13 +157,14 @@ int search_position(MasterRun* run, int side, int plies, int alpha, int beta) {
   // before, the list's order on ties.
   const int32_t* history = run->memory->history[side];
   int order[ROW_PITS];
-  int keys[ROW_PITS];
+  // 64 bits: a move's rank above its history count, which takes the low 20 bits.
+  int64_t keys[ROW_PITS];
   for (int i = 0; i < count; ++i) {
-    int key = history[*moves[i]];
-    if (key > HISTORY_MAX) key = HISTORY_MAX;
+    int64_t key = history[*moves[i]] > HISTORY_MAX ? HISTORY_MAX : history[*moves[i]];
     if (run->ops.rank_move != nullptr && plies >= RANK_MIN_PLIES)
-      key += run->ops.rank_move(run->stack, side, moves[i]) * (HISTORY_MAX + 1);
-    if (*moves[i] == first) key = 0x7fffffff;
+      key += static_cast<int64_t>(run->ops.rank_move(run->stack, side, moves[i])) *
+             (HISTORY_MAX + 1);
+    if (*moves[i] == first) key = INT64_MAX;
     int j = i;
     for (; j > 0 && keys[j - 1] < key; --j) {
       keys[j] = keys[j - 1];
