@@ -91,7 +91,9 @@ GameResult play_game(ComputerPlayer* computer, const std::string& tables, int32_
   }
   const int winner = game_winner(game);
   const int points = winner == DRAW ? 1 : winner == first_side ? 2 : 0;
-  return GameResult{points, capped, plies};
+  // Ended by the third repetition: seen here, or by the game's own rule (which keeps the moves
+  // since the last capture, up to its bound).
+  return GameResult{points, capped || game.ended_by_repetition, plies};
 }
 
 struct MatchResult {
