@@ -51,6 +51,7 @@ struct TableOps {
     return search->ops->rank_min_plies > 0 ? search->ops->rank_min_plies
                                            : search_pruned::RANK_MIN_PLIES;
   }
+  int killer_rank_bits() const { return search->ops->killer_rank_bits; }
   int rank_move(int side, MoveRef move) const {
     return search->ops->rank_move(search->state, side, move);
   }

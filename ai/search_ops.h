@@ -18,6 +18,12 @@
 constexpr int AWARI_RANK_MIN_PLIES = 2;
 constexpr int BANTORO_RANK_MIN_PLIES = 2;
 
+// What the killer goes above in each rule set's order: in Bantoro the rows' change (a killer
+// ahead of moves that win as much and keep the turn alike, whatever they leave in the rows), in
+// Awari nothing but ties (above the rows there, it cost 32 % more nodes).
+constexpr int AWARI_KILLER_RANK_BITS = 0;
+constexpr int BANTORO_KILLER_RANK_BITS = RANK_ROWS_BITS;
+
 // What evaluate_position(side) would give after the move, with nothing pushed or written: the
 // leaf is made in a record of its own on the side, never on the stack.
 inline int score_move_awari(const SearchStack& stack, int side, MoveRef move) {
@@ -26,7 +32,26 @@ inline int score_move_awari(const SearchStack& stack, int side, MoveRef move) {
   return score_position(&child, side);
 }
 
+// In Bantoro, while each row keeps seeds in two pits, the score is the stores' difference and what
+// the move wins, read from the tables as rank_move_bantoro reads it: no sowing at most leaves.
 inline int score_move_bantoro(const SearchStack& stack, int side, MoveRef move) {
+  using namespace move_simulation;
+  const SearchPosition& position = stack.positions[stack.top];
+  const int origin = *move;
+  const int seeds = position.rows[side][origin];
+  if (static_cast<unsigned>(seeds - 1) < unsigned{MAX_SEEDS} &&
+      has_two_pits_in_each_row(load_pits(position))) {
+    const SowingStep& step = BANTORO_SOWINGS.steps[side][origin][seeds];
+    int score = int{position.stores[side]} - int{position.stores[1 - side]} + step.store_gain;
+    const int kind = BANTORO_CAPTURES.kinds[side][origin][seeds];
+    const int last = step.last_pit;
+    if (is_last_seed_alone(position, kind, last)) {
+      const int facing =
+          bytes_of(position)[facing_pit_of(last)] + ((kind & CAPTURE_FACING_SOWN) != 0 ? 1 : 0);
+      if (facing != 0) score += facing + 1;
+    }
+    return score;
+  }
   SearchPosition child;
   move_simulation::sow_bantoro(stack.positions[stack.top], &child, side, *move);
   return score_position(&child, side);
@@ -42,7 +67,8 @@ SearchOps search_ops_for_rules(int game_rules);
 template <typename Player, int (*MAKE_MOVE)(SearchStack*, int, MoveRef),
           int (*PUSH_AND_MAKE_MOVE)(SearchStack*, int, MoveRef),
           int (*SCORE_MOVE)(const SearchStack&, int, MoveRef),
-          int (*RANK_MOVE)(const SearchStack&, int, MoveRef), int RANK_MIN_PLIES>
+          int (*RANK_MOVE)(const SearchStack&, int, MoveRef), int RANK_MIN_PLIES,
+          int KILLER_RANK_BITS>
 struct GameOps {
   Player* player;
 
@@ -62,6 +88,7 @@ struct GameOps {
   int evaluate_position(int side) const { return ::evaluate_position(&player->stack, side); }
   static constexpr bool ranks_moves() { return true; }
   static constexpr int rank_min_plies() { return RANK_MIN_PLIES; }
+  static constexpr int killer_rank_bits() { return KILLER_RANK_BITS; }
   int rank_move(int side, MoveRef move) const { return RANK_MOVE(player->stack, side, move); }
   static constexpr bool keeps_positions() { return true; }
   void read_position_key(uint32_t key[4]) const { ::read_position_key(player->stack, key); }
@@ -72,7 +99,8 @@ struct GameOps {
 
 template <typename Player>
 using AwariOps = GameOps<Player, make_move_awari, push_and_make_move_awari, score_move_awari,
-                         rank_move_awari, AWARI_RANK_MIN_PLIES>;
+                         rank_move_awari, AWARI_RANK_MIN_PLIES, AWARI_KILLER_RANK_BITS>;
 template <typename Player>
-using BantoroOps = GameOps<Player, make_move_bantoro, push_and_make_move_bantoro,
-                           score_move_bantoro, rank_move_bantoro, BANTORO_RANK_MIN_PLIES>;
+using BantoroOps =
+    GameOps<Player, make_move_bantoro, push_and_make_move_bantoro, score_move_bantoro,
+            rank_move_bantoro, BANTORO_RANK_MIN_PLIES, BANTORO_KILLER_RANK_BITS>;

@@ -6,7 +6,8 @@
 // and make_move in turn), score_move (push, move, evaluate, take back, pop), and rank_move,
 // read_position_key and note_best_move, each of the last three with a test of whether it is there
 // (ranks_moves, keeps_positions, notes_best_moves); rank_min_plies, the fewest plies below a
-// list's moves at which they are ranked; and memory, the SearchMemory of the search.
+// list's moves at which they are ranked; killer_rank_bits, the low bits of a rank that the killer
+// goes above (order_key); and memory, the SearchMemory of the search.
 // For ai/ only: included by search.cpp and computer_player.cpp.
 #pragma once
 
@@ -51,6 +52,15 @@ inline void consider_root_move(int value, MoveRef move, int* best_value, MoveRef
   }
 }
 
+// The key of a ranked move in its list: its rank, with the killer's mark just above the rank's
+// lowest `killer_bits` bits, so that the killer goes ahead of the moves that differ from it only
+// in those bits and behind every move that ranks higher above them (with 0 bits, behind every
+// better rank and ahead of equal ones).
+inline int order_key(int rank, bool is_killer, int killer_bits) {
+  return (rank >> killer_bits) * (2 << killer_bits) + (is_killer ? 1 << killer_bits : 0) +
+         (rank & ((1 << killer_bits) - 1));
+}
+
 // Search orders as places in a move list: the list's own order, and for each killer place k
 // that move first and the others in list order.
 struct KillerOrders {
@@ -74,16 +84,18 @@ constexpr KillerOrders KILLER_ORDERS = make_killer_orders();
 // are searched, as places in their list; `sorted` holds it when it is made here. Each move gets a
 // key: first the table's rank_move (the game's own idea of a promising move), or else what it
 // wins at once and whether it keeps the turn, from a probe one ply deep, which only pays with
-// plies to spare; then whether it is the killer; equal keys keep the list order. Without keys only
-// the killer moves to the front. The killer of a depth is the move that last cut a node there:
-// sibling positions tend to fall to the same reply, so it is tried first.
+// plies to spare; the killer goes above the rank's lowest killer_rank_bits bits (order_key);
+// equal keys keep the list order. Without keys only the killer moves to the front. The killer of
+// a depth is the move that last cut a node there with the same side to move: sibling positions
+// tend to fall to the same reply, so it is tried first.
 template <typename Ops>
 const uint8_t* order_moves(Ops ops, int side, const MoveRef* moves, int count, int plies,
                            int known_best, uint8_t* sorted) {
-  const int killer = known_best >= 0         ? known_best
-                     : plies < KILLER_DEPTHS ? ops.memory()->killer_slots[plies]
-                                             : -1;
+  const int killer = known_best >= 0             ? known_best
+                     : plies < KILLER_DEPTHS / 2 ? ops.memory()->killer_slots[2 * plies + side]
+                                                 : -1;
   const bool ranks = ops.ranks_moves();
+  const int killer_bits = ranks ? ops.killer_rank_bits() : 0;
   if (count == 1 || (!ranks ? plies < PROBE_MIN_PLIES : plies < ops.rank_min_plies())) {
     return KILLER_ORDERS.orders[killer >= 0 && killer < count ? killer : 0];
   }
@@ -99,7 +111,7 @@ const uint8_t* order_moves(Ops ops, int side, const MoveRef* moves, int count, i
       ops.pop_position();
       rank = score * 2 + (next == side ? 1 : 0);
     }
-    const int key = i == known_best ? TABLE_MOVE_KEY : rank * 2 + (i == killer ? 1 : 0);
+    const int key = i == known_best ? TABLE_MOVE_KEY : order_key(rank, i == killer, killer_bits);
     int j = i;
     for (; j > 0 && keys[j - 1] < key; --j) {
       keys[j] = keys[j - 1];
@@ -170,7 +182,7 @@ int search_node_window(Ops ops, int side, MoveRef move, int d, int alpha, int be
           best = v;
           best_slot = slot;
           if (best >= child_beta) {
-            if (d - 1 < KILLER_DEPTHS) ops.memory()->killer_slots[d - 1] = slot;
+            if (d - 1 < KILLER_DEPTHS / 2) ops.memory()->killer_slots[2 * (d - 1) + next] = slot;
             break;
           }
           if (best > child_alpha) child_alpha = best;

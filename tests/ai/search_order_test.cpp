@@ -13,6 +13,7 @@
 #include "ai/move_simulators.h"
 #include "ai/search_ops.h"
 #include "ai/search_position.h"
+#include "ai/search_pruned.h"
 #include "ai/search_table.h"
 #include "game/game_state.h"
 
@@ -103,6 +104,47 @@ INSTANTIATE_TEST_SUITE_P(
         RankOrderCase{"RowsBreakEqualGains", false, 3, 1, false, 3, 0},
         RankOrderCase{"AGainAboveTheSameGainWithWorseRows", false, MOST, MOST, false, MOST, -MOST}),
     [](const ::testing::TestParamInfo<RankOrderCase>& info) {
+      return std::string(info.param.name);
+    });
+
+// The killer's place in a ranked list: in Bantoro above the rows' change, below a larger gain
+// or a kept turn; in Awari above nothing but an equal rank.
+struct KillerKeyCase {
+  const char* name;
+  int killer_bits;
+  int killer_rank;
+  int other_rank;
+  bool killer_first;
+};
+
+void PrintTo(const KillerKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class KillerKey : public ::testing::TestWithParam<KillerKeyCase> {};
+
+TEST_P(KillerKey, KillerGoesWhereItsRuleSetPutsIt) {
+  const KillerKeyCase& c = GetParam();
+  const int killer = search_pruned::order_key(c.killer_rank, true, c.killer_bits);
+  const int other = search_pruned::order_key(c.other_rank, false, c.killer_bits);
+  EXPECT_EQ(killer > other, c.killer_first);
+  EXPECT_NE(killer, other);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KillerKey,
+    ::testing::Values(KillerKeyCase{"BantoroAboveBetterRows", BANTORO_KILLER_RANK_BITS,
+                                    make_rank(false, 2, -MOST), make_rank(false, 2, MOST), true},
+                      KillerKeyCase{"BantoroBelowOneSeedMore", BANTORO_KILLER_RANK_BITS,
+                                    make_rank(false, 2, MOST), make_rank(false, 3, -MOST), false},
+                      KillerKeyCase{"BantoroBelowAKeptTurn", BANTORO_KILLER_RANK_BITS,
+                                    make_rank(false, MOST, MOST), make_rank(true, 0, -MOST), false},
+                      KillerKeyCase{"BantoroAboveACaptureOfEqualGain", BANTORO_KILLER_RANK_BITS,
+                                    make_rank(false, 0, -3) + capture_rank(4, -2),
+                                    make_rank(false, 4, MOST), true},
+                      KillerKeyCase{"AwariAboveAnEqualRank", AWARI_KILLER_RANK_BITS,
+                                    make_rank(false, 2, 1), make_rank(false, 2, 1), true},
+                      KillerKeyCase{"AwariBelowBetterRows", AWARI_KILLER_RANK_BITS,
+                                    make_rank(false, 2, 0), make_rank(false, 2, 1), false}),
+    [](const ::testing::TestParamInfo<KillerKeyCase>& info) {
       return std::string(info.param.name);
     });
 
