@@ -3,7 +3,8 @@
 // the game's own functions called directly (run_search), which choose and search alike. A policy
 // is a small value, handed down by copy, that knows the state it works on: its functions are the
 // six operations of SearchOps without the state, push_and_make_move (the same as push_position
-// and make_move in turn), score_move (push, move, evaluate, take back, pop), and rank_move,
+// and make_move in turn), score_move (push, move, evaluate, take back, pop), leaf_scorer (a
+// scorer of the moves of one position as score_move scores them: `score(move)`), and rank_move,
 // read_position_key and note_best_move, each of the last three with a test of whether it is there
 // (ranks_moves, keeps_positions, notes_best_moves); rank_min_plies, the fewest plies below a
 // list's moves at which they are ranked; killer_rank_bits, the low bits of a rank that the killer
@@ -172,11 +173,13 @@ int search_node_window(Ops ops, int side, MoveRef move, int d, int alpha, int be
                                  : nullptr;  // too long to reorder: searched as listed
       // 4. The best child, stopping once one reaches the child's beta: this node is then proved
       //    outside its window on the side that its caller does not care about.
+      //    At the last ply the children are leaves, scored by one scorer for them all.
+      const auto leaves = ops.leaf_scorer(next, d == 1);
       int best_slot = 0;
       for (int i = 0; i < count; ++i) {
         const int slot = order != nullptr ? order[i] : i;
         const int v =
-            d == 1 ? leaf_value(ops, next, moves[slot])
+            d == 1 ? leaves.score(moves[slot])
                    : search_node_window(ops, next, moves[slot], d - 1, child_alpha, child_beta);
         if (v > best) {
           best = v;

@@ -184,6 +184,66 @@ TEST_F(SearchOrderTest, PushAndMakeAndLeafScoreMatchTheMoveOnTheStack) {
   }
 }
 
+// A Bantoro leaf is scored from the stores and the tables only while each row keeps seeds in
+// two pits; at the edges of that, with the last seeds of a row sown or taken, it still scores as
+// the move made and evaluated on the stack (an ended line swept into the stores).
+struct SparseLeafCase {
+  const char* name;
+  ModelBoard board;
+  int side;
+};
+
+void PrintTo(const SparseLeafCase& c, std::ostream* os) { *os << c.name; }
+
+class SparseLeaf : public ::testing::TestWithParam<SparseLeafCase> {
+ protected:
+  ComputerPlayer computer{};
+};
+
+TEST_P(SparseLeaf, ScoresAsTheMoveMadeOnTheStack) {
+  const SparseLeafCase& c = GetParam();
+  GameState game{};
+  load_board(c.board, c.side, &game, &computer.stack);
+  int count = 0;
+  const MoveRef* moves = generate_moves(computer.stack, c.side, &count);
+  ASSERT_GT(count, 0);
+  for (int m = 0; m < count; ++m) {
+    push_position(&computer.stack);
+    make_move_bantoro(&computer.stack, c.side, moves[m]);
+    const int made = evaluate_position(&computer.stack, c.side);
+    pop_position(&computer.stack);
+    EXPECT_EQ(score_move_bantoro(computer.stack, c.side, moves[m]), made)
+        << describe_board(c.board) << " row index " << *moves[m];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SparseLeaf,
+    ::testing::Values(
+        SparseLeafCase{"OnePitEachRow", {{0, 0, 1, 0, 0, 0, 0, 0, 0, 3, 0, 0}, {5, 7}}, 0},
+        SparseLeafCase{"TwoPitsEachRow", {{1, 0, 0, 0, 4, 0, 0, 2, 0, 0, 0, 6}, {3, 3}}, 0},
+        SparseLeafCase{"TwoPitsEachRowNorth", {{1, 0, 0, 0, 4, 0, 0, 2, 0, 0, 0, 6}, {3, 3}}, 1},
+        SparseLeafCase{"MoversOneSeedAtOneEnd", {{1, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2}, {1, 1}}, 0},
+        SparseLeafCase{
+            "MoversOneSeedAtTheOtherEnd", {{0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 2, 2}, {1, 1}}, 0},
+        SparseLeafCase{"MoversFewSeedsAtOneEnd", {{3, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2}, {1, 1}}, 0},
+        SparseLeafCase{
+            "MoversFewSeedsAtTheOtherEnd", {{0, 0, 0, 0, 0, 3, 2, 2, 2, 2, 2, 2}, {1, 1}}, 0},
+        SparseLeafCase{"NorthsOneSeedAtOneEnd", {{2, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0}, {1, 1}}, 1},
+        SparseLeafCase{
+            "NorthsOneSeedAtTheOtherEnd", {{2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 1}, {1, 1}}, 1},
+        SparseLeafCase{
+            "OpponentsOnePitFacingACapture", {{0, 1, 0, 1, 0, 1, 4, 0, 0, 0, 0, 0}, {0, 9}}, 0},
+        SparseLeafCase{"OpponentsOnePitFacingACaptureNorth",
+                       {{0, 0, 0, 0, 0, 4, 1, 0, 1, 0, 1, 0}, {9, 0}},
+                       1},
+        SparseLeafCase{
+            "OneMoverPitFullOpponent", {{0, 0, 0, 0, 13, 0, 1, 2, 0, 3, 1, 2}, {4, 1}}, 0},
+        SparseLeafCase{"EveryPitOneSeed", {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {0, 0}}, 1}),
+    [](const ::testing::TestParamInfo<SparseLeafCase>& info) {
+      return std::string(info.param.name);
+    });
+
 SearchKey key_of(uint32_t first) { return SearchKey{{first, 2, 3, 4}}; }
 
 TEST_F(SearchOrderTest, TableFindsOnlyTheSamePositionSideAndPlies) {
