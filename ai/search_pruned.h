@@ -9,7 +9,7 @@
 // (ranks_moves, keeps_positions, notes_best_moves); rank_min_plies, the fewest plies below a
 // list's moves at which they are ranked; killer_rank_bits, the low bits of a rank that the killer
 // goes above (order_key); and memory, the SearchMemory of the search.
-// For ai/ only: included by search.cpp and computer_player.cpp.
+// For ai/ only: included by search.cpp and computer_player.cpp (and by the tests of its order).
 #pragma once
 
 #include <cstdint>
