@@ -123,6 +123,19 @@ inline bool is_last_seed_alone(const SearchPosition& before, int kind, int last)
   return kind != 0 && ((kind & CAPTURE_NEEDS_EMPTY) == 0 || bytes_of(before)[last] == 0);
 }
 
+// Whether each row holds seeds in two pits at least. Then no Bantoro move leaves a row empty: it
+// empties its origin, and a capture takes one pit of the opponent's row and the one seed that fell
+// in the mover's, so a leaf after it scores its stores alone.
+inline bool has_two_pits_in_each_row(const PitWords& pits) {
+  constexpr uint64_t LOW_BITS = 0x7f7f7f7f7f7f7f7fULL;
+  constexpr uint64_t HIGH_BITS = 0x8080808080808080ULL;
+  const uint64_t low = (((pits.low & LOW_BITS) + LOW_BITS) | pits.low) & HIGH_BITS;
+  const uint32_t high = (((pits.high & 0x7f7f7f7fu) + 0x7f7f7f7fu) | pits.high) & 0x80808080u;
+  const uint64_t south = low & 0x808080808080ULL;
+  const uint64_t north = low >> 48 | uint64_t{high} << 16;
+  return (south & (south - 1)) != 0 && (north & (north - 1)) != 0;
+}
+
 inline void clear_pit(PitWords* pits, int pit) {
   pits->low &= PIT_CLEARS.clear[pit].low;
   pits->high &= PIT_CLEARS.clear[pit].high;

@@ -46,11 +46,19 @@ struct TableOps {
   int evaluate_position(int side) const {
     return search->ops->evaluate_position(search->state, side);
   }
+  // The leaves of a last ply, each made and scored as score_move does.
+  struct Leaves {
+    const TableOps* ops;
+    int side;
+    int score(MoveRef move) const { return ops->score_move(side, move); }
+  };
+  Leaves leaf_scorer(int side, bool) const { return Leaves{this, side}; }
   bool ranks_moves() const { return search->ops->rank_move != nullptr; }
   int rank_min_plies() const {
     return search->ops->rank_min_plies > 0 ? search->ops->rank_min_plies
                                            : search_pruned::RANK_MIN_PLIES;
   }
+  int killer_rank_bits() const { return search->ops->killer_rank_bits; }
   int rank_move(int side, MoveRef move) const {
     return search->ops->rank_move(search->state, side, move);
   }

@@ -32,18 +32,25 @@ struct SearchOps {
   // With rank_move: the fewest plies below a list's moves at which the pruned search ranks the
   // list (nearer the leaves only the killer goes first). 0: the search's own choice.
   int rank_min_plies;
+  // With rank_move: how many of a rank's lowest bits the move that last cut at the same depth (the
+  // killer) goes above in the order, as a key that breaks the ties of the higher bits. 0: only
+  // the ties of whole ranks.
+  int killer_rank_bits;
 };
 
 constexpr int SEARCH_WORST_SCORE = -2147483647;
 
-// Killer places are kept for this many depths; deeper ones go without.
+// Killer places are kept for this many depths and sides together (two places a depth, one for
+// each side to move: in Bantoro a kept turn puts either side at any depth); deeper ones go
+// without.
 constexpr int KILLER_DEPTHS = 64;
 
 // What the pruned search keeps between the nodes of one root call, the caller's to own; a zeroed
 // record is ready, and each root call starts it afresh, so nothing crosses from one search into
 // the next.
 struct SearchMemory {
-  // Per depth, the place in its list of the move that last cut a node of that depth.
+  // Per depth and side to move (2 * depth + side), the place in its list of the move that last
+  // cut a node of that depth where that side moved.
   int32_t killer_slots[KILLER_DEPTHS];
   SearchTable table;
 };

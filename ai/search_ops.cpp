@@ -29,9 +29,10 @@ void read_key_on(void* state, uint32_t key[4]) { read_position_key(*stack_of(sta
 constexpr int RULE_SETS = 2;
 const SearchOps RULE_SET_OPS[RULE_SETS] = {
     {push_on, pop_on, generate_on, make_on<make_move_awari>, take_back_on, evaluate_on,
-     rank_on<rank_move_awari>, read_key_on, nullptr, AWARI_RANK_MIN_PLIES},
+     rank_on<rank_move_awari>, read_key_on, nullptr, AWARI_RANK_MIN_PLIES, AWARI_KILLER_RANK_BITS},
     {push_on, pop_on, generate_on, make_on<make_move_bantoro>, take_back_on, evaluate_on,
-     rank_on<rank_move_bantoro>, read_key_on, nullptr, BANTORO_RANK_MIN_PLIES},
+     rank_on<rank_move_bantoro>, read_key_on, nullptr, BANTORO_RANK_MIN_PLIES,
+     BANTORO_KILLER_RANK_BITS},
 };
 
 }  // namespace

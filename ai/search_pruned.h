@@ -3,11 +3,13 @@
 // the game's own functions called directly (run_search), which choose and search alike. A policy
 // is a small value, handed down by copy, that knows the state it works on: its functions are the
 // six operations of SearchOps without the state, push_and_make_move (the same as push_position
-// and make_move in turn), score_move (push, move, evaluate, take back, pop), and rank_move,
+// and make_move in turn), score_move (push, move, evaluate, take back, pop), leaf_scorer (a
+// scorer of the moves of one position as score_move scores them: `score(move)`), and rank_move,
 // read_position_key and note_best_move, each of the last three with a test of whether it is there
 // (ranks_moves, keeps_positions, notes_best_moves); rank_min_plies, the fewest plies below a
-// list's moves at which they are ranked; and memory, the SearchMemory of the search.
-// For ai/ only: included by search.cpp and computer_player.cpp.
+// list's moves at which they are ranked; killer_rank_bits, the low bits of a rank that the killer
+// goes above (order_key); and memory, the SearchMemory of the search.
+// For ai/ only: included by search.cpp and computer_player.cpp (and by the tests of its order).
 #pragma once
 
 #include <cstdint>
@@ -51,6 +53,15 @@ inline void consider_root_move(int value, MoveRef move, int* best_value, MoveRef
   }
 }
 
+// The key of a ranked move in its list: its rank, with the killer's mark just above the rank's
+// lowest `killer_bits` bits, so that the killer goes ahead of the moves that differ from it only
+// in those bits and behind every move that ranks higher above them (with 0 bits, behind every
+// better rank and ahead of equal ones).
+inline int order_key(int rank, bool is_killer, int killer_bits) {
+  return (rank >> killer_bits) * (2 << killer_bits) + (is_killer ? 1 << killer_bits : 0) +
+         (rank & ((1 << killer_bits) - 1));
+}
+
 // Search orders as places in a move list: the list's own order, and for each killer place k
 // that move first and the others in list order.
 struct KillerOrders {
@@ -74,16 +85,18 @@ constexpr KillerOrders KILLER_ORDERS = make_killer_orders();
 // are searched, as places in their list; `sorted` holds it when it is made here. Each move gets a
 // key: first the table's rank_move (the game's own idea of a promising move), or else what it
 // wins at once and whether it keeps the turn, from a probe one ply deep, which only pays with
-// plies to spare; then whether it is the killer; equal keys keep the list order. Without keys only
-// the killer moves to the front. The killer of a depth is the move that last cut a node there:
-// sibling positions tend to fall to the same reply, so it is tried first.
+// plies to spare; the killer goes above the rank's lowest killer_rank_bits bits (order_key);
+// equal keys keep the list order. Without keys only the killer moves to the front. The killer of
+// a depth is the move that last cut a node there with the same side to move: sibling positions
+// tend to fall to the same reply, so it is tried first.
 template <typename Ops>
 const uint8_t* order_moves(Ops ops, int side, const MoveRef* moves, int count, int plies,
                            int known_best, uint8_t* sorted) {
-  const int killer = known_best >= 0         ? known_best
-                     : plies < KILLER_DEPTHS ? ops.memory()->killer_slots[plies]
-                                             : -1;
+  const int killer = known_best >= 0             ? known_best
+                     : plies < KILLER_DEPTHS / 2 ? ops.memory()->killer_slots[2 * plies + side]
+                                                 : -1;
   const bool ranks = ops.ranks_moves();
+  const int killer_bits = ranks ? ops.killer_rank_bits() : 0;
   if (count == 1 || (!ranks ? plies < PROBE_MIN_PLIES : plies < ops.rank_min_plies())) {
     return KILLER_ORDERS.orders[killer >= 0 && killer < count ? killer : 0];
   }
@@ -99,7 +112,7 @@ const uint8_t* order_moves(Ops ops, int side, const MoveRef* moves, int count, i
       ops.pop_position();
       rank = score * 2 + (next == side ? 1 : 0);
     }
-    const int key = i == known_best ? TABLE_MOVE_KEY : rank * 2 + (i == killer ? 1 : 0);
+    const int key = i == known_best ? TABLE_MOVE_KEY : order_key(rank, i == killer, killer_bits);
     int j = i;
     for (; j > 0 && keys[j - 1] < key; --j) {
       keys[j] = keys[j - 1];
@@ -160,17 +173,19 @@ int search_node_window(Ops ops, int side, MoveRef move, int d, int alpha, int be
                                  : nullptr;  // too long to reorder: searched as listed
       // 4. The best child, stopping once one reaches the child's beta: this node is then proved
       //    outside its window on the side that its caller does not care about.
+      //    At the last ply the children are leaves, scored by one scorer for them all.
+      const auto leaves = ops.leaf_scorer(next, d == 1);
       int best_slot = 0;
       for (int i = 0; i < count; ++i) {
         const int slot = order != nullptr ? order[i] : i;
         const int v =
-            d == 1 ? leaf_value(ops, next, moves[slot])
+            d == 1 ? leaves.score(moves[slot])
                    : search_node_window(ops, next, moves[slot], d - 1, child_alpha, child_beta);
         if (v > best) {
           best = v;
           best_slot = slot;
           if (best >= child_beta) {
-            if (d - 1 < KILLER_DEPTHS) ops.memory()->killer_slots[d - 1] = slot;
+            if (d - 1 < KILLER_DEPTHS / 2) ops.memory()->killer_slots[2 * (d - 1) + next] = slot;
             break;
           }
           if (best > child_alpha) child_alpha = best;

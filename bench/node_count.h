@@ -54,7 +54,8 @@ struct Forwarding {
                      inner.rank_move != nullptr ? rank : nullptr,
                      inner.read_position_key != nullptr ? read_key : nullptr,
                      nullptr,
-                     inner.rank_min_plies};
+                     inner.rank_min_plies,
+                     inner.killer_rank_bits};
   }
 };
 

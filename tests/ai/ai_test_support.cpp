@@ -77,7 +77,8 @@ CountingSearch counting_search(const SearchOps& inner, SearchStack* stack) {
                          inner.rank_move != nullptr ? counted_rank : nullptr,
                          inner.read_position_key != nullptr ? counted_read_key : nullptr,
                          nullptr,
-                         inner.rank_min_plies};
+                         inner.rank_min_plies,
+                         inner.killer_rank_bits};
   return CountingSearch{ops, inner, stack, OpCounts{}};
 }
 

@@ -13,6 +13,7 @@
 #include "ai/move_simulators.h"
 #include "ai/search_ops.h"
 #include "ai/search_position.h"
+#include "ai/search_pruned.h"
 #include "ai/search_table.h"
 #include "game/game_state.h"
 
@@ -106,6 +107,47 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(info.param.name);
     });
 
+// The killer's place in a ranked list: in Bantoro above the rows' change, below a larger gain
+// or a kept turn; in Awari above nothing but an equal rank.
+struct KillerKeyCase {
+  const char* name;
+  int killer_bits;
+  int killer_rank;
+  int other_rank;
+  bool killer_first;
+};
+
+void PrintTo(const KillerKeyCase& c, std::ostream* os) { *os << c.name; }
+
+class KillerKey : public ::testing::TestWithParam<KillerKeyCase> {};
+
+TEST_P(KillerKey, KillerGoesWhereItsRuleSetPutsIt) {
+  const KillerKeyCase& c = GetParam();
+  const int killer = search_pruned::order_key(c.killer_rank, true, c.killer_bits);
+  const int other = search_pruned::order_key(c.other_rank, false, c.killer_bits);
+  EXPECT_EQ(killer > other, c.killer_first);
+  EXPECT_NE(killer, other);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KillerKey,
+    ::testing::Values(KillerKeyCase{"BantoroAboveBetterRows", BANTORO_KILLER_RANK_BITS,
+                                    make_rank(false, 2, -MOST), make_rank(false, 2, MOST), true},
+                      KillerKeyCase{"BantoroBelowOneSeedMore", BANTORO_KILLER_RANK_BITS,
+                                    make_rank(false, 2, MOST), make_rank(false, 3, -MOST), false},
+                      KillerKeyCase{"BantoroBelowAKeptTurn", BANTORO_KILLER_RANK_BITS,
+                                    make_rank(false, MOST, MOST), make_rank(true, 0, -MOST), false},
+                      KillerKeyCase{"BantoroAboveACaptureOfEqualGain", BANTORO_KILLER_RANK_BITS,
+                                    make_rank(false, 0, -3) + capture_rank(4, -2),
+                                    make_rank(false, 4, MOST), true},
+                      KillerKeyCase{"AwariAboveAnEqualRank", AWARI_KILLER_RANK_BITS,
+                                    make_rank(false, 2, 1), make_rank(false, 2, 1), true},
+                      KillerKeyCase{"AwariBelowBetterRows", AWARI_KILLER_RANK_BITS,
+                                    make_rank(false, 2, 0), make_rank(false, 2, 1), false}),
+    [](const ::testing::TestParamInfo<KillerKeyCase>& info) {
+      return std::string(info.param.name);
+    });
+
 // The move that pushes as it goes makes the same child record, and the parent stays as it was;
 // the leaf's score made on the side is the one evaluated on the stack.
 TEST_F(SearchOrderTest, PushAndMakeAndLeafScoreMatchTheMoveOnTheStack) {
@@ -141,6 +183,66 @@ TEST_F(SearchOrderTest, PushAndMakeAndLeafScoreMatchTheMoveOnTheStack) {
     }
   }
 }
+
+// A Bantoro leaf is scored from the stores and the tables only while each row keeps seeds in
+// two pits; at the edges of that, with the last seeds of a row sown or taken, it still scores as
+// the move made and evaluated on the stack (an ended line swept into the stores).
+struct SparseLeafCase {
+  const char* name;
+  ModelBoard board;
+  int side;
+};
+
+void PrintTo(const SparseLeafCase& c, std::ostream* os) { *os << c.name; }
+
+class SparseLeaf : public ::testing::TestWithParam<SparseLeafCase> {
+ protected:
+  ComputerPlayer computer{};
+};
+
+TEST_P(SparseLeaf, ScoresAsTheMoveMadeOnTheStack) {
+  const SparseLeafCase& c = GetParam();
+  GameState game{};
+  load_board(c.board, c.side, &game, &computer.stack);
+  int count = 0;
+  const MoveRef* moves = generate_moves(computer.stack, c.side, &count);
+  ASSERT_GT(count, 0);
+  for (int m = 0; m < count; ++m) {
+    push_position(&computer.stack);
+    make_move_bantoro(&computer.stack, c.side, moves[m]);
+    const int made = evaluate_position(&computer.stack, c.side);
+    pop_position(&computer.stack);
+    EXPECT_EQ(score_move_bantoro(computer.stack, c.side, moves[m]), made)
+        << describe_board(c.board) << " row index " << *moves[m];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SparseLeaf,
+    ::testing::Values(
+        SparseLeafCase{"OnePitEachRow", {{0, 0, 1, 0, 0, 0, 0, 0, 0, 3, 0, 0}, {5, 7}}, 0},
+        SparseLeafCase{"TwoPitsEachRow", {{1, 0, 0, 0, 4, 0, 0, 2, 0, 0, 0, 6}, {3, 3}}, 0},
+        SparseLeafCase{"TwoPitsEachRowNorth", {{1, 0, 0, 0, 4, 0, 0, 2, 0, 0, 0, 6}, {3, 3}}, 1},
+        SparseLeafCase{"MoversOneSeedAtOneEnd", {{1, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2}, {1, 1}}, 0},
+        SparseLeafCase{
+            "MoversOneSeedAtTheOtherEnd", {{0, 0, 0, 0, 0, 1, 2, 2, 2, 2, 2, 2}, {1, 1}}, 0},
+        SparseLeafCase{"MoversFewSeedsAtOneEnd", {{3, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2}, {1, 1}}, 0},
+        SparseLeafCase{
+            "MoversFewSeedsAtTheOtherEnd", {{0, 0, 0, 0, 0, 3, 2, 2, 2, 2, 2, 2}, {1, 1}}, 0},
+        SparseLeafCase{"NorthsOneSeedAtOneEnd", {{2, 2, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0}, {1, 1}}, 1},
+        SparseLeafCase{
+            "NorthsOneSeedAtTheOtherEnd", {{2, 2, 2, 2, 2, 2, 0, 0, 0, 0, 0, 1}, {1, 1}}, 1},
+        SparseLeafCase{
+            "OpponentsOnePitFacingACapture", {{0, 1, 0, 1, 0, 1, 4, 0, 0, 0, 0, 0}, {0, 9}}, 0},
+        SparseLeafCase{"OpponentsOnePitFacingACaptureNorth",
+                       {{0, 0, 0, 0, 0, 4, 1, 0, 1, 0, 1, 0}, {9, 0}},
+                       1},
+        SparseLeafCase{
+            "OneMoverPitFullOpponent", {{0, 0, 0, 0, 13, 0, 1, 2, 0, 3, 1, 2}, {4, 1}}, 0},
+        SparseLeafCase{"EveryPitOneSeed", {{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {0, 0}}, 1}),
+    [](const ::testing::TestParamInfo<SparseLeafCase>& info) {
+      return std::string(info.param.name);
+    });
 
 SearchKey key_of(uint32_t first) { return SearchKey{{first, 2, 3, 4}}; }
 

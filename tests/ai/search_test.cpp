@@ -64,8 +64,17 @@ int fake_evaluate(void* state, int side) {
   return side == 0 ? g.tree[g.current()].score : -g.tree[g.current()].score;
 }
 
-const SearchOps FAKE_OPS = {fake_push,     fake_pop, fake_generate, fake_make, fake_take_back,
-                            fake_evaluate, nullptr,  nullptr,       nullptr,   0};
+const SearchOps FAKE_OPS = {fake_push,
+                            fake_pop,
+                            fake_generate,
+                            fake_make,
+                            fake_take_back,
+                            fake_evaluate,
+                            nullptr,
+                            nullptr,
+                            nullptr,
+                            0,
+                            0};
 
 // The first generator seed whose first `n` rand() results have the given parities.
 unsigned seed_with_parities(std::vector<bool> odd) {
