@@ -162,8 +162,8 @@ int search_position(MasterRun* run, int side, int plies, int alpha, int beta) {
   for (int i = 0; i < count; ++i) {
     int64_t key = history[*moves[i]] > HISTORY_MAX ? HISTORY_MAX : history[*moves[i]];
     if (run->ops.rank_move != nullptr && plies >= RANK_MIN_PLIES)
-      key += static_cast<int64_t>(run->ops.rank_move(run->stack, side, moves[i])) *
-             (HISTORY_MAX + 1);
+      key +=
+          static_cast<int64_t>(run->ops.rank_move(run->stack, side, moves[i])) * (HISTORY_MAX + 1);
     if (*moves[i] == first) key = INT64_MAX;
     int j = i;
     for (; j > 0 && keys[j - 1] < key; --j) {

@@ -54,7 +54,8 @@ bool are_settings_in_range(const Settings& s) {
   return is_in(s.game_mode, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER) &&
          is_in(s.game_rules, RULES_AWARI, RULES_BANTORO) && is_in(s.level, LEVEL_MIN, LEVEL_MAX) &&
          is_in(s.init_stones, INIT_STONES_MIN, INIT_STONES_MAX) &&
-         is_in(s.pace, PACE_SLOW, PACE_INSTANT) && is_in(s.sound, SOUND_VOLUME_OFF, SOUND_VOLUME_MAX);
+         is_in(s.pace, PACE_SLOW, PACE_INSTANT) &&
+         is_in(s.sound, SOUND_VOLUME_OFF, SOUND_VOLUME_MAX);
 }
 
 // What one line says; false when it is damaged. Unknown keys are a later version's own.
@@ -165,14 +166,14 @@ bool format_saved_game(const Settings& settings, const GameState& game, const Mo
   GameState position = game;
   // An ended game is not taken up again: what is kept is the next game, with its settings.
   if (finished) new_game(&position, settings.init_stones);
-  bool fits =
-      append(out, size, &at,
-             "bantoro_save=%d\ngame_mode=%d\ngame_rules=%d\nlevel=%d\ninit_stones=%d\n"
-             "pace=%d\nsound=%d\ncomputer_side=%d\nside_to_move=%d\n",
-             static_cast<int>(SAVE_VERSION), static_cast<int>(settings.game_mode),
-             static_cast<int>(settings.game_rules), static_cast<int>(settings.level),
-             static_cast<int>(settings.init_stones), static_cast<int>(settings.pace),
-             static_cast<int>(settings.sound), static_cast<int>(position.computer_side), static_cast<int>(position.side_to_move));
+  bool fits = append(out, size, &at,
+                     "bantoro_save=%d\ngame_mode=%d\ngame_rules=%d\nlevel=%d\ninit_stones=%d\n"
+                     "pace=%d\nsound=%d\ncomputer_side=%d\nside_to_move=%d\n",
+                     static_cast<int>(SAVE_VERSION), static_cast<int>(settings.game_mode),
+                     static_cast<int>(settings.game_rules), static_cast<int>(settings.level),
+                     static_cast<int>(settings.init_stones), static_cast<int>(settings.pace),
+                     static_cast<int>(settings.sound), static_cast<int>(position.computer_side),
+                     static_cast<int>(position.side_to_move));
   fits = fits && append(out, size, &at, "pits=");
   for (int p = 0; fits && p < BOARD_PITS; ++p) {
     fits = append(out, size, &at, p == 0 ? "%d" : ",%d", static_cast<int>(position.pits[p]));

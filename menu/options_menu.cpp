@@ -44,8 +44,8 @@ const char* const SELECTED_MARK = ">";
 constexpr int ITEM_HEIGHT = 10;
 constexpr int GLYPH_WIDTH = 6;
 // An empty row after "Tally" and after "Save config".
-constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15,  25,  35,  45,  55,  65,  75,  85,
-                                             95,  105, 115, 135, 145, 155, 165, 185};
+constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25,  35,  45,  55,  65,  75,  85,
+                                             95, 105, 115, 135, 145, 155, 165, 185};
 // The first seven items show their value, each padded to its own width.
 constexpr int VALUE_ITEMS = 7;
 constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 6, 7, 3, 4};

@@ -14,8 +14,8 @@ namespace {
 Session& session = test_session();
 
 // The rows' tops as the menu lays them out.
-constexpr int ROW_Y[MENU_ITEM_COUNT] = {15,  25,  35,  45,  55,  65,  75,  85,
-                                        95,  105, 115, 135, 145, 155, 165, 185};
+constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25,  35,  45,  55,  65,  75,  85,
+                                        95, 105, 115, 135, 145, 155, 165, 185};
 
 std::vector<uint16_t> margin(int row) {
   std::vector<uint16_t> pixels;
