@@ -92,6 +92,13 @@ for _ in $(seq 100); do
 done
 grep -q '^[0-9]' "$work/display" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 display=$(head -n 1 "$work/display")
+# A busy machine's Xvfb names its display a moment before it takes clients.
+for _ in $(seq 100); do
+  DISPLAY=":$display" xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
+DISPLAY=":$display" xdotool getmouselocation >/dev/null 2>&1 ||
+  fail "Xvfb on :$display takes no clients: $(cat "$work/xvfb.log")"
 mkdir -p "$work/home" "$work/start"
 # The Exec line as the menu runs it, from a folder of no importance, with a home of its own.
 (cd "$work/start" && exec env -i PATH=/usr/bin:/bin HOME="$work/home" DISPLAY=":$display" \
