@@ -106,7 +106,9 @@ bool write_in_place(const char* target, const char* text, size_t length, Replace
   if (!done) {
     // Put back what the player had, byte for byte.
     (void)write_all_at(fd, old.data(), old.size(), 0);
-    (void)ftruncate(fd, info.st_size);
+    if (ftruncate(fd, info.st_size) != 0) {
+      // Nothing more can be done if the medium refuses even that; what was written back is kept.
+    }
     (void)fsync(fd);
   }
   if (close(fd) != 0) done = false;
@@ -127,7 +129,9 @@ TempWrite write_through_temp(const char* target, const char* name, const char* t
   // The player's file stays theirs. Where the process may not give the owner (it is not root),
   // or the medium keeps no modes (the console's FAT card), the file is still saved.
   if (old != nullptr) {
-    (void)fchown(fd, old->st_uid, old->st_gid);
+    if (fchown(fd, old->st_uid, old->st_gid) != 0) {
+      // Not root, or a card without owners: the file is saved as the player's process owns it.
+    }
     (void)fchmod(fd, old->st_mode & 07777);
   } else {
     (void)fchmod(fd, new_file_mode());
