@@ -40,7 +40,8 @@ bool platform_open_audio(int32_t rate, int32_t buffer_samples, AudioFill fill, v
   wanted.samples = static_cast<Uint16>(buffer_samples);
   wanted.callback = feed_device;
   wanted.userdata = &feed;
-  // No spec back: SDL converts to what the card takes, so the fill always mixes the one format.
+  // No "obtained" format asked back: SDL converts to what the card takes, so the fill always
+  // mixes the one format.
   if (SDL_OpenAudio(&wanted, nullptr) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
