@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ai/endgame_build.h"
+#include "ai/shipped_tables.h"
 #include "game/game_state.h"
 #include "game/sowing.h"
 
@@ -21,23 +22,10 @@ namespace {
 
 using Pits = std::array<int, BOARD_PITS>;
 
-std::vector<uint8_t> read_whole_file(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return bytes;
-  uint8_t buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  std::fclose(in);
-  return bytes;
-}
-
 // The table the build made and the packages ship.
 const std::vector<uint8_t>& shipped_file(int32_t rules) {
-  static std::vector<uint8_t> files[2] = {
-      read_whole_file(std::string(BANTORO_ENDGAME_TABLES_DIR) + "/" + AWARI_ENDGAME_TABLE),
-      read_whole_file(std::string(BANTORO_ENDGAME_TABLES_DIR) + "/" + BANTORO_ENDGAME_TABLE)};
+  static std::vector<uint8_t> files[2] = {read_shipped_table_file(RULES_AWARI),
+                                          read_shipped_table_file(RULES_BANTORO)};
   return files[rules];
 }
 

@@ -12,26 +12,14 @@
 
 #include "ai/computer_player.h"
 #include "ai/endgame_table.h"
+#include "ai/shipped_tables.h"
 #include "game/game_state.h"
 #include "game/sowing.h"
 
 namespace {
 
-std::vector<uint8_t> read_whole_file(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  FILE* in = std::fopen(path.c_str(), "rb");
-  if (in == nullptr) return bytes;
-  uint8_t buffer[65536];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, in)) > 0)
-    bytes.insert(bytes.end(), buffer, buffer + got);
-  std::fclose(in);
-  return bytes;
-}
-
 bool read_shipped_table(void*, int32_t rules, std::vector<uint8_t>* bytes) {
-  *bytes =
-      read_whole_file(std::string(BANTORO_ENDGAME_TABLES_DIR) + "/" + endgame_table_name(rules));
+  *bytes = read_shipped_table_file(rules);
   return !bytes->empty();
 }
 
