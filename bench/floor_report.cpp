@@ -28,7 +28,8 @@ void report(const char* name, const int* pits, int side, int rules, Tally* tally
   ComputerPlayer computer{};
   init_search_stack(&computer.stack, game_state);
   const SearchOps ops = search_ops_for_rules(rules);
-  const long nodes = node_count::count_nodes(node_count::pruned_search, ops, &computer, side, LEVEL);
+  const long nodes =
+      node_count::count_nodes(node_count::pruned_search, ops, &computer, side, LEVEL);
   const long floor = floor_count::count_floor_nodes(ops, &computer, side, LEVEL);
   const double ratio = static_cast<double>(nodes) / static_cast<double>(floor);
   std::printf("%-22s %9ld %9ld %7.2fx\n", name, nodes, floor, ratio);
