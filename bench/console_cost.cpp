@@ -352,10 +352,11 @@ bool draw_menu_saved(Session& s) {
   return s.menu.background.picture != nullptr;
 }
 
-bool draw_exit_question(Session& s) {
+bool draw_exit_prompt(Session& s) {
   s.menu.edited = s.active_settings;
   s.menu.selected = MENU_ITEM_EXIT;
-  draw_exit_prompt(menu_context(s));
+  draw_options_menu(menu_context(s));
+  draw_exit_question(s.controls);
   return s.menu.background.picture != nullptr;
 }
 
@@ -391,7 +392,7 @@ const CostScreen SCREENS[] = {
     {"tally", "the tally's page", draw_tally},
     {"menu", "the options menu (every input redraws it)", draw_menu},
     {"menu_saved", "the options menu with \"File saved !\"", draw_menu_saved},
-    {"exit_prompt", "the options menu with the exit question", draw_exit_question},
+    {"exit_prompt", "the options menu with the exit question", draw_exit_prompt},
     {"help", "a help page (a step of the stick redraws it)", draw_help},
     {"splash", "the splash", draw_splash},
 };

@@ -5,11 +5,12 @@
 
 #include "display/draw.h"
 #include "input/input.h"
-#include "menu/options_menu.h"
 
 namespace {
 
 const char* const NO_TEXT = "anything else: no";
+
+}  // namespace
 
 void draw_exit_question(Controls controls) {
   const Colour red = map_colour(255, 0, 0);
@@ -23,8 +24,6 @@ void draw_exit_question(Controls controls) {
   draw_text(EXIT_YES_TEXT_X, EXIT_NO_TEXT_Y, NO_TEXT, map_colour(192, 192, 192));
 }
 
-}  // namespace
-
 void format_exit_question(Controls controls, char* text, size_t size) {
   std::snprintf(text, size, "Exit? %s here: yes",
                 controls == Controls::CONSOLE ? "X or tap" : "x or click");
@@ -34,27 +33,22 @@ bool is_on_exit_yes(int x, int y) {
   return x >= EXIT_YES_X1 && x <= EXIT_YES_X2 && y >= EXIT_YES_Y1 && y <= EXIT_YES_Y2;
 }
 
-void draw_exit_prompt(const MenuContext& c) {
-  draw_options_menu(c);
-  draw_exit_question(c.controls);
-}
-
-bool confirm_exit(const MenuContext& c) {
-  draw_exit_prompt(c);
+bool confirm_exit(Controls controls, InputPoller* input) {
+  draw_exit_question(controls);
   present_screen();
-  drain_input(c.input);
+  drain_input(input);
   for (;;) {
     InputEvent ev;
-    poll_input(c.input, &ev);
+    poll_input(input, &ev);
     if (ev.buttons != 0) {
       if (ev.buttons & BTN_X) return true;
-      drain_input(c.input);
+      drain_input(input);
       return false;
     }
     // A finger answers when it is lifted: a tap on the button says yes, any other touch no.
     if (ev.touch & TOUCH_RELEASED) {
       return (ev.touch & TOUCH_TAP) != 0 && is_on_exit_yes(ev.touch_x, ev.touch_y);
     }
-    rest_between_polls(*c.input);
+    rest_between_polls(*input);
   }
 }

@@ -1,12 +1,12 @@
-// The question "Exit" asks before the game ends: a box over the menu with a button for yes,
-// answered by X or a tap on that button, and by anything else for no.
+// The question "Exit" asks before the game ends: a box over the menu (which the menu has drawn)
+// with a button for yes, answered by X or a tap on that button, and by anything else for no.
 #pragma once
 
 #include <cstddef>
 
 #include "display/control_names.h"
 
-struct MenuContext;
+struct InputPoller;
 
 // The box, right of the menu's short labels, and its yes button (edges included), big enough
 // for a finger.
@@ -28,8 +28,8 @@ constexpr int EXIT_NO_TEXT_Y = EXIT_YES_Y2 + 6;
 void format_exit_question(Controls controls, char* text, size_t size);
 // Whether (x, y) lies on the yes button.
 bool is_on_exit_yes(int x, int y);
-// The menu with the question over it, naming the context's controls; does not present.
-void draw_exit_prompt(const MenuContext& context);
-// The menu with the question over it (naming the context's controls), presented; then the answer:
-// true for X or a tap on the yes button, false for any other button or a touch anywhere else.
-bool confirm_exit(const MenuContext& context);
+// The question, naming the machine's controls, over what the screen shows; does not present.
+void draw_exit_question(Controls controls);
+// The question over what the screen shows (the menu), presented; then the answer: true for X or
+// a tap on the yes button, false for any other button or a touch anywhere else.
+bool confirm_exit(Controls controls, InputPoller* input);

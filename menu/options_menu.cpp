@@ -166,7 +166,8 @@ After activate_item(const MenuContext& c, int item, int direction) {
       show_save_result(c, save_settings(*c.storage, *c.active));
       return After::STAY;
     case MENU_ITEM_EXIT:
-      return confirm_exit(c) ? After::EXIT : After::STAY;
+      draw_options_menu(c);
+      return confirm_exit(c.controls, c.input) ? After::EXIT : After::STAY;
     default:
       return After::STAY;
   }

@@ -281,7 +281,9 @@ void draw_save_failed() { show_save_result(menu_context(session), false); }
 // The exit prompt, left with a button other than X.
 void draw_exit_prompt() {
   script::tap_button(script::now_ms() + 10, BUTTON_INDEX_B);
-  confirm_exit(menu_context(session));
+  const MenuContext context = menu_context(session);
+  draw_options_menu(context);
+  confirm_exit(context.controls, context.input);
 }
 
 // The pager, opened and then closed with START after `presses` presses of a button.

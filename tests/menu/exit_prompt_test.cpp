@@ -113,7 +113,8 @@ TEST_F(ExitPromptTest, AsksInTheWordsOfTheSessionsMachine) {
     const MenuContext context = menu_context(session);
     EXPECT_EQ(context.controls, controls);
     script::tap_button(script::now_ms() + 10, BUTTON_INDEX_B);
-    confirm_exit(context);
+    draw_options_menu(context);
+    confirm_exit(context.controls, context.input);
     frames.push_back(script::presented_frames().back());
   }
   EXPECT_NE(frames[0], frames[1]);
