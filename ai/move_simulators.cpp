@@ -66,8 +66,10 @@ constexpr SowingTable make_sowing_table(int cycle) {
         step.gains_high = gains.high;
         step.store_gain = static_cast<uint8_t>(store_gain);
         step.last_pit = slots[(seeds - 1) % cycle];
-        step.rank = static_cast<uint16_t>(make_rank(
-            step.last_pit == IN_STORE, cycle == BANTORO_CYCLE ? store_gain : 0, rows_change));
+        step.rank = static_cast<uint16_t>(
+            cycle == BANTORO_CYCLE
+                ? make_rank(step.last_pit == IN_STORE, store_gain, rows_change)
+                : make_rank(false, 0, awari_rows_key(rows_change, seeds, origin)));
       }
     }
   }

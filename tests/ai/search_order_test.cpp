@@ -36,7 +36,8 @@ int row_difference(const SearchPosition& position, int side) {
 }
 
 // The ranking is the move itself worked out without making it: whether the turn stays, the seeds
-// its store gains, and how the seeds of the mover's row less the opponent's change, on every move
+// its store gains, and how the seeds of the mover's row less the opponent's change (in Awari the
+// sowing's change weighed by awari_rows_key, what a capture takes added as it is), on every move
 // of random boards under both rule sets; a kept turn ranks above any gain, a gain above any
 // change in the rows.
 TEST_F(SearchOrderTest, RankIsTheKeptTurnThenTheGainThenTheRows) {
@@ -62,7 +63,11 @@ TEST_F(SearchOrderTest, RankIsTheKeptTurnThenTheGainThenTheRows) {
       pop_position(stack());
       const int rank = bantoro ? rank_move_bantoro(*stack(), side, moves[m])
                                : rank_move_awari(*stack(), side, moves[m]);
-      ASSERT_EQ(rank, make_rank(next == side, gain, rows_change))
+      const int seeds = top().rows[side][*moves[m]];
+      const int rows_key =
+          bantoro ? rows_change
+                  : awari_rows_key(rows_change - gain, seeds, *moves[m]) + gain;  // gain: taken
+      ASSERT_EQ(rank, make_rank(next == side, gain, rows_key))
           << describe_board(board) << " side " << side << " row index " << *moves[m]
           << (bantoro ? " Bantoro" : " Awari");
       if (gain > 1) ++captures;
@@ -102,7 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
         RankOrderCase{"KeptTurnAboveTheLargestGain", true, 0, -MOST, false, MOST, MOST},
         RankOrderCase{"OneSeedAboveTheBestRows", false, 1, -MOST, false, 0, MOST},
         RankOrderCase{"RowsBreakEqualGains", false, 3, 1, false, 3, 0},
-        RankOrderCase{"AGainAboveTheSameGainWithWorseRows", false, MOST, MOST, false, MOST, -MOST}),
+        RankOrderCase{"AGainAboveTheSameGainWithWorseRows", false, MOST, MOST, false, MOST, -MOST},
+        // Awari: two seeds from row index 1 and four from index 3 each give the opponent one.
+        RankOrderCase{"AwariShorterSowingOfEqualGiftFirst", false, 0, awari_rows_key(-2, 2, 1),
+                      false, 0, awari_rows_key(-2, 4, 3)},
+        RankOrderCase{"AwariLongestSowingAboveLessGain", false, 1,
+                      awari_rows_key(-2 * MOST, MOST, ROW_PITS - 1), false, 0,
+                      awari_rows_key(0, 1, 0)}),
     [](const ::testing::TestParamInfo<RankOrderCase>& info) {
       return std::string(info.param.name);
     });

@@ -157,11 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, SearchFingerprint,
     ::testing::Values(
         FingerprintCase{"AwariOpeningLevel6", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0,
-                        RULES_AWARI, 6, 33797, 2624},
+                        RULES_AWARI, 6, 33797, 2540},
         FingerprintCase{"BantoroOpeningLevel6", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0,
                         RULES_BANTORO, 6, 29091, 484},
         FingerprintCase{"AwariMidgameLevel8", {5, 0, 7, 2, 6, 1, 3, 8, 0, 4, 1, 2}, 0,
-                        RULES_AWARI, 8, 436570, 2980},
+                        RULES_AWARI, 8, 436570, 3001},
         FingerprintCase{"BantoroMidgameLevel8", {2, 4, 1, 0, 9, 3, 6, 0, 2, 5, 1, 3}, 1,
                         RULES_BANTORO, 8, 244421, 3246}),
     [](const ::testing::TestParamInfo<FingerprintCase>& info) {
