@@ -22,9 +22,19 @@ struct FloorSearch {
   long moves_made;
   std::unordered_map<std::string, int> best_replies;
   int floor_depth;
+  // When set, the second run's moves counted by the plies made before each (floor_depth
+  // places): where in the tree the floor's nodes lie.
+  long* moves_by_ply = nullptr;
 };
 
 using FloorForwarding = node_count::Forwarding<FloorSearch>;
+
+// The forwarding move, counted by its ply as well when the state asks for it.
+inline int make_counted_by_ply(void* state, int side, MoveRef move) {
+  FloorSearch* floor = FloorForwarding::of(state);
+  if (floor->moves_by_ply != nullptr) ++floor->moves_by_ply[floor->stack->top];
+  return FloorForwarding::make(state, side, move);
+}
 
 inline std::string position_key(const FloorSearch& floor, int side) {
   const SearchStack& stack = *floor.stack;
@@ -51,7 +61,8 @@ inline int rank_best_reply_first(void* state, int side, MoveRef move) {
 // 1. A first search records the reply that came out best or cut at every ordered position.
 // 2. The same search again, each ordered list led by that reply: its moves are the floor that
 //    a near-perfect order reaches with the same root and the same table.
-inline long count_floor_nodes(const SearchOps& ops, ComputerPlayer* computer, int side, int level) {
+inline long count_floor_nodes(const SearchOps& ops, ComputerPlayer* computer, int side, int level,
+                              long* moves_by_ply = nullptr) {
   FloorSearch floor{ops, &computer->stack, 0, {}, level};
   SearchOps recording = FloorForwarding::table(ops);
   recording.note_best_move = note_best_reply;
@@ -59,7 +70,9 @@ inline long count_floor_nodes(const SearchOps& ops, ComputerPlayer* computer, in
   search_best_move_pruned(&recording, &floor, &computer->memory, side, level);
   SearchOps ordered = FloorForwarding::table(ops);
   ordered.rank_move = rank_best_reply_first;
+  ordered.make_move = make_counted_by_ply;
   floor.moves_made = 0;
+  floor.moves_by_ply = moves_by_ply;
   std::srand(1);
   search_best_move_pruned(&ordered, &floor, &computer->memory, side, level);
   return floor.moves_made;
