@@ -18,6 +18,7 @@
 #include "ai/computer_player.h"
 #include "ai/search_ops.h"
 #include "bench/node_count.h"
+#include "bench/random_play.h"
 #include "game/game_state.h"
 #include "game/sowing.h"
 
@@ -37,17 +38,6 @@ long count_level_nodes(const GameState& game, int rules) {
   init_search_stack(&computer.stack, game);
   return node_count::count_nodes(node_count::pruned_search, search_ops_for_rules(rules), &computer,
                                  game.side_to_move, LEVEL);
-}
-
-// The pits of its own row that the side to move may play.
-std::vector<int> playable_pits(const GameState& game) {
-  std::vector<int> pits;
-  for (int pit = 0; pit < BOARD_PITS; ++pit) {
-    if (!is_opponent_pit(game.side_to_move, pit) && is_pit_playable(game, pit)) {
-      pits.push_back(pit);
-    }
-  }
-  return pits;
 }
 
 // The pits and the side to move: what the search sees (it counts only what is won from there).

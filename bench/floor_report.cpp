@@ -28,12 +28,17 @@ struct Tally {
   double worst = 0;
 };
 
-void report(const char* name, const int* pits, int side, int rules, Tally* tally) {
+// The computer's stack set up on the position, `side` to move, as the benchmark sets it.
+void start_at(ComputerPlayer* computer, const int* pits, int side) {
   GameState game_state{};
   for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
   game_state.side_to_move = side;
+  init_search_stack(&computer->stack, game_state);
+}
+
+void report(const char* name, const int* pits, int side, int rules, Tally* tally) {
   ComputerPlayer computer{};
-  init_search_stack(&computer.stack, game_state);
+  start_at(&computer, pits, side);
   const SearchOps ops = search_ops_for_rules(rules);
   const long nodes =
       node_count::count_nodes(node_count::pruned_search, ops, &computer, side, LEVEL);
@@ -60,11 +65,8 @@ int make_counted(void* state, int side, MoveRef move) {
 }
 
 void report_plies(const int* pits, int side, int rules) {
-  GameState game_state{};
-  for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
-  game_state.side_to_move = side;
   ComputerPlayer computer{};
-  init_search_stack(&computer.stack, game_state);
+  start_at(&computer, pits, side);
   const SearchOps ops = search_ops_for_rules(rules);
   PlyCounted counted{ops, &computer.stack, 0, {}};
   SearchOps counting = node_count::Forwarding<PlyCounted>::table(ops);

@@ -11,22 +11,9 @@
 #include <vector>
 
 #include "ai/computer_player.h"
+#include "bench/random_play.h"
 #include "game/game_state.h"
 #include "game/sowing.h"
-
-namespace {
-
-std::vector<int> playable_pits(const GameState& game) {
-  std::vector<int> pits;
-  for (int pit = 0; pit < BOARD_PITS; ++pit) {
-    if (!is_opponent_pit(game.side_to_move, pit) && is_pit_playable(game, pit)) {
-      pits.push_back(pit);
-    }
-  }
-  return pits;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const long positions = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 5000;

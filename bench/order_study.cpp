@@ -38,6 +38,7 @@
 #include "ai/search_pruned.h"
 #include "bench/bench_boards.h"
 #include "bench/floor_count.h"
+#include "bench/random_play.h"
 #include "game/game_state.h"
 #include "game/sowing.h"
 
@@ -423,16 +424,6 @@ void measure_candidates(int from_plies) {
                 nodes, floor, hard_nodes, hard_floor, static_cast<double>(hard_nodes) / hard_floor,
                 ms, line.c_str());
   }
-}
-
-std::vector<int> playable_pits(const GameState& game) {
-  std::vector<int> pits;
-  for (int pit = 0; pit < BOARD_PITS; ++pit) {
-    if (!is_opponent_pit(game.side_to_move, pit) && is_pit_playable(game, pit)) {
-      pits.push_back(pit);
-    }
-  }
-  return pits;
 }
 
 }  // namespace
