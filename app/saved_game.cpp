@@ -1,8 +1,5 @@
 #include "app/saved_game.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -37,15 +34,10 @@ int32_t resume_saved_game(Session& session) {
   }
   // A save cut short by a kill or a power cut left its temporary file.
   remove_interrupted_replacements(path);
-  struct stat info;
-  if (stat(path, &info) != 0) {
-    // Nothing there (or a link to nothing, which the first save creates).
-    if (errno == ENOENT) return RESUME_NONE;
-    keeping.is_refused = true;
-    return RESUME_REFUSED;
-  }
   // A folder, a pipe or a device under the name is the player's, and is never opened.
-  if (!S_ISREG(info.st_mode) || !is_readable_regular_file(path)) {
+  const KeptFile kept = look_at_kept_file(path);
+  if (kept == KeptFile::MISSING) return RESUME_NONE;
+  if (kept == KeptFile::REFUSED) {
     keeping.is_refused = true;
     return RESUME_REFUSED;
   }

@@ -1,8 +1,5 @@
 #include "app/tally.h"
 
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -166,13 +163,9 @@ int32_t load_tally(Session& session) {
     return TALLY_REFUSED;
   }
   remove_interrupted_replacements(path);
-  struct stat info;
-  if (stat(path, &info) != 0) {
-    if (errno == ENOENT) return TALLY_NONE;
-    keeping.is_refused = true;
-    return TALLY_REFUSED;
-  }
-  if (!S_ISREG(info.st_mode) || !is_readable_regular_file(path)) {
+  const KeptFile kept = look_at_kept_file(path);
+  if (kept == KeptFile::MISSING) return TALLY_NONE;
+  if (kept == KeptFile::REFUSED) {
     keeping.is_refused = true;
     return TALLY_REFUSED;
   }

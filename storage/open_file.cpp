@@ -49,6 +49,13 @@ bool create_new_file(const char* path, FILE** stream) {
   return false;
 }
 
+KeptFile look_at_kept_file(const char* path) {
+  struct stat info;
+  if (stat(path, &info) != 0) return errno == ENOENT ? KeptFile::MISSING : KeptFile::REFUSED;
+  return S_ISREG(info.st_mode) && is_readable_regular_file(path) ? KeptFile::READABLE
+                                                                 : KeptFile::REFUSED;
+}
+
 bool open_regular_file(const char* path, FILE** stream) {
   const int fd = open_regular_fd(path);
   if (fd < 0) return false;

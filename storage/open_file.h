@@ -18,6 +18,12 @@ bool create_new_file(const char* path, FILE** stream);
 bool open_regular_file(const char* path, FILE** stream);
 // Whether open_regular_file would open `path`: a regular file (through links) the game may read.
 bool is_readable_regular_file(const char* path);
+// What stands under the name of a file the game keeps for the player between runs (its saved
+// game, its tally): nothing (a link to nothing included, which the first save creates), a
+// regular file the game may read, or something it must leave as it is: a folder, a named pipe, a
+// device, a file it may not read, or a name it cannot look at.
+enum class KeptFile { MISSING, READABLE, REFUSED };
+KeptFile look_at_kept_file(const char* path);
 // The whole content of the regular file at `path` (as open_regular_file opens it) when it holds
 // at most `max_bytes`; false, and nothing kept, for a larger file or anything else.
 bool read_regular_file(const char* path, size_t max_bytes, std::vector<unsigned char>* bytes);
