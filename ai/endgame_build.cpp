@@ -31,12 +31,6 @@ GameState position_of(const int pits[BOARD_PITS]) {
   return game;
 }
 
-int board_seeds(const GameState& game) {
-  int seeds = 0;
-  for (int32_t pit : game.pits) seeds += pit;
-  return seeds;
-}
-
 }  // namespace
 
 std::vector<uint8_t> build_endgame_values(int32_t game_rules, int max_seeds) {
@@ -72,7 +66,7 @@ std::vector<uint8_t> build_endgame_values(int32_t game_rules, int max_seeds) {
         GameState child = game;
         if (!play_move(&child, game_rules, pit, nullptr, nullptr)) continue;
         const int won = child.stores[SOUTH];
-        const int left = board_seeds(child);
+        const int left = seeds_on_board(child);
         int child_pits[BOARD_PITS];
         read_pits_of_mover(child, child_pits);
         const uint32_t child_index = endgame_index(child_pits);

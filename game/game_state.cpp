@@ -115,6 +115,10 @@ int game_winner(const GameState& game) {
   return game.stores[SOUTH] > game.stores[NORTH] ? SOUTH : NORTH;
 }
 
+int32_t seeds_on_board(const GameState& game) {
+  return row_sum(game, 0) + row_sum(game, NORTH_FIRST_PIT);
+}
+
 void sweep_remaining_seeds(GameState* game) {
   const int32_t south_row = row_sum(*game, 0);
   const int32_t north_row = row_sum(*game, NORTH_FIRST_PIT);

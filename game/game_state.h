@@ -108,6 +108,8 @@ bool is_extra_turn(const GameState& game);
 // The winner: the other side of one that resigned, else the side whose store holds more seeds,
 // or DRAW.
 int game_winner(const GameState& game);
+// The seeds still in the twelve pits, the stores left out.
+int32_t seeds_on_board(const GameState& game);
 // The final count: the seeds still on the board go to the stores (after a repetition each row's to
 // its own side); the pits keep their counts.
 void sweep_remaining_seeds(GameState* game);

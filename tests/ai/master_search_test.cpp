@@ -36,12 +36,6 @@ GameState random_game(std::mt19937* random, int seeds, int side) {
   return game;
 }
 
-int board_seeds(const GameState& game) {
-  int seeds = 0;
-  for (int32_t pit : game.pits) seeds += pit;
-  return seeds;
-}
-
 struct RulesCase {
   const char* name;
   int32_t rules;
@@ -66,13 +60,13 @@ class MasterTest : public ::testing::TestWithParam<RulesCase> {
     EXPECT_TRUE(play_move(&child, rules(), pit, nullptr, nullptr));
     const int mover = game.side_to_move;
     const int won = child.stores[mover] - game.stores[mover];
-    const int left = board_seeds(child);
+    const int left = seeds_on_board(child);
     int pits[BOARD_PITS];
     read_pits_of_mover(child, pits);
     int value = 0;
     EXPECT_TRUE(look_up_endgame_value(*table, pits, &value));
     const int mover_gets = won + (child.side_to_move == mover ? value : left - value);
-    return 2 * mover_gets - board_seeds(game);
+    return 2 * mover_gets - seeds_on_board(game);
   }
   ComputerPlayer* computer = nullptr;
   const EndgameTableView* table = nullptr;

@@ -30,10 +30,9 @@ struct SoakResult {
   int games_finished = 0;
 };
 
-int32_t seeds_on_board(const GameState& game) {
-  int32_t total = game.stores[0] + game.stores[1];
-  for (int32_t pit : game.pits) total += pit;
-  return total;
+// Every seed of the game, the stores' with the board's.
+int32_t seeds_in_game(const GameState& game) {
+  return game.stores[0] + game.stores[1] + seeds_on_board(game);
 }
 
 // Plays games of alternating rules and seed counts until `moves` moves have been made.
@@ -58,7 +57,7 @@ SoakResult play_computer_games(int level, int moves) {
     // show it); one left unfinished still holds its seeds in the pits.
     const int32_t counted = game.end_state == END_STATE_SHOWN
                                 ? game.stores[SOUTH] + game.stores[NORTH]
-                                : seeds_on_board(game);
+                                : seeds_in_game(game);
     if (counted != 12 * stones) ++result.games_with_lost_seeds;
     if (game.end_state == END_STATE_SHOWN) ++result.games_finished;
     result.moves += moves_this_game;
