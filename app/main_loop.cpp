@@ -5,7 +5,7 @@
 #include "app/player_aids.h"
 #include "app/quit.h"
 #include "app/review.h"
-#include "app/saved_game.h"
+#include "app/game_keeping.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/notices.h"

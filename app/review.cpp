@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "app/feedback.h"
-#include "app/game_records.h"
+#include "app/player_records.h"
+#include "records/game_records.h"
 #include "app/session.h"
-#include "app/tally.h"
+#include "records/tally.h"
 #include "display/draw.h"
 #include "display/review_screen.h"
 #include "game/sowing.h"

@@ -3,7 +3,7 @@
 #include "ai/computer_player.h"
 #include "app/feedback.h"
 #include "app/game_end.h"
-#include "app/game_records.h"
+#include "app/player_records.h"
 #include "app/logs.h"
 #include "app/quit.h"
 #include "app/session.h"

@@ -9,8 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/history.h"
-#include "app/saved_game.h"
+#include "records/history.h"
+#include "app/game_keeping.h"
+#include "records/saved_game.h"
 #include "game/sowing.h"
 #include "settings/settings.h"
 #include "storage/careful_replace.h"

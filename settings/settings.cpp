@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
+#include "records/line_reader.h"
 #include "storage/careful_replace.h"
 #include "storage/open_file.h"
 #include "storage/storage.h"
@@ -19,8 +21,6 @@ constexpr size_t LINE_BUFFER_SIZE = 512;
 // The most read of the file: far beyond any settings file, and read in a fraction of a second
 // even from the console's card. The game's own file is five short lines.
 constexpr size_t MAX_SETTINGS_BYTES = 2 * 1024 * 1024;
-// Some editors begin a UTF-8 file with this mark; it is no part of the first line.
-constexpr unsigned char BYTE_ORDER_MARK[3] = {0xEF, 0xBB, 0xBF};
 
 int32_t clamp_long(long value, int32_t low, int32_t high) {
   if (value < low) return low;
@@ -65,61 +65,20 @@ void step_in_range(int32_t& value, int direction, int32_t low, int32_t high) {
   }
 }
 
-// Cuts the file's bytes into lines as they come, in pieces of any size, and stores each line's
-// setting: the file and a copy of it in memory read alike.
-struct SettingsText {
-  Settings* settings;
-  // The line so far, up to its first 511 characters; the rest of a longer line is dropped.
-  char line[LINE_BUFFER_SIZE];
-  size_t length;
-  // How much of a byte-order mark the file has begun with so far; SIZE_MAX once the start is
-  // past (the mark was whole, or was not one).
-  size_t mark_seen;
-};
-
-SettingsText start_text(Settings* settings) { return SettingsText{settings, "", 0, 0}; }
-
-void end_line(SettingsText* text) {
-  text->line[text->length] = '\0';
-  read_setting_line(text->settings, text->line);
-  text->length = 0;
-}
-
-void add_byte(SettingsText* text, char c) {
-  if (c == '\n') {
-    end_line(text);
-  } else if (text->length < sizeof text->line - 1) {
-    text->line[text->length++] = c;
+// Each line's setting, up to its first 511 characters: the rest of a longer line is dropped,
+// and no part of it is ever taken for a line of its own. A text cut at MAX_SETTINGS_BYTES may
+// end inside a line, which is then not taken either.
+void read_setting_lines(Settings* settings, const char* text, size_t length, bool whole) {
+  LineReader reader = start_reading_lines(text, length);
+  TextLine line;
+  while (read_next_line(&reader, &line)) {
+    if (!line.has_end && !whole) break;
+    char buffer[LINE_BUFFER_SIZE];
+    const size_t kept = line.length < sizeof buffer - 1 ? line.length : sizeof buffer - 1;
+    std::memcpy(buffer, line.text, kept);
+    buffer[kept] = '\0';
+    read_setting_line(settings, buffer);
   }
-}
-
-// What looked like the start of a byte-order mark was not one: it is text.
-void give_back_mark(SettingsText* text) {
-  const size_t seen = text->mark_seen;
-  text->mark_seen = SIZE_MAX;
-  for (size_t k = 0; k < seen && seen != SIZE_MAX; ++k) {
-    add_byte(text, static_cast<char>(BYTE_ORDER_MARK[k]));
-  }
-}
-
-void add_bytes(SettingsText* text, const char* bytes, size_t length) {
-  for (size_t i = 0; i < length; ++i) {
-    if (text->mark_seen != SIZE_MAX) {
-      if (static_cast<unsigned char>(bytes[i]) == BYTE_ORDER_MARK[text->mark_seen]) {
-        if (++text->mark_seen == sizeof BYTE_ORDER_MARK) text->mark_seen = SIZE_MAX;
-        continue;
-      }
-      give_back_mark(text);
-    }
-    add_byte(text, bytes[i]);
-  }
-}
-
-// The last line, which may lack its line feed; not when the text was cut at MAX_SETTINGS_BYTES,
-// where its last line may be cut anywhere.
-void finish(SettingsText* text, bool whole) {
-  give_back_mark(text);
-  if (text->length > 0 && whole) end_line(text);
 }
 
 }  // namespace
@@ -140,25 +99,21 @@ void load_settings(const Storage& storage, Settings* settings) {
   if (!player_file_path(storage, PlayerFile::SETTINGS, path, sizeof path)) return;
   FILE* file = nullptr;
   if (!open_regular_file(path, &file)) return;
-  SettingsText text = start_text(settings);
-  char block[4096];
+  // One byte past the most read tells whether the file went on.
+  std::vector<char> text(MAX_SETTINGS_BYTES + 1);
   size_t read = 0;
-  while (read < MAX_SETTINGS_BYTES) {
-    const size_t wanted =
-        MAX_SETTINGS_BYTES - read < sizeof block ? MAX_SETTINGS_BYTES - read : sizeof block;
-    const size_t got = std::fread(block, 1, wanted, file);
+  while (read < text.size()) {
+    const size_t got = std::fread(text.data() + read, 1, text.size() - read, file);
     if (got == 0) break;
-    add_bytes(&text, block, got);
     read += got;
   }
   std::fclose(file);
-  finish(&text, read < MAX_SETTINGS_BYTES);
+  parse_settings(settings, text.data(), read);
 }
 
 void parse_settings(Settings* settings, const char* text, size_t length) {
-  SettingsText reader = start_text(settings);
-  add_bytes(&reader, text, length < MAX_SETTINGS_BYTES ? length : MAX_SETTINGS_BYTES);
-  finish(&reader, length <= MAX_SETTINGS_BYTES);
+  const bool whole = length <= MAX_SETTINGS_BYTES;
+  read_setting_lines(settings, text, whole ? length : MAX_SETTINGS_BYTES, whole);
 }
 
 bool save_settings(const Storage& storage, const Settings& settings) {

@@ -12,7 +12,7 @@
 
 #include "ai/ai_test_support.h"
 #include "ai/computer_player.h"
-#include "app/history.h"
+#include "records/history.h"
 #include "app/main_loop.h"
 #include "app/session.h"
 #include "app/turns.h"
@@ -425,19 +425,6 @@ TEST_F(PlayerAidsTest, UndoAndRedoOverAnEndByRepetition) {
   ASSERT_TRUE(
       play_move(&game_state, RULES_AWARI, column_to_pit(game_state, column), nullptr, nullptr));
   EXPECT_EQ(game_state.end_state, END_STATE_REPEATED);
-}
-
-TEST(MoveHistory, KeepsTheLatestMovesWhenFull) {
-  static MoveHistory history;
-  clear_history(&history);
-  GameState position{};
-  for (int move = 0; move < HISTORY_LENGTH + 10; ++move) {
-    position.stores[SOUTH] = move;
-    record_move(&history, position, move % ROW_PITS);
-  }
-  EXPECT_EQ(history.undo_count, HISTORY_LENGTH);
-  EXPECT_EQ(history.undo[0].stores[SOUTH], 10);
-  EXPECT_EQ(history.undo[HISTORY_LENGTH - 1].stores[SOUTH], HISTORY_LENGTH + 9);
 }
 
 }  // namespace

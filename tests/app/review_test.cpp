@@ -10,7 +10,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/game_records.h"
+#include "app/player_records.h"
+#include "records/game_records.h"
 #include "app/main_loop.h"
 #include "app/session.h"
 #include "display/draw.h"

@@ -77,7 +77,7 @@ class SoakTest : public GameScreenSuite {
     open_test_screen();
     // Hours of game time pass on the scripted clock; nothing waits for input.
     script::set_time_limit_ms(UINT32_MAX);
-    // The save after every move waits for the disk twice (tests/app/saved_game_test.cpp tries
+    // The save after every move waits for the disk twice (tests/app/game_keeping_test.cpp tries
     // it); thousands of them would make this a test of the disk. The records and the tally of
     // each game are still written.
     session.keeping.is_refused = true;

@@ -7,7 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/saved_game.h"
+#include "app/game_keeping.h"
+#include "records/saved_game.h"
 
 namespace {
 

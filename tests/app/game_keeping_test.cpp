@@ -2,7 +2,8 @@
 // after its moves comes back whole, undo and redo included; every damaged, cut, newer or
 // impossible file is set aside as bantoro.sav.bad (its bytes kept) and a new game starts; a name
 // that holds no file of the game's is left alone; a failed or killed save loses nothing kept.
-#include "app/saved_game.h"
+#include "app/game_keeping.h"
+#include "records/saved_game.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -259,6 +260,20 @@ INSTANTIATE_TEST_SUITE_P(
                  [] { write_save(with_line(kept_opening(), "moves", "cc")); }, RESUME_SET_ASIDE},
         SaveCase{"NotAMoveLetter", [] { write_save(with_line(kept_opening(), "moves", "cCz")); },
                  RESUME_SET_ASIDE},
+        SaveCase{"ADigitAmongTheMoves",
+                 [] { write_save(with_line(kept_opening(), "moves", "aA5x")); }, RESUME_SET_ASIDE},
+        SaveCase{"ANumberPastItsField",
+                 [] { write_save(with_line(kept_opening(), "computer_side", "4294967297")); },
+                 RESUME_SET_ASIDE},
+        SaveCase{"WindowsLineEnds",
+                 [] {
+                   std::string text;
+                   for (char c : kept_opening()) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                   write_save(text);
+                 },
+                 RESUME_DONE},
+        SaveCase{"AByteOrderMarkFirst", [] { write_save("\xEF\xBB\xBF" + kept_opening()); },
+                 RESUME_DONE},
         SaveCase{"MovesThatLeadElsewhere",
                  [] { write_save(with_line(kept_opening(), "moves", "cC")); }, RESUME_SET_ASIDE},
         SaveCase{"Huge", [] { write_save(kept_opening() + std::string(MAX_SAVE_BYTES, '#')); },

@@ -13,9 +13,6 @@
 
 #include "settings/settings.h"
 
-struct Session;
-struct Storage;
-
 constexpr int32_t TALLY_VERSION = 1;
 constexpr size_t MAX_TALLY_BYTES = 64 * 1024;
 // Rows of results: the rule sets, and the levels counted from 1.
@@ -57,7 +54,3 @@ struct TallyKeeping {
   int32_t load_result;  // TALLY_*
 };
 
-// Start-up: reads the player's tally into the session; TALLY_*.
-int32_t load_tally(Session& session);
-// Counts the session's finished game and replaces the file; false when it could not be kept.
-bool count_finished_game(Session& session);

@@ -8,13 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/history.h"
+#include "records/history.h"
 #include "game/game_state.h"
 #include "game/record_notation.h"
 #include "settings/settings.h"
-
-struct Session;
-struct Storage;
 
 // The version this game writes, and the newest it reads.
 constexpr int32_t SAVE_VERSION = 1;
@@ -72,13 +69,3 @@ bool parse_saved_game(const char* text, size_t length, SavedGame* saved);
 // count of games.
 bool restore_saved_game(const SavedGame& saved, GameState* game, MoveHistory* history);
 
-// Start-up: the saved game, when there is one, becomes the session's game and settings;
-// RESUME_*. Notices for the player are the caller's.
-int32_t resume_saved_game(Session& session);
-// Writes the saved game when it has changed since the last save; true when the file holds the
-// game (written now or before), false when it could not be written.
-bool keep_game(Session& session);
-// keep_game, and the first failure of the run told on the board.
-void keep_game_and_say(Session& session);
-// Tells on the board what became of the saved game at start-up.
-void say_resume_result(Session& session);

@@ -1,15 +1,26 @@
-#include "app/history.h"
-
-#include <cstring>
+#include "records/history.h"
 
 namespace {
 
-void push(GameState* stack, int32_t* count, const GameState& position) {
-  if (*count == HISTORY_LENGTH) {
-    std::memmove(stack, stack + 1, sizeof(GameState) * (HISTORY_LENGTH - 1));
-    --*count;
+int32_t ring_place(const MoveHistory& history, int32_t index) {
+  return (history.undo_oldest + index) % HISTORY_LENGTH;
+}
+
+// Keeps a position for undo; past HISTORY_LENGTH the oldest one's place takes it.
+void push_undo(MoveHistory* history, const GameState& position) {
+  if (history->undo_count == HISTORY_LENGTH) {
+    history->undo_oldest = (history->undo_oldest + 1) % HISTORY_LENGTH;
+    --history->undo_count;
   }
-  stack[(*count)++] = position;
+  history->undo[ring_place(*history, history->undo_count++)] = position;
+}
+
+const GameState& pop_undo(MoveHistory* history) {
+  return history->undo[ring_place(*history, --history->undo_count)];
+}
+
+void push_redo(MoveHistory* history, const GameState& position) {
+  if (history->redo_count < HISTORY_LENGTH) history->redo[history->redo_count++] = position;
 }
 
 bool is_human_to_move(const GameState& position, int32_t game_mode) {
@@ -18,16 +29,23 @@ bool is_human_to_move(const GameState& position, int32_t game_mode) {
 
 }  // namespace
 
+const GameState& undo_position(const MoveHistory& history, int32_t index) {
+  return history.undo[ring_place(history, index)];
+}
+
+bool is_history_of_game(const MoveHistory& history, int32_t game_number) {
+  return (history.undo_count == 0 ||
+          undo_position(history, history.undo_count - 1).game_number == game_number) &&
+         (history.redo_count == 0 ||
+          history.redo[history.redo_count - 1].game_number == game_number);
+}
+
 void forget_other_games(MoveHistory* history, const GameState& game) {
-  if ((history->undo_count > 0 &&
-       history->undo[history->undo_count - 1].game_number != game.game_number) ||
-      (history->redo_count > 0 &&
-       history->redo[history->redo_count - 1].game_number != game.game_number)) {
-    clear_history(history);
-  }
+  if (!is_history_of_game(*history, game.game_number)) clear_history(history);
 }
 
 void clear_history(MoveHistory* history) {
+  history->undo_oldest = 0;
   history->undo_count = 0;
   history->redo_count = 0;
   history->moves_played = 0;
@@ -37,7 +55,7 @@ void clear_history(MoveHistory* history) {
 
 void record_move(MoveHistory* history, const GameState& before, int pit) {
   forget_other_games(history, before);
-  push(history->undo, &history->undo_count, before);
+  push_undo(history, before);
   history->redo_count = 0;
   if (history->moves_played < MAX_GAME_MOVES && pit >= 0 && pit <= LAST_PIT) {
     history->moves[history->moves_played++] = static_cast<uint8_t>(pit);
@@ -50,11 +68,11 @@ void record_move(MoveHistory* history, const GameState& before, int pit) {
 bool undo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
   forget_other_games(history, *game);
   int target = history->undo_count - 1;
-  while (target >= 0 && !is_human_to_move(history->undo[target], game_mode)) --target;
+  while (target >= 0 && !is_human_to_move(undo_position(*history, target), game_mode)) --target;
   if (target < 0) return false;
   while (history->undo_count > target) {
-    push(history->redo, &history->redo_count, *game);
-    *game = history->undo[--history->undo_count];
+    push_redo(history, *game);
+    *game = pop_undo(history);
     if (history->moves_played > 0) --history->moves_played;
   }
   return true;
@@ -62,8 +80,8 @@ bool undo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
 
 bool undo_one_move(MoveHistory* history, GameState* game) {
   if (history->undo_count == 0) return false;
-  push(history->redo, &history->redo_count, *game);
-  *game = history->undo[--history->undo_count];
+  push_redo(history, *game);
+  *game = pop_undo(history);
   if (history->moves_played > 0) --history->moves_played;
   return true;
 }
@@ -72,7 +90,7 @@ bool redo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
   forget_other_games(history, *game);
   if (history->redo_count == 0) return false;
   do {
-    push(history->undo, &history->undo_count, *game);
+    push_undo(history, *game);
     *game = history->redo[--history->redo_count];
     if (history->moves_played < history->moves_known) ++history->moves_played;
   } while (history->redo_count > 0 && !is_human_to_move(*game, game_mode));

@@ -2,7 +2,8 @@
 // folder: every record played again through the rules ends on its own count; a record file in any
 // bad shape is appended to after what it holds, never rewritten, or left alone; a damaged tally
 // is set aside and starts again.
-#include "app/game_records.h"
+#include "app/player_records.h"
+#include "records/game_records.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -15,7 +16,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "app/tally.h"
+#include "records/tally.h"
 #include "game/record_notation.h"
 #include "game/sowing.h"
 #include "support/hostile_files.h"
@@ -271,6 +272,15 @@ INSTANTIATE_TEST_SUITE_P(
                   "bantoro_tally=1\nagainst_computer rules=awari level=+3 wins=1 draws=0 "
                   "losses=0\n",
                   TALLY_SET_ASIDE},
+        TallyCase{"LettersAfterACount",
+                  "bantoro_tally=1\nagainst_computer rules=awari level=3 wins=5abc draws=0 "
+                  "losses=0\n",
+                  TALLY_SET_ASIDE},
+        TallyCase{"ACountPastAnyNumber",
+                  "bantoro_tally=1\nhuman_vs_human south=99999999999999999999 north=0 draws=0\n",
+                  TALLY_SET_ASIDE},
+        TallyCase{"WindowsLineEnds",
+                  "bantoro_tally=1\r\nhuman_vs_human south=1 north=0 draws=0\r\n", TALLY_NONE},
         TallyCase{"UnknownLine", "bantoro_tally=1\nmy own notes\n", TALLY_SET_ASIDE},
         TallyCase{"Huge", GOOD_TALLY + std::string(MAX_TALLY_BYTES, '\n'), TALLY_SET_ASIDE}),
     row_name<TallyCase>);

@@ -1,28 +1,19 @@
-#include "app/tally.h"
+#include "records/tally.h"
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
-#include "app/feedback.h"
-#include "app/session.h"
-#include "storage/careful_replace.h"
-#include "storage/open_file.h"
-#include "storage/storage.h"
+#include "records/line_reader.h"
+#include "records/number_reader.h"
 
 namespace {
 
 // More games than anyone plays: a count past it is no count of this game's.
 constexpr int32_t MAX_COUNT = 100000000;
 constexpr size_t LINE_SIZE = 128;
-constexpr const char* BAD_SUFFIX = ".bad";
 
 const char* rules_word(int rules) { return rules == RULES_AWARI ? "awari" : "bantoro"; }
 
-bool is_count(int32_t n) { return n >= 0 && n <= MAX_COUNT; }
-bool are_counts(const Results& r) {
-  return is_count(r.wins) && is_count(r.draws) && is_count(r.losses);
-}
 
 int format_results_line(char* out, size_t size, int rules, int level, const Results& r) {
   return std::snprintf(out, size, "against_computer rules=%s level=%d wins=%d draws=%d losses=%d\n",
@@ -35,44 +26,66 @@ int format_sides_line(char* out, size_t size, const char* name, const Results& r
                        static_cast<int>(r.losses), static_cast<int>(r.draws));
 }
 
-// One line, with its end; false when it is none the game writes. A line read is written again
-// and must come out the same, so no stray sign, space or digit passes.
+// The line's words, split at single spaces, into `words`; how many, or -1 past `max`.
+int split_words(char* line, char** words, int max) {
+  int count = 0;
+  for (char* word = line;; ++word) {
+    if (count == max) return -1;
+    words[count++] = word;
+    word = std::strchr(word, ' ');
+    if (word == nullptr) return count;
+    *word = '\0';
+  }
+}
+
+// The number of a "key=value" word, as the one number reader reads it.
+bool read_count(const char* word, const char* key, int32_t* value) {
+  const size_t n = std::strlen(key);
+  return std::strncmp(word, key, n) == 0 && word[n] == '=' &&
+         read_bounded_number(word + n + 1, 0, MAX_COUNT, value);
+}
+
+// One line, without its end; false when it is none the game writes. A line read is written
+// again and must come out the same, so no stray space or leading zero passes either.
 bool read_tally_line(const char* line, Tally* tally) {
+  char copy[LINE_SIZE];
+  std::snprintf(copy, sizeof copy, "%s", line);
+  char* words[6];
+  const int count = split_words(copy, words, 6);
   char again[LINE_SIZE];
-  char rules_text[16];
-  int level = 0;
-  int a = 0, b = 0, c = 0;
-  if (std::sscanf(line, "against_computer rules=%15s level=%d wins=%d draws=%d losses=%d",
-                  rules_text, &level, &a, &b, &c) == 5) {
-    const int rules = std::strcmp(rules_text, "awari") == 0     ? RULES_AWARI
-                      : std::strcmp(rules_text, "bantoro") == 0 ? RULES_BANTORO
-                                                                : -1;
-    const Results r{a, b, c};
-    if (rules < 0 || level < LEVEL_MIN || level > TALLY_LEVELS || !are_counts(r)) return false;
+  Results r{};
+  if (count == 6 && std::strcmp(words[0], "against_computer") == 0) {
+    const int rules = std::strcmp(words[1], "rules=awari") == 0     ? RULES_AWARI
+                      : std::strcmp(words[1], "rules=bantoro") == 0 ? RULES_BANTORO
+                                                                    : -1;
+    int32_t level = 0;
+    if (rules < 0 || !read_count(words[2], "level", &level) || level < LEVEL_MIN ||
+        level > TALLY_LEVELS || !read_count(words[3], "wins", &r.wins) ||
+        !read_count(words[4], "draws", &r.draws) || !read_count(words[5], "losses", &r.losses)) {
+      return false;
+    }
     format_results_line(again, sizeof again, rules, level, r);
-    if (std::strcmp(again, line) != 0) return false;
+    if (std::strncmp(again, line, std::strlen(line)) != 0 || again[std::strlen(line)] != '\n') {
+      return false;
+    }
     tally->against_computer[rules][level - 1] = r;
     return true;
   }
   for (int which = 0; which < 2; ++which) {
     const char* name = which == 0 ? "human_vs_human" : "computer_vs_computer";
-    char format[64];
-    std::snprintf(format, sizeof format, "%s south=%%d north=%%d draws=%%d", name);
-    if (std::sscanf(line, format, &a, &b, &c) != 3) continue;
-    const Results r{a, c, b};
-    if (!are_counts(r)) return false;
+    if (count != 4 || std::strcmp(words[0], name) != 0) continue;
+    if (!read_count(words[1], "south", &r.wins) || !read_count(words[2], "north", &r.losses) ||
+        !read_count(words[3], "draws", &r.draws)) {
+      return false;
+    }
     format_sides_line(again, sizeof again, name, r);
-    if (std::strcmp(again, line) != 0) return false;
+    if (std::strncmp(again, line, std::strlen(line)) != 0 || again[std::strlen(line)] != '\n') {
+      return false;
+    }
     (which == 0 ? tally->two_humans : tally->two_computers) = r;
     return true;
   }
   return false;
-}
-
-bool tally_paths(const Storage& storage, char* path, char* bad_path, size_t size) {
-  if (!player_file_path(storage, PlayerFile::TALLY, path, size)) return false;
-  const int n = std::snprintf(bad_path, size, "%s%s", path, BAD_SUFFIX);
-  return n > 0 && static_cast<size_t>(n) < size;
 }
 
 }  // namespace
@@ -101,23 +114,17 @@ bool format_tally(const Tally& tally, char* out, size_t size) {
 
 bool parse_tally(const char* text, size_t length, Tally* tally) {
   *tally = Tally{};
-  size_t at = 0;
+  LineReader reader = start_reading_lines(text, length);
+  TextLine found;
   bool first = true;
-  while (at < length) {
-    const char* start = text + at;
-    const char* newline = static_cast<const char*>(std::memchr(start, '\n', length - at));
-    if (newline == nullptr) return false;
-    const size_t n = static_cast<size_t>(newline - start) + 1;
+  while (read_next_line(&reader, &found)) {
     char line[LINE_SIZE];
-    if (n >= sizeof line || std::memchr(start, '\0', n) != nullptr) return false;
-    std::memcpy(line, start, n);
-    line[n] = '\0';
-    at += n;
+    // A last line without its end was cut short.
+    if (!found.has_end || !copy_line(found, line, sizeof line)) return false;
     if (first) {
-      int version = 0;
-      char end = 0;
-      if (std::sscanf(line, "bantoro_tally=%d%c", &version, &end) != 2 || end != '\n' ||
-          version < 1 || version > TALLY_VERSION) {
+      int32_t version = 0;
+      if (std::strncmp(line, "bantoro_tally=", 14) != 0 ||
+          !read_bounded_number(line + 14, 1, TALLY_VERSION, &version)) {
         return false;
       }
       first = false;
@@ -151,45 +158,4 @@ void count_result(Tally* tally, const Settings& settings, int32_t computer_side,
     count = winner == computer_side ? &results->losses : &results->wins;
   }
   if (*count < MAX_COUNT) ++*count;
-}
-
-int32_t load_tally(Session& session) {
-  TallyKeeping& keeping = session.tally;
-  keeping.tally = Tally{};
-  char path[STORAGE_PATH_SIZE];
-  char bad_path[STORAGE_PATH_SIZE];
-  if (!tally_paths(session.storage, path, bad_path, sizeof path)) {
-    keeping.is_refused = true;
-    return TALLY_REFUSED;
-  }
-  remove_interrupted_replacements(path);
-  const KeptFile kept = look_at_kept_file(path);
-  if (kept == KeptFile::MISSING) return TALLY_NONE;
-  if (kept == KeptFile::REFUSED) {
-    keeping.is_refused = true;
-    return TALLY_REFUSED;
-  }
-  std::vector<unsigned char> bytes;
-  if (read_regular_file(path, MAX_TALLY_BYTES, &bytes) &&
-      parse_tally(reinterpret_cast<const char*>(bytes.data()), bytes.size(), &keeping.tally)) {
-    return TALLY_NONE;
-  }
-  keeping.tally = Tally{};
-  if (std::rename(path, bad_path) != 0) {
-    keeping.is_refused = true;
-    return TALLY_REFUSED;
-  }
-  return TALLY_SET_ASIDE;
-}
-
-bool count_finished_game(Session& session) {
-  TallyKeeping& keeping = session.tally;
-  count_result(&keeping.tally, session.active_settings, session.game_state.computer_side,
-               game_winner(session.game_state));
-  if (keeping.is_refused) return false;
-  char text[4096];
-  char path[STORAGE_PATH_SIZE];
-  return format_tally(keeping.tally, text, sizeof text) &&
-         player_file_path(session.storage, PlayerFile::TALLY, path, sizeof path) &&
-         replace_file_carefully(path, text, std::strlen(text), session.storage.replace_pause);
 }

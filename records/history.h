@@ -12,9 +12,14 @@
 constexpr int HISTORY_LENGTH = 256;
 
 struct MoveHistory {
-  GameState undo[HISTORY_LENGTH];  // oldest first
+  // A ring: the oldest kept position at `undo_oldest`, the newest `undo_count - 1` places on,
+  // so a move past the 256th forgets the oldest without moving the others.
+  GameState undo[HISTORY_LENGTH];
+  int32_t undo_oldest;
   int32_t undo_count;
-  GameState redo[HISTORY_LENGTH];  // the next position to redo last
+  // A stack, the next position to redo last. It never holds more than the undo gave up, so it
+  // never runs over.
+  GameState redo[HISTORY_LENGTH];
   int32_t redo_count;
   // Every move of the game from its start, for its record and its saved game: the first
   // `moves_played` lead to the position on the board, those up to `moves_known` were undone and
@@ -26,6 +31,10 @@ struct MoveHistory {
 };
 
 void clear_history(MoveHistory* history);
+// The `index`-th position kept for undo, 0 the oldest; `index` below undo_count.
+const GameState& undo_position(const MoveHistory& history, int32_t index);
+// Whether every position kept for undo and redo is of the game of `game_number`.
+bool is_history_of_game(const MoveHistory& history, int32_t game_number);
 // Positions kept from an earlier game (the menu started a new one) are of no use any more: the
 // history is cleared when it holds any.
 void forget_other_games(MoveHistory* history, const GameState& game);

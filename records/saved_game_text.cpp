@@ -1,13 +1,13 @@
 // The saved game's text: written from the session's game, read back and checked, and played
 // again through the rules; no file and no screen here.
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
-#include "app/saved_game.h"
 #include "game/sowing.h"
+#include "records/line_reader.h"
+#include "records/number_reader.h"
+#include "records/saved_game.h"
 
 namespace {
 
@@ -25,15 +25,9 @@ bool append(char* out, size_t size, size_t* at, const char* format, ...) {
   return true;
 }
 
-// Reads a whole decimal number of `text` (no sign but '-', nothing after); false otherwise.
+// A field's number; its range is checked with the others once the text is read.
 bool read_number(const char* text, int32_t* value) {
-  if (*text == '\0') return false;
-  char* end = nullptr;
-  errno = 0;
-  const long n = std::strtol(text, &end, 10);
-  if (errno != 0 || *end != '\0' || n < INT32_MIN || n > INT32_MAX) return false;
-  *value = static_cast<int32_t>(n);
-  return true;
+  return read_bounded_number(text, INT32_MIN, INT32_MAX, value);
 }
 
 // Reads `count` numbers separated by commas.
@@ -184,11 +178,8 @@ bool format_saved_game(const Settings& settings, const GameState& game, const Mo
                 static_cast<int>(position.has_last_move), static_cast<int>(position.last_move_pit),
                 static_cast<int>(position.last_seed_place));
   // The moves are of this game only while the history's positions are.
-  const bool has_moves = !finished && history.moves_lost == 0 &&
-                         (history.undo_count == 0 ||
-                          history.undo[history.undo_count - 1].game_number == game.game_number) &&
-                         (history.redo_count == 0 ||
-                          history.redo[history.redo_count - 1].game_number == game.game_number);
+  const bool has_moves =
+      !finished && history.moves_lost == 0 && is_history_of_game(history, game.game_number);
   char letters[MAX_GAME_MOVES + 1];
   if (has_moves) {
     fits = fits && write_moves(history.moves, history.moves_played, letters, sizeof letters) &&
@@ -213,18 +204,12 @@ bool parse_saved_game(const char* text, size_t length, SavedGame* saved) {
   bool ended = false;
   bool has_pits = false;
   char line[SAVE_TEXT_SIZE];
-  size_t at = 0;
+  LineReader reader = start_reading_lines(text, length);
+  TextLine found;
   bool first = true;
-  while (at < length) {
-    const char* start = text + at;
-    const char* newline = static_cast<const char*>(std::memchr(start, '\n', length - at));
+  while (read_next_line(&reader, &found)) {
     // A last line without its end was cut short.
-    if (newline == nullptr) return false;
-    const size_t n = static_cast<size_t>(newline - start);
-    if (n >= sizeof line || std::memchr(start, '\0', n) != nullptr) return false;
-    std::memcpy(line, start, n);
-    line[n] = '\0';
-    at += n + 1;
+    if (!found.has_end || !copy_line(found, line, sizeof line)) return false;
     if (ended) return false;
     if (first && std::strncmp(line, "bantoro_save=", 13) != 0) return false;
     first = false;

@@ -15,7 +15,6 @@
 #include "game/game_state.h"
 #include "game/record_notation.h"
 
-struct Session;
 struct Storage;
 
 // Room for one record's line.
@@ -61,10 +60,3 @@ struct RecordKeeping {
   bool tally_failure_told;
 };
 
-// The record of the session's game as it ended (after its final count).
-void make_record(const Session& session, GameRecord* record);
-// Appends the session's finished game to the player's record file; false when it could not.
-bool record_finished_game(const Session& session);
-// At the end of a game: its record, its count in the tally and the saved game (which becomes
-// the next game); what could not be kept is said once a run.
-void keep_finished_game(Session& session);

@@ -1,24 +1,36 @@
-#include "app/saved_game.h"
+#include "app/game_keeping.h"
 
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "app/feedback.h"
 #include "app/session.h"
+#include "records/kept_text.h"
+#include "records/saved_game.h"
 #include "storage/careful_replace.h"
-#include "storage/open_file.h"
 #include "storage/storage.h"
 
 namespace {
 
-constexpr const char* BAD_SUFFIX = ".bad";
+// What the start-up reads of the file: the saved game, and the session it goes into.
+struct Resuming {
+  Session* session;
+  GameState game;
+  SavedGame saved;
+};
 
-// The path of the saved game and of its damaged copy; false when either does not fit.
-bool saved_game_paths(const Storage& storage, char* path, char* bad_path, size_t size) {
-  if (!player_file_path(storage, PlayerFile::SAVED_GAME, path, size)) return false;
-  const int n = std::snprintf(bad_path, size, "%s%s", path, BAD_SUFFIX);
-  return n > 0 && static_cast<size_t>(n) < size;
+// The file's text parsed and its moves played again; false when either finds it damaged.
+bool take_saved_game(const char* text, size_t length, void* context) {
+  Resuming& resuming = *static_cast<Resuming*>(context);
+  Session& session = *resuming.session;
+  if (!parse_saved_game(text, length, &resuming.saved) ||
+      !restore_saved_game(resuming.saved, &resuming.game, &session.history)) {
+    clear_history(&session.history);
+    return false;
+  }
+  std::snprintf(session.keeping.last_text, sizeof session.keeping.last_text, "%.*s",
+                static_cast<int>(length), text);
+  return true;
 }
 
 }  // namespace
@@ -27,39 +39,25 @@ int32_t resume_saved_game(Session& session) {
   GameKeeping& keeping = session.keeping;
   keeping.is_started = true;
   char path[STORAGE_PATH_SIZE];
-  char bad_path[STORAGE_PATH_SIZE];
-  if (!saved_game_paths(session.storage, path, bad_path, sizeof path)) {
+  if (!player_file_path(session.storage, PlayerFile::SAVED_GAME, path, sizeof path)) {
     keeping.is_refused = true;
     return RESUME_REFUSED;
   }
-  // A save cut short by a kill or a power cut left its temporary file.
-  remove_interrupted_replacements(path);
-  // A folder, a pipe or a device under the name is the player's, and is never opened.
-  const KeptFile kept = look_at_kept_file(path);
-  if (kept == KeptFile::MISSING) return RESUME_NONE;
-  if (kept == KeptFile::REFUSED) {
-    keeping.is_refused = true;
-    return RESUME_REFUSED;
-  }
-  std::vector<unsigned char> bytes;
-  SavedGame saved;
-  bool good = read_regular_file(path, MAX_SAVE_BYTES, &bytes) &&
-              parse_saved_game(reinterpret_cast<const char*>(bytes.data()), bytes.size(), &saved);
-  GameState game = session.game_state;
-  good = good && restore_saved_game(saved, &game, &session.history);
-  if (!good) {
-    clear_history(&session.history);
-    // Kept for the player to look at; the next save starts the file afresh.
-    if (std::rename(path, bad_path) != 0) {
+  Resuming resuming{&session, session.game_state, SavedGame{}};
+  switch (load_or_set_aside(path, MAX_SAVE_BYTES, take_saved_game, &resuming)) {
+    case KeptLoad::MISSING:
+      return RESUME_NONE;
+    case KeptLoad::SET_ASIDE:
+      return RESUME_SET_ASIDE;
+    case KeptLoad::REFUSED:
       keeping.is_refused = true;
       return RESUME_REFUSED;
-    }
-    return RESUME_SET_ASIDE;
+    case KeptLoad::LOADED:
+      break;
   }
+  const SavedGame& saved = resuming.saved;
   session.active_settings = saved.settings;
-  session.game_state = game;
-  std::snprintf(keeping.last_text, sizeof keeping.last_text, "%.*s", static_cast<int>(bytes.size()),
-                reinterpret_cast<const char*>(bytes.data()));
+  session.game_state = resuming.game;
   return saved.moves_known > 0 || saved.moves_lost ? RESUME_DONE : RESUME_FRESH;
 }
 

@@ -1,4 +1,4 @@
-#include "app/game_records.h"
+#include "records/game_records.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,10 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "app/feedback.h"
-#include "app/saved_game.h"
-#include "app/session.h"
-#include "app/tally.h"
+#include "records/line_reader.h"
+#include "records/number_reader.h"
 #include "settings/settings.h"
 #include "storage/open_file.h"
 #include "storage/storage.h"
@@ -34,17 +32,6 @@ bool read_side(const char* value, int32_t* side) {
   } else {
     return false;
   }
-  return true;
-}
-
-// A whole decimal number from low to high.
-bool read_bounded(const char* value, int32_t low, int32_t high, int32_t* out) {
-  if (*value == '\0') return false;
-  char* end = nullptr;
-  errno = 0;
-  const long n = std::strtol(value, &end, 10);
-  if (errno != 0 || *end != '\0' || n < low || n > high) return false;
-  *out = static_cast<int32_t>(n);
   return true;
 }
 
@@ -77,7 +64,7 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
   }
   if (std::strcmp(key, "seeds") == 0) {
     *seen |= 2u;
-    return read_bounded(value, 1, INIT_STONES_MAX, &r->init_stones);
+    return read_bounded_number(value, 1, INIT_STONES_MAX, &r->init_stones);
   }
   if (std::strcmp(key, "mode") == 0) {
     *seen |= 4u;
@@ -89,7 +76,7 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
     }
     return false;
   }
-  if (std::strcmp(key, "level") == 0) return read_bounded(value, 1, 99, &r->level);
+  if (std::strcmp(key, "level") == 0) return read_bounded_number(value, 1, 99, &r->level);
   if (std::strcmp(key, "computer") == 0) return read_side(value, &r->computer_side);
   if (std::strcmp(key, "moves") == 0) {
     *seen |= 8u;
@@ -114,8 +101,8 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
     char* dash = std::strchr(const_cast<char*>(value), '-');
     if (dash == nullptr) return false;
     *dash = '\0';
-    return read_bounded(value, 0, total, &r->stores[SOUTH]) &&
-           read_bounded(dash + 1, 0, total, &r->stores[NORTH]);
+    return read_bounded_number(value, 0, total, &r->stores[SOUTH]) &&
+           read_bounded_number(dash + 1, 0, total, &r->stores[NORTH]);
   }
   // A word of a later version.
   return true;
@@ -173,20 +160,19 @@ bool parse_record(const char* line, size_t length, GameRecord* r) {
 bool find_last_record(const char* text, size_t length, GameRecord* record) {
   // A tail of a larger file may begin inside a line: its first line is never taken.
   const bool is_tail = length >= RECORD_TAIL_BYTES;
-  size_t end = length;
-  while (end > 0) {
-    size_t line_end = end;
-    if (text[line_end - 1] == '\n') --line_end;
-    size_t start = line_end;
-    while (start > 0 && text[start - 1] != '\n') --start;
-    size_t content_end = line_end;
-    if (content_end > start && text[content_end - 1] == '\r') --content_end;
-    if ((start > 0 || !is_tail) && parse_record(text + start, content_end - start, record)) {
-      return true;
+  LineReader reader = start_reading_lines(text, length);
+  TextLine line;
+  bool found = false;
+  bool first = true;
+  GameRecord read;
+  while (read_next_line(&reader, &line)) {
+    if (!(first && is_tail) && parse_record(line.text, line.length, &read)) {
+      *record = read;
+      found = true;
     }
-    end = start;
+    first = false;
   }
-  return false;
+  return found;
 }
 
 bool append_record_line(const char* path, const char* line, size_t length) {
@@ -245,59 +231,4 @@ bool read_last_record(const Storage& storage, GameRecord* record) {
   }
   std::fclose(stream);
   return found;
-}
-
-void make_record(const Session& session, GameRecord* r) {
-  const GameState& game = session.game_state;
-  const Settings& settings = session.active_settings;
-  const MoveHistory& history = session.history;
-  *r = GameRecord{};
-  const std::time_t now = std::time(nullptr);
-  struct tm local;
-  if (localtime_r(&now, &local) == nullptr ||
-      std::strftime(r->date, sizeof r->date, "%Y-%m-%d %H:%M:%S", &local) == 0) {
-    std::snprintf(r->date, sizeof r->date, "1970-01-01 00:00:00");
-  }
-  r->game_rules = settings.game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO;
-  r->init_stones = settings.init_stones;
-  r->game_mode = settings.game_mode;
-  r->level = settings.level;
-  r->computer_side = game.computer_side;
-  r->has_moves = history.moves_lost == 0;
-  if (r->has_moves) {
-    r->move_count = history.moves_played;
-    std::memcpy(r->moves, history.moves, static_cast<size_t>(r->move_count));
-  }
-  r->winner = game_winner(game);
-  r->has_resigned = game.has_resigned != 0;
-  r->resigned_side = game.resigned_side;
-  r->stores[SOUTH] = game.stores[SOUTH];
-  r->stores[NORTH] = game.stores[NORTH];
-}
-
-bool record_finished_game(const Session& session) {
-  GameRecord record;
-  make_record(session, &record);
-  char line[RECORD_LINE_SIZE];
-  char path[STORAGE_PATH_SIZE];
-  return format_record(record, line, sizeof line) &&
-         player_file_path(session.storage, PlayerFile::GAME_RECORDS, path, sizeof path) &&
-         append_record_line(path, line, std::strlen(line));
-}
-
-void keep_finished_game(Session& session) {
-  RecordKeeping& records = session.records;
-  if (records.recorded_game != session.game_state.game_number) {
-    records.recorded_game = session.game_state.game_number;
-    if (!record_finished_game(session) && !records.record_failure_told) {
-      records.record_failure_told = true;
-      say_notice(session, NOTICE_RECORD_FAILED);
-    }
-    // A tally already said to be refused at start-up is not said again.
-    if (!count_finished_game(session) && !records.tally_failure_told && !session.tally.is_refused) {
-      records.tally_failure_told = true;
-      say_notice(session, NOTICE_TALLY_FAILED);
-    }
-  }
-  keep_game_and_say(session);
 }

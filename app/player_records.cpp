@@ -1,0 +1,112 @@
+#include "app/player_records.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+#include "app/feedback.h"
+#include "app/game_keeping.h"
+#include "app/session.h"
+#include "records/game_records.h"
+#include "records/kept_text.h"
+#include "records/tally.h"
+#include "storage/careful_replace.h"
+#include "storage/storage.h"
+
+namespace {
+
+bool take_tally(const char* text, size_t length, void* tally) {
+  return parse_tally(text, length, static_cast<Tally*>(tally));
+}
+
+}  // namespace
+
+int32_t load_tally(Session& session) {
+  TallyKeeping& keeping = session.tally;
+  keeping.tally = Tally{};
+  char path[STORAGE_PATH_SIZE];
+  if (!player_file_path(session.storage, PlayerFile::TALLY, path, sizeof path)) {
+    keeping.is_refused = true;
+    return TALLY_REFUSED;
+  }
+  switch (load_or_set_aside(path, MAX_TALLY_BYTES, take_tally, &keeping.tally)) {
+    case KeptLoad::MISSING:
+    case KeptLoad::LOADED:
+      return TALLY_NONE;
+    case KeptLoad::SET_ASIDE:
+      keeping.tally = Tally{};
+      return TALLY_SET_ASIDE;
+    case KeptLoad::REFUSED:
+      break;
+  }
+  keeping.tally = Tally{};
+  keeping.is_refused = true;
+  return TALLY_REFUSED;
+}
+
+bool count_finished_game(Session& session) {
+  TallyKeeping& keeping = session.tally;
+  count_result(&keeping.tally, session.active_settings, session.game_state.computer_side,
+               game_winner(session.game_state));
+  if (keeping.is_refused) return false;
+  char text[4096];
+  char path[STORAGE_PATH_SIZE];
+  return format_tally(keeping.tally, text, sizeof text) &&
+         player_file_path(session.storage, PlayerFile::TALLY, path, sizeof path) &&
+         replace_file_carefully(path, text, std::strlen(text), session.storage.replace_pause);
+}
+
+void make_record(const Session& session, GameRecord* r) {
+  const GameState& game = session.game_state;
+  const Settings& settings = session.active_settings;
+  const MoveHistory& history = session.history;
+  *r = GameRecord{};
+  const std::time_t now = std::time(nullptr);
+  struct tm local;
+  if (localtime_r(&now, &local) == nullptr ||
+      std::strftime(r->date, sizeof r->date, "%Y-%m-%d %H:%M:%S", &local) == 0) {
+    std::snprintf(r->date, sizeof r->date, "1970-01-01 00:00:00");
+  }
+  r->game_rules = settings.game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO;
+  r->init_stones = settings.init_stones;
+  r->game_mode = settings.game_mode;
+  r->level = settings.level;
+  r->computer_side = game.computer_side;
+  r->has_moves = history.moves_lost == 0;
+  if (r->has_moves) {
+    r->move_count = history.moves_played;
+    std::memcpy(r->moves, history.moves, static_cast<size_t>(r->move_count));
+  }
+  r->winner = game_winner(game);
+  r->has_resigned = game.has_resigned != 0;
+  r->resigned_side = game.resigned_side;
+  r->stores[SOUTH] = game.stores[SOUTH];
+  r->stores[NORTH] = game.stores[NORTH];
+}
+
+bool record_finished_game(const Session& session) {
+  GameRecord record;
+  make_record(session, &record);
+  char line[RECORD_LINE_SIZE];
+  char path[STORAGE_PATH_SIZE];
+  return format_record(record, line, sizeof line) &&
+         player_file_path(session.storage, PlayerFile::GAME_RECORDS, path, sizeof path) &&
+         append_record_line(path, line, std::strlen(line));
+}
+
+void keep_finished_game(Session& session) {
+  RecordKeeping& records = session.records;
+  if (records.recorded_game != session.game_state.game_number) {
+    records.recorded_game = session.game_state.game_number;
+    if (!record_finished_game(session) && !records.record_failure_told) {
+      records.record_failure_told = true;
+      say_notice(session, NOTICE_RECORD_FAILED);
+    }
+    // A tally already said to be refused at start-up is not said again.
+    if (!count_finished_game(session) && !records.tally_failure_told && !session.tally.is_refused) {
+      records.tally_failure_told = true;
+      say_notice(session, NOTICE_TALLY_FAILED);
+    }
+  }
+  keep_game_and_say(session);
+}
