@@ -3,6 +3,7 @@
 #include "ai/computer_player.h"
 #include "app/feedback.h"
 #include "app/game_end.h"
+#include "app/game_keeping.h"
 #include "app/player_records.h"
 #include "app/logs.h"
 #include "app/quit.h"
@@ -138,6 +139,9 @@ bool take_computer_turn(Session& session) {
   const int32_t mode = session.active_settings.game_mode;
   if (mode == GAME_MODE_COMPUTER_VS_COMPUTER)
     game.computer_side = game.computer_side == SOUTH ? NORTH : SOUTH;
+  // On the card the moment its last frame is shown: the player may think for as long as they
+  // like, and a kill meanwhile must not take the reply back.
+  keep_game_and_say(session);
   // Against a human, a move that earned the computer another turn is followed at once: the
   // player has nothing to do until it is their turn.
   return mode == GAME_MODE_HUMAN_VS_COMPUTER && is_computer_to_move(session) && !is_game_over(game);

@@ -2,7 +2,8 @@
 # A game that remembers: two moves between two humans, the window closed, the game started again:
 # the same board, with "Game resumed" for a moment. A move whose save is killed (SIGKILL at the
 # save's most fragile moment) leaves the board before it, whole; a SIGTERM keeps the board after
-# the move; a finished game is not taken up again.
+# the move; a finished game is not taken up again; the computer's reply is saved as soon as it
+# is shown, so a kill while the player thinks keeps it.
 source "$(dirname "$0")/lib.sh"
 
 install_run_folder
@@ -99,6 +100,26 @@ back_to_game
 take_screenshot after-the-end
 [ "$(read_board counts)" = "5 5 5 5 5 5/5 5 5 5 5 5/0 0" ] ||
   fail "after a finished game the board reads $(read_board counts)"
+
+log "Human vs CPU: the computer's reply is on the card a moment after it shows, no key pressed"
+open_menu
+menu_select mode
+send_keys Left
+back_to_game
+send_keys Return
+wait_screen 10 board --side North --mode "Human vs CPU"
+wait_screen 20 board --side South --mode "Human vs CPU"
+wait_until 1 "bantoro.sav does not hold the computer's reply" grep -qx 'moves=..' "$SAVE"
+take_screenshot the-reply
+REPLY=$(board_of_shot)
+kill -9 "$GAME_PID"
+wait_game_end 5
+start_again
+back_to_game
+wait_screen 10 board --side South --mode "Human vs CPU" --notice none
+take_screenshot after-the-reply-killed
+[ "$(board_of_shot)" = "$REPLY" ] ||
+  fail "after a kill past the reply the board reads $(board_of_shot), not $REPLY"
 open_menu
 exit_from_menu
 expect_no_logs
