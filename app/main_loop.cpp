@@ -6,6 +6,7 @@
 #include "app/quit.h"
 #include "app/review.h"
 #include "app/game_keeping.h"
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/notices.h"

@@ -1,46 +1,8 @@
 #include "app/session.h"
 
-#include "app/review.h"
-
-namespace {
-
-// The settings' volume steps are the sound player's.
-static_assert(SOUND_VOLUME_OFF == SOUND_LEVEL_OFF && SOUND_VOLUME_MAX == SOUND_LEVEL_MAX,
-              "the volume setting and the sound player count their steps alike");
-
-// The menu's tick, heard at the volume the menu shows, so that a step of "Sound" is heard as it
-// will sound.
-void tick_at_volume(void* context, int32_t sound) {
-  SoundPlayer* player = static_cast<SoundPlayer*>(context);
-  set_sound_level(player, sound);
-  play_sound(player, SOUND_MENU_TICK, 0);
-}
-
-}  // namespace
-
 Session::~Session() {
   free_board_pictures(&board_pictures);
   free_full_screen_picture(&menu.background);
   free_help_pager(&help);
   stop_sound(&sound);
-}
-
-MenuContext menu_context(Session& session) {
-  MenuContext context{&session.menu,
-                      &session.help,
-                      &session.input,
-                      &session.game_state,
-                      &session.active_settings,
-                      &session.storage,
-                      &session.next_screenshot,
-                      ""};
-  if (!data_file_path(session.storage, HELP_TEXT, context.help_path, sizeof context.help_path)) {
-    context.help_path[0] = '\0';
-  }
-  context.controls = session.controls;
-  context.tick = tick_at_volume;
-  context.tick_context = &session.sound;
-  context.open_page = open_menu_page;
-  context.page_owner = &session;
-  return context;
 }

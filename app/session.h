@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "ai/computer_player.h"
-#include "app/feedback.h"
+#include "app/board_feedback.h"
 #include "records/game_records.h"
 #include "records/history.h"
 #include "records/saved_game.h"
@@ -76,6 +76,3 @@ struct Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 };
-
-// What the menu works on, from the session.
-MenuContext menu_context(Session& session);

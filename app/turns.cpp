@@ -8,6 +8,7 @@
 #include "app/logs.h"
 #include "app/quit.h"
 #include "app/session.h"
+#include "display/board_geometry.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "display/notices.h"

@@ -36,6 +36,7 @@
 #include "records/history.h"
 #include "app/game_keeping.h"
 #include "records/saved_game.h"
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "bench/bench_boards.h"
 #include "bench/node_count.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "display/board_view.h"
+#include "display/board_geometry.h"
 #include "display/draw.h"
 
 void format_move_rating(int32_t value, char* text, size_t size) {

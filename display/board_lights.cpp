@@ -1,7 +1,7 @@
 // Lights drawn as a few lines over the board after its pictures: cheap enough for every redraw.
 #include "display/board_lights.h"
 
-#include "display/board_view.h"
+#include "display/board_geometry.h"
 #include "display/draw.h"
 
 namespace {

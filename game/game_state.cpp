@@ -1,6 +1,6 @@
 #include "game/game_state.h"
 
-#include "game/repetition.h"
+#include <cstring>
 
 namespace {
 
@@ -132,4 +132,10 @@ void sweep_remaining_seeds(GameState* game) {
   } else {
     game->stores[NORTH] += south_row;
   }
+}
+
+void clear_repetition_record(GameState* game) {
+  game->quiet_move_count = 0;
+  std::memset(game->quiet_move_pits, 0, sizeof game->quiet_move_pits);
+  std::memset(game->quiet_move_seeds, 0, sizeof game->quiet_move_seeds);
 }

@@ -110,6 +110,9 @@ bool is_extra_turn(const GameState& game);
 int game_winner(const GameState& game);
 // The seeds still in the twelve pits, the stores left out.
 int32_t seeds_on_board(const GameState& game);
+// Forgets the moves kept for the repetition rule since the last capture: a new game, or a
+// capture just made.
+void clear_repetition_record(GameState* game);
 // The final count: the seeds still on the board go to the stores (after a repetition each row's to
 // its own side); the pits keep their counts.
 void sweep_remaining_seeds(GameState* game);

@@ -20,12 +20,6 @@ void take_back_quiet_move(int32_t* pits, int origin, int32_t seeds) {
 
 }  // namespace
 
-void clear_repetition_record(GameState* game) {
-  game->quiet_move_count = 0;
-  std::memset(game->quiet_move_pits, 0, sizeof game->quiet_move_pits);
-  std::memset(game->quiet_move_seeds, 0, sizeof game->quiet_move_seeds);
-}
-
 int count_earlier_showings(const GameState& game) {
   int32_t pits[BOARD_PITS];
   std::memcpy(pits, game.pits, sizeof pits);

@@ -7,8 +7,6 @@
 
 #include "game/game_state.h"
 
-// Forgets the moves kept since the last capture: a new game, or a capture just made.
-void clear_repetition_record(GameState* game);
 // How many times the position of `game` (pits and side to move) stood on the board before, over
 // the moves kept since the last capture.
 int count_earlier_showings(const GameState& game);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/main_loop.h"
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/draw.h"

@@ -13,6 +13,7 @@
 #include "app/player_records.h"
 #include "records/game_records.h"
 #include "app/main_loop.h"
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/review_screen.h"

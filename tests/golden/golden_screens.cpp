@@ -9,6 +9,7 @@
 #include "app/main_loop.h"
 #include "app/player_aids.h"
 #include "app/review.h"
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/board_view.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "menu/options_menu.h"

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "menu/options_menu.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"

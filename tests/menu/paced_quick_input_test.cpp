@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "input/input.h"
 #include "menu/help_viewer.h"
