@@ -60,6 +60,14 @@ bool init_video(InputPoller* input, const Storage& storage) {
   return true;
 }
 
+// The session lives on the main thread's stack for the whole run, as a local of run(): 0.66 MB
+// on the desktop (the computer player's search stacks 0.42 MB, the undo history 0.19 MB), less
+// on the 32-bit console. Both stacks are 8 MB (the kernels' default limit), so the session
+// keeps to 1 MB of them, and a change that makes it larger must say where it goes instead.
+constexpr size_t SESSION_STACK_BUDGET = 1024 * 1024;
+static_assert(sizeof(Session) <= SESSION_STACK_BUDGET,
+              "the session outgrew its part of the main thread's stack");
+
 void run(const Storage& storage) {
   Session session;
   session.storage = storage;

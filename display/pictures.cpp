@@ -179,6 +179,11 @@ const SDL_Surface* text_backdrop(const FullScreenPicture* picture) {
   return shown != nullptr && is_in_screen_format(shown) ? shown : nullptr;
 }
 
+void draw_text_over_picture(const FullScreenPicture& picture, int x, int y, const char* text,
+                            uint32_t colour) {
+  draw_text_over_image(text_backdrop(&picture), x, y, text, colour);
+}
+
 void free_full_screen_picture(FullScreenPicture* picture) {
   free_surface(picture->picture);
   picture->tried = false;

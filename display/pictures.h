@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstdint>
 
 struct SDL_Surface;
 struct Storage;
@@ -69,6 +70,11 @@ void show_help_picture(FullScreenPicture* picture, const Storage& storage);
 // display/draw.h): the picture in the screen's format; null when it is missing or no memory was
 // left to convert it.
 const SDL_Surface* text_backdrop(const FullScreenPicture* picture);
+// Text over the picture as it is on the screen: each cell it covers restored from the picture
+// first (draw_text_over_image with the picture's backdrop), so text drawn again over other text
+// leaves no trace of it. `colour` is a Colour of display/draw.h.
+void draw_text_over_picture(const FullScreenPicture& picture, int x, int y, const char* text,
+                            uint32_t colour);
 // Gives the picture's memory back; it is tried again at its next showing.
 void free_full_screen_picture(FullScreenPicture* picture);
 

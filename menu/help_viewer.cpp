@@ -59,7 +59,6 @@ void load_help_file(HelpPager* help, const char* path) {
 
 void draw_help_page(HelpPager* help, const Storage& storage) {
   show_help_picture(&help->picture, storage);
-  const SDL_Surface* backdrop = text_backdrop(&help->picture);
   const Colour cyan = map_colour(0, 255, 255);
   const Colour yellow = map_colour(255, 255, 0);
   for (int r = 0; r < HELP_ROWS; ++r) {
@@ -69,14 +68,14 @@ void draw_help_page(HelpPager* help, const Storage& storage) {
     std::strncpy(row, text, HELP_COLUMNS);
     row[HELP_COLUMNS] = '\0';
     pad_with_spaces(row, HELP_COLUMNS);
-    draw_text_over_image(backdrop, HELP_MARGIN_X, r * ROW_HEIGHT, row,
+    draw_text_over_picture(help->picture, HELP_MARGIN_X, r * ROW_HEIGHT, row,
                          is_help_heading(text) ? yellow : cyan);
   }
   // The number at the right, where the text's own right margin ends.
   char number[24];
   format_help_page_number(*help, number, sizeof number);
   const int width = static_cast<int>(std::strlen(number)) * GAME_FONT.width;
-  draw_text_over_image(backdrop, HELP_MARGIN_X + HELP_COLUMNS * GAME_FONT.width - width,
+  draw_text_over_picture(help->picture, HELP_MARGIN_X + HELP_COLUMNS * GAME_FONT.width - width,
                        HELP_FOOTER_Y, number, map_colour(255, 255, 255));
 }
 

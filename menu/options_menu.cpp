@@ -255,19 +255,18 @@ int options_menu(const MenuContext& c) {
 void draw_options_menu(const MenuContext& c) {
   OptionsMenu* menu = c.menu;
   show_background_picture(&menu->background, *c.storage);
-  const SDL_Surface* backdrop = text_backdrop(&menu->background);
   for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
     const int y = ITEM_ROW_Y[i];
     const Colour colour = item_colour(*menu, i);
-    draw_text_over_image(backdrop, ITEM_X, y, menu->items[i].label, colour);
+    draw_text_over_picture(menu->background, ITEM_X, y, menu->items[i].label, colour);
     if (i == menu->selected) {
-      draw_text_over_image(backdrop, SELECTED_MARK_X, y, SELECTED_MARK, colour);
+      draw_text_over_picture(menu->background, SELECTED_MARK_X, y, SELECTED_MARK, colour);
     }
     set_item_hit_box(&menu->items[i], ITEM_X, y, ITEM_HEIGHT);
     if (i < VALUE_ITEMS) {
       char value[VALUE_BUFFER];
       format_value(c, i, value);
-      draw_text_over_image(backdrop, VALUE_X, y, value, colour);
+      draw_text_over_picture(menu->background, VALUE_X, y, value, colour);
     }
   }
 }
@@ -294,11 +293,10 @@ void show_save_result(const MenuContext& c, bool saved) {
 
 void draw_save_result(const MenuContext& c, bool saved) {
   draw_options_menu(c);
-  const SDL_Surface* backdrop = text_backdrop(&c.menu->background);
   if (saved) {
-    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "File saved !", map_colour(255, 255, 0));
+    draw_text_over_picture(c.menu->background, MESSAGE_X, MESSAGE_Y, "File saved !", map_colour(255, 255, 0));
   } else {
-    draw_text_over_image(backdrop, MESSAGE_X, MESSAGE_Y, "Can't save file !",
+    draw_text_over_picture(c.menu->background, MESSAGE_X, MESSAGE_Y, "Can't save file !",
                          map_colour(255, 0, 0));
   }
 }
