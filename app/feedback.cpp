@@ -76,30 +76,12 @@ void clear_feedback_at_input(Session& session, const InputEvent& ev) {
   session.redraw_requested = true;
 }
 
-bool wait_for_notice_to_go(Session& session) {
+bool end_notice_when_due(Session& session) {
   BoardFeedback& feedback = session.feedback;
   if (feedback.notice == NOTICE_NONE) return false;
-  for (;;) {
-    if (platform_ticks_ms() - feedback.notice_shown_at_ms >= feedback.notice_for_ms) {
-      feedback.notice = NOTICE_NONE;
-      show_next_notice(session);
-      session.redraw_requested = true;
-      return true;
-    }
-    // A press stays on the queue for the loop's own poll: a release queued right behind it
-    // would otherwise be all that poll sees, and the press would be lost.
-    PlatformEvent next;
-    if (platform_peek_event(&next) &&
-        ((next.type == PLATFORM_EVENT_BUTTON_DOWN && next.button >= 0) ||
-         next.type == PLATFORM_EVENT_WINDOW_CLOSED)) {
-      return false;
-    }
-    // A release, a key the game has no use for or nothing at all: taken as the loop's poll
-    // would take it. A finger put down starts its gesture here, and the loop's poll goes on
-    // with it.
-    InputEvent ev;
-    poll_input(&session.input, &ev);
-    if (ev.buttons != 0 || ev.touch != 0) return false;
-    rest_between_polls(session.input);
-  }
+  if (platform_ticks_ms() - feedback.notice_shown_at_ms < feedback.notice_for_ms) return false;
+  feedback.notice = NOTICE_NONE;
+  show_next_notice(session);
+  session.redraw_requested = true;
+  return true;
 }

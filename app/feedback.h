@@ -23,7 +23,6 @@ void mark_hint(Session& session, int column);
 // was shown. A button the board has no use for (SELECT, up, down, the volume) changes nothing, nor
 // does a finger until it is lifted.
 void clear_feedback_at_input(Session& session, const InputEvent& ev);
-// Called before the loop waits for input: while a notice is shown and the player does nothing,
-// rests between polls as the waiting board does until the notice's moment is over; true when it
-// went (the screen is to be drawn again), false as soon as there is input for the loop to take.
-bool wait_for_notice_to_go(Session& session);
+// Once the moment of the notice on show is over: it goes, the next waiting one shows, and the
+// screen is to be drawn again (true). False while it is to stay, or none is shown.
+bool end_notice_when_due(Session& session);

@@ -4,24 +4,22 @@
 #include <cstdlib>
 
 #include "app/endgame_files.h"
+#include "app/game_keeping.h"
 #include "app/logs.h"
 #include "app/main_loop.h"
-#include "app/quit.h"
-#include "app/game_keeping.h"
 #include "app/player_records.h"
-#include "records/saved_game.h"
+#include "app/quit.h"
+#include "app/screen_loop.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "display/screenshot.h"
 #include "platform/platform.h"
+#include "records/saved_game.h"
+#include "screens/splash.h"
 #include "settings/settings.h"
 
 namespace {
-
-constexpr int SPLASH_ROUNDS = 50;
-constexpr uint32_t SPLASH_ROUND_MS = 100;
-constexpr uint32_t SPLASH_END_BUTTONS = BTN_X | BTN_SELECT;  // 0x240
 
 // The window's close and SIGTERM (which the platform turns into it) end the game as "Exit" does,
 // the game kept first.
@@ -36,20 +34,29 @@ void install_window_closed_action(Session* session) {
   session->input.window_closed = WindowClosedAction{end_on_closed_window, session};
 }
 
+namespace {
+
+struct SplashPicture {
+  FullScreenPicture* picture;
+  const Storage* storage;
+};
+
+void draw_splash(void* context) {
+  const SplashPicture& splash = *static_cast<SplashPicture*>(context);
+  show_splash_picture(splash.picture, *splash.storage);
+}
+
+}  // namespace
+
 void show_splash(InputPoller* input, const Storage& storage) {
   // Shown once per run: its memory goes back to the game once it is over.
-  FullScreenPicture splash;
+  FullScreenPicture picture;
+  SplashPicture splash{&picture, &storage};
   // Drawn and presented once: the screen is a single surface, so a second frame would show
   // nothing new.
-  show_splash_picture(&splash, storage);
-  present_screen();
-  InputEvent event;
-  for (int round = 0; round < SPLASH_ROUNDS; ++round) {
-    poll_input(input, &event);
-    if (event.buttons & SPLASH_END_BUTTONS) break;
-    platform_delay_ms(SPLASH_ROUND_MS);
-  }
-  free_full_screen_picture(&splash);
+  SplashScreen screen(draw_splash, &splash);
+  run_screen(input, screen);
+  free_full_screen_picture(&picture);
 }
 
 bool init_video(InputPoller* input, const Storage& storage) {

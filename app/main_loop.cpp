@@ -2,74 +2,24 @@
 
 #include "app/feedback.h"
 #include "app/game_end.h"
+#include "app/game_keeping.h"
+#include "app/menu_opening.h"
 #include "app/player_aids.h"
 #include "app/quit.h"
 #include "app/review.h"
-#include "app/game_keeping.h"
-#include "app/menu_opening.h"
+#include "app/screen_loop.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/notices.h"
 #include "display/screenshot.h"
 #include "input/input.h"
-#include "menu/options_menu.h"
+#include "screens/options_menu.h"
 #include "storage/storage.h"
 
 namespace {
 
-// A held stick direction repeats once more than this has passed since the last accepted step;
-// a new press is accepted at once.
-constexpr uint32_t REPEAT_US = 200000;
-// After these buttons the loop waits for every button to be released, so B and X play once, Y
-// hints once and A analyses once. L and R are paced like the stick: held, they undo or redo a turn
-// more each time.
-constexpr uint32_t DRAIN_BUTTONS = BTN_Y | BTN_B | BTN_X | BTN_A;  // 0xF0
-constexpr uint32_t PLAY_BUTTONS = BTN_B | BTN_X;                   // 0x60
-
-// In CPU vs CPU the loop passes without waiting for input; only once the computers have stopped
-// (the game is over) does a pass rest, so the pace of their moves stays as it was.
-void rest_unless_computer_to_move(const Session& session) {
-  if (!is_computer_to_move(session)) rest_between_polls(session.input);
-}
-
-// B and X play once per press: while a button of the last input that needs it is still held, the
-// loop waits until every button is released. One let go during the move was seen by then (the
-// move drops what came meanwhile but keeps the buttons up to date), so a key pressed after the
-// move is not swallowed by that wait.
-bool is_last_input_still_held(const Session& session) {
-  const uint32_t drained = session.turn_input.last_dispatched & DRAIN_BUTTONS;
-  return drained != 0 && (read_held_buttons(session.input) & drained) != 0;
-}
-
-// Takes the next input into *ev; false when the pass ends without one to dispatch (an empty poll
-// in CPU vs CPU, or a held mask the repeat rule ignores).
-bool take_input(Session& session, InputEvent* ev) {
-  TurnInput& turn = session.turn_input;
-  for (;;) {
-    poll_input(&session.input, ev);
-    if (ev->touch != 0 || ev->buttons != 0) break;
-    if (session.active_settings.game_mode == GAME_MODE_COMPUTER_VS_COMPUTER) {
-      turn.last_dispatched = 0;
-      rest_unless_computer_to_move(session);
-      return false;
-    }
-    rest_between_polls(session.input);
-  }
-  turn.last_dispatched = ev->buttons;
-  if (ev->buttons != 0) {
-    // Only a button held all along repeats at the stick's pace: one pressed again after its
-    // release is a new press, however quick the player's taps.
-    const bool is_held_on = ev->pressed == 0 && ev->buttons == turn.repeat_buttons;
-    if (is_held_on && static_cast<uint32_t>(ev->time_us - turn.repeat_time) <= REPEAT_US) {
-      // A held stick waits out its repeat time at rest.
-      rest_between_polls(session.input);
-      return false;
-    }
-    turn.repeat_buttons = ev->buttons;
-    turn.repeat_time = ev->time_us;
-  }
-  return true;
-}
+// B and X play a pit; the end panel names them, and a tap stands for them.
+constexpr uint32_t PLAY_BUTTONS = BTN_B | BTN_X;  // 0x60
 
 void dispatch_input(Session& session, const InputEvent& ev) {
   TurnInput& turn = session.turn_input;
@@ -124,7 +74,7 @@ void save_screenshot_and_say(Session& session) {
 
 // A START pressed while a move was shown, however briefly, opens the menu once that move is over.
 bool open_menu_if_asked_meanwhile(Session& session) {
-  if ((take_kept_presses(&session.input) & MENU_BUTTON) == 0) return false;
+  if (!is_menu_asked_meanwhile(session)) return false;
   open_options_menu(session);
   session.redraw_requested = true;
   return true;
@@ -133,7 +83,7 @@ bool open_menu_if_asked_meanwhile(Session& session) {
 }  // namespace
 
 void open_options_menu(Session& session) {
-  const int result = options_menu(menu_context(session));
+  const int result = run_options_menu(session);
   // The menu's ticks were heard at the volume it showed; a menu left without its edits leaves
   // the volume the game had.
   set_sound_level(&session.sound, session.active_settings.sound);
@@ -184,11 +134,11 @@ void main_loop_pass(Session& session) {
   }
   // A pass that changed the screen ends here, so the next one shows it before taking input.
   if (session.redraw_requested) return;
-  if (is_last_input_still_held(session)) drain_input(&session.input);
+  wait_for_release_of_last_input(session);
   // A notice goes by itself after its moment, even while the player does nothing.
   if (wait_for_notice_to_go(session)) return;
   InputEvent ev;
-  if (take_input(session, &ev)) dispatch_input(session, ev);
+  if (take_board_input(session, &ev)) dispatch_input(session, ev);
 }
 
 void main_loop(Session& session) {

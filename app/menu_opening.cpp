@@ -1,6 +1,7 @@
 #include "app/menu_opening.h"
 
 #include "app/review.h"
+#include "app/screen_loop.h"
 #include "app/session.h"
 
 namespace {
@@ -22,7 +23,6 @@ void tick_at_volume(void* context, int32_t sound) {
 MenuContext menu_context(Session& session) {
   MenuContext context{&session.menu,
                       &session.help,
-                      &session.input,
                       &session.game_state,
                       &session.active_settings,
                       &session.storage,
@@ -37,4 +37,23 @@ MenuContext menu_context(Session& session) {
   context.open_page = open_menu_page;
   context.page_owner = &session;
   return context;
+}
+
+int run_options_menu(Session& session) {
+  MenuScreen menu(menu_context(session));
+  run_screen(&session.input, menu);
+  return menu.result();
+}
+
+void run_help(Session& session, const char* text_path) {
+  HelpScreen help(&session.help, &session.storage, text_path);
+  help.open();
+  run_screen(&session.input, help);
+}
+
+bool run_exit_question(Session& session) {
+  ExitQuestion question;
+  question.open(session.controls);
+  run_screen(&session.input, question);
+  return question.is_confirmed();
 }

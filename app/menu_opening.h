@@ -3,8 +3,14 @@
 // pages of the last game and the tally, which the app shows.
 #pragma once
 
-#include "menu/options_menu.h"
+#include "screens/options_menu.h"
 
 struct Session;
 
 MenuContext menu_context(Session& session);
+// Runs the menu over the session's game until it is left; MENU_RESULT_*.
+int run_options_menu(Session& session);
+// The help pages alone, over the help text at `text_path`, until START.
+void run_help(Session& session, const char* text_path);
+// The exit question over what the screen shows; true when it was answered yes.
+bool run_exit_question(Session& session);

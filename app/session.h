@@ -8,16 +8,17 @@
 
 #include "ai/computer_player.h"
 #include "app/board_feedback.h"
-#include "records/game_records.h"
-#include "records/history.h"
-#include "records/saved_game.h"
-#include "records/tally.h"
 #include "display/control_names.h"
 #include "display/pictures.h"
 #include "game/game_state.h"
 #include "input/input.h"
-#include "menu/help_viewer.h"
-#include "menu/options_menu.h"
+#include "records/game_records.h"
+#include "records/history.h"
+#include "records/saved_game.h"
+#include "records/tally.h"
+#include "screens/help_viewer.h"
+#include "screens/options_menu.h"
+#include "screens/review.h"
 #include "settings/settings.h"
 #include "sound/move_sounds.h"
 #include "sound/sound_player.h"
@@ -63,6 +64,9 @@ struct Session {
   BoardPictures board_pictures;
   OptionsMenu menu;
   HelpPager help;
+  // The review and the pages of text over the records, as last opened.
+  ReviewScreen review;
+  TextPageScreen text_page;
   // The computer player's search: its positions and what it keeps between its nodes.
   ComputerPlayer computer{};
   // The sounds and the device they play on, and what the move being played has sounded so far.

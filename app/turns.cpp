@@ -4,9 +4,10 @@
 #include "app/feedback.h"
 #include "app/game_end.h"
 #include "app/game_keeping.h"
-#include "app/player_records.h"
 #include "app/logs.h"
+#include "app/player_records.h"
 #include "app/quit.h"
+#include "app/screen_loop.h"
 #include "app/session.h"
 #include "display/board_geometry.h"
 #include "display/board_view.h"
@@ -83,8 +84,6 @@ int listening_side(const Session& session) {
 uint32_t animation_step_us(int32_t pace) { return scale_to_pace(ANIMATION_STEP_US, pace); }
 
 uint32_t computer_pause_us(int32_t pace) { return scale_to_pace(COMPUTER_PAUSE_US, pace); }
-
-void drop_input_of_the_move(Session& session) { drop_pending_input(&session.input, MENU_BUTTON); }
 
 void animation_step(const GameState& game, void* context) {
   Session& session = *static_cast<Session*>(context);

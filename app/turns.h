@@ -21,15 +21,6 @@ uint32_t animation_step_us(int32_t pace);
 // The computer's pause before its move at `pace`, scaled alike.
 uint32_t computer_pause_us(int32_t pace);
 
-// The button that opens the options menu from the board, at any moment of the game.
-constexpr uint32_t MENU_BUTTON = BTN_START;
-
-// Keys and taps made while a move is animated, or while the computer paused and thought before
-// it, are not played afterwards: the player saw nothing that asked for them. What comes after
-// the move's last frame is on the screen is kept, for the player has seen the board it acts on.
-// The menu is the exception, as it asks nothing of the board: a START pressed meanwhile is kept
-// (take_kept_presses), and the main loop opens the menu once the move is over.
-void drop_input_of_the_move(Session& session);
 // One frame of a move, called back by the sowing with the Session as context: the board redrawn
 // and presented, then the pause.
 void animation_step(const GameState& game, void* session);

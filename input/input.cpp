@@ -225,9 +225,6 @@ void drop_pending_input(InputPoller* poller, uint32_t kept_buttons) {
   poller->touch_last_y = 0;
 }
 
-namespace {
-
-// Whether a paced screen takes this poll's input, and the pacing after it.
 bool is_paced_input_due(const InputEvent& ev, InputPacing* pacing, uint32_t repeat_us) {
   const bool repeat_due = ev.time_us - pacing->last_time > repeat_us;
   // A press is taken at once, whatever else is held: neither a finger on the screen nor a
@@ -257,8 +254,6 @@ bool is_paced_input_due(const InputEvent& ev, InputPacing* pacing, uint32_t repe
   }
   return false;
 }
-
-}  // namespace
 
 void take_paced_input(InputPoller* poller, InputEvent* ev, InputPacing* pacing,
                       uint32_t repeat_us) {

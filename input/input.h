@@ -110,6 +110,9 @@ struct InputPacing {
   bool touch_held;
 };
 
+// Whether a paced screen takes the input of this poll (see take_paced_input), and the pacing
+// after it.
+bool is_paced_input_due(const InputEvent& ev, InputPacing* pacing, uint32_t repeat_us);
 // Polls until an input is to be taken by a paced screen: every press, the end of every touch, a
 // finger put on the screen, a change of buttons, or the same held buttons or finger once more
 // than `repeat_us` has passed since the last one taken, so a held direction or finger repeats at

@@ -19,9 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_opening.h"
 #include "app/session.h"
-#include "menu/help_viewer.h"
 #include "platform/platform.h"
+#include "screens/help_viewer.h"
 #include "settings/settings.h"
 #include "storage/storage.h"
 #include "support/hostile_files.h"
@@ -389,7 +390,7 @@ TEST_P(HelpFileRow, ShowsWhatTheFileHolds) {
   c.prepare();
   const std::string before = fs::is_regular_file("help.txt") ? read_text_file("help.txt") : "";
   script::tap_button(script::now_ms() + 10, BUTTON_INDEX_START, 50);
-  show_help(&session.help, &session.input, session.storage, "./help.txt");
+  run_help(session, "./help.txt");
   EXPECT_EQ(session.help.line_count, c.lines);
   for (size_t i = 0; i < c.first_rows.size(); ++i) {
     const char* line = help_line(session.help, static_cast<int>(i));

@@ -12,7 +12,7 @@
 #include "display/draw.h"
 #include "game/game_state.h"
 #include "input/input.h"
-#include "menu/options_menu.h"
+#include "screens/options_menu.h"
 #include "settings/settings.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
@@ -66,7 +66,7 @@ TEST_F(IdleAndCalmTest, IdleMenuDrawsOnceAndSleeps) {
   const uint32_t key_ms = 5007;
   script::tap_button(key_ms, BUTTON_INDEX_DOWN);
   script::tap_button(6000, BUTTON_INDEX_A);
-  options_menu(menu_context(session));
+  run_options_menu(session);
   EXPECT_GE(script::total_sleep_us(), 5000u * 1000u * 85 / 100);
   const std::vector<uint32_t>& presents = script::present_times_ms();
   ASSERT_GE(presents.size(), 2u);

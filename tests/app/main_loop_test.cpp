@@ -26,7 +26,7 @@
 #include "game/repetition.h"
 #include "game/sowing.h"
 #include "input/input.h"
-#include "menu/options_menu.h"
+#include "screens/options_menu.h"
 #include "settings/settings.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"

@@ -10,16 +10,16 @@
 #include <cstring>
 #include <vector>
 
-#include "app/player_records.h"
-#include "records/game_records.h"
 #include "app/main_loop.h"
 #include "app/menu_opening.h"
+#include "app/player_records.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/review_screen.h"
 #include "game/record_notation.h"
 #include "game/sowing.h"
-#include "menu/options_menu.h"
+#include "records/game_records.h"
+#include "screens/options_menu.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
@@ -155,7 +155,7 @@ TEST_F(ReviewTest, TheMenusLastGameReturnsToTheMenu) {
   script::tap_button(700, BUTTON_INDEX_START);
   script::tap_button(1000, BUTTON_INDEX_A);
   script::set_time_limit_ms(5000);
-  EXPECT_EQ(options_menu(menu_context(session)), MENU_RESULT_BACK);
+  EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_REVIEW);
   const std::vector<uint64_t>& shown = script::presented_frames();
   EXPECT_NE(std::find(shown.begin(), shown.end(), expected_frame(MOVE_COUNT - 1)), shown.end())

@@ -11,7 +11,7 @@
 
 TEST(SdlFree, NoFileAboveThePlatformOrBesideTheDisplayNamesSdl) {
   for (const char* folder :
-       {"game", "ai", "records", "settings", "storage", "input", "sound", "menu", "app"}) {
+       {"game", "ai", "records", "settings", "storage", "input", "sound", "screens", "app"}) {
     int files = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(BANTORO_SOURCE_DIR) / folder)) {

@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "menu/help_text.h"
+#include "screens/help_text.h"
 
 namespace {
 

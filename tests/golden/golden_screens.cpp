@@ -7,9 +7,10 @@
 #include "app/feedback.h"
 #include "app/game_end.h"
 #include "app/main_loop.h"
+#include "app/menu_opening.h"
 #include "app/player_aids.h"
 #include "app/review.h"
-#include "app/menu_opening.h"
+#include "app/screen_loop.h"
 #include "app/session.h"
 #include "app/turns.h"
 #include "display/board_view.h"
@@ -20,9 +21,9 @@
 #include "game/record_notation.h"
 #include "game/sowing.h"
 #include "input/input.h"
-#include "menu/exit_prompt.h"
-#include "menu/help_viewer.h"
-#include "menu/options_menu.h"
+#include "screens/exit_prompt.h"
+#include "screens/help_viewer.h"
+#include "screens/options_menu.h"
 #include "settings/settings.h"
 #include "storage/open_file.h"
 #include "support/scripted_platform.h"
@@ -276,15 +277,15 @@ void draw_missing_board_picture() {
   std::rename("./board.png.away", "./board.png");
 }
 
-void draw_save_succeeded() { show_save_result(menu_context(session), true); }
-void draw_save_failed() { show_save_result(menu_context(session), false); }
+void draw_save_succeeded() { draw_save_result(menu_context(session), true); }
+void draw_save_failed() { draw_save_result(menu_context(session), false); }
 
 // The exit prompt, left with a button other than X.
 void draw_exit_prompt() {
   script::tap_button(script::now_ms() + 10, BUTTON_INDEX_B);
   const MenuContext context = menu_context(session);
   draw_options_menu(context);
-  confirm_exit(context.controls, context.input);
+  run_exit_question(session);
 }
 
 // The pager, opened and then closed with START after `presses` presses of a button.
@@ -295,7 +296,7 @@ void show_help_after(int button, int presses) {
     t += 300;
   }
   script::tap_button(t, BUTTON_INDEX_START);
-  show_help(&session.help, &session.input, session.storage, "./help.txt");
+  run_help(session, "./help.txt");
 }
 
 void draw_help_first_page() { show_help_after(BUTTON_INDEX_RIGHT, 0); }
@@ -346,7 +347,7 @@ void draw_tally_page() {
   session.tally.tally.two_computers = Results{12, 2, 9};
   session.controls = Controls::DESKTOP;
   script::tap_button(script::now_ms() + 100, BUTTON_INDEX_START);
-  open_menu_page(&session, MENU_ITEM_TALLY);
+  run_screen(&session.input, *open_menu_page(&session, MENU_ITEM_TALLY));
   session.tally.tally = Tally{};
 }
 

@@ -1,4 +1,4 @@
-#include "menu/help_viewer.h"
+#include "screens/help_viewer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/menu_opening.h"
 #include "app/session.h"
 #include "display/draw.h"
 #include "display/pictures.h"
@@ -69,7 +70,7 @@ class HelpViewerTest : public ::testing::Test {
       t += 100;
     }
     script::tap_button(t, BUTTON_INDEX_START, 50);
-    show_help(&session.help, &session.input, session.storage, "./help.txt");
+    run_help(session, "./help.txt");
     EXPECT_EQ(script::events_left(), 0u);
   }
 
@@ -123,7 +124,7 @@ TEST_F(HelpViewerTest, HoldingDownRepeatsOncePerRepeatTime) {
   script::press_button(t, BUTTON_INDEX_DOWN);
   script::release_button(t + 380, BUTTON_INDEX_DOWN);
   script::tap_button(t + 500, BUTTON_INDEX_START, 50);
-  show_help(&session.help, &session.input, session.storage, "./help.txt");
+  run_help(session, "./help.txt");
   EXPECT_EQ(session.help.top_line, 3);
 }
 
@@ -145,7 +146,7 @@ TEST_P(HelpHeldTouchTest, BandsScrollByLines) {
   script::touch(t, 100, GetParam().y);
   script::lift(t + 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
-  show_help(&session.help, &session.input, session.storage, "./help.txt");
+  run_help(session, "./help.txt");
   const int moved = session.help.top_line - HELP_ROWS;
   if (GetParam().direction == 0) {
     EXPECT_EQ(moved, 0);
@@ -162,13 +163,13 @@ TEST_F(HelpViewerTest, HeldTouchScrollsAtTheStickPace) {
   script::touch(t, 100, 230);
   script::lift(t + 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
-  show_help(&session.help, &session.input, session.storage, "./help.txt");
+  run_help(session, "./help.txt");
   const int by_touch = session.help.top_line;
   free_help_pager(&session.help);
   t = script::now_ms() + 10;
   script::tap_button(t, BUTTON_INDEX_DOWN, 1000);
   script::tap_button(t + 1100, BUTTON_INDEX_START, 50);
-  show_help(&session.help, &session.input, session.storage, "./help.txt");
+  run_help(session, "./help.txt");
   EXPECT_EQ(session.help.top_line, by_touch);
 }
 
@@ -200,7 +201,7 @@ TEST_P(HelpSwipeTest, TurnsPagesBetweenTheBands) {
   script::touch(t + 50, c.to_x, c.to_y);
   script::lift(t + 80);
   script::tap_button(t + 200, BUTTON_INDEX_START, 50);
-  show_help(&session.help, &session.input, session.storage, "./help.txt");
+  run_help(session, "./help.txt");
   EXPECT_GE(session.help.top_line, c.min_top);
   EXPECT_LE(session.help.top_line, c.max_top);
 }

@@ -5,8 +5,7 @@
 #include <cstddef>
 
 #include "display/control_names.h"
-
-struct InputPoller;
+#include "screens/screen.h"
 
 // The box, right of the menu's short labels, and its yes button (edges included), big enough
 // for a finger.
@@ -30,6 +29,20 @@ void format_exit_question(Controls controls, char* text, size_t size);
 bool is_on_exit_yes(int x, int y);
 // The question, naming the machine's controls, over what the screen shows; does not present.
 void draw_exit_question(Controls controls);
-// The question over what the screen shows (the menu), presented; then the answer: true for X or
-// a tap on the yes button, false for any other button or a touch anywhere else.
-bool confirm_exit(Controls controls, InputPoller* input);
+
+// The question as a screen over the menu: answered by the first button (X says yes) or the
+// first lifted finger (a tap on the yes button says yes).
+class ExitQuestion : public Screen {
+ public:
+  ExitQuestion() { input_style = InputStyle::EACH_POLL; }
+  // Ready to be asked again, in the words of `controls`.
+  void open(Controls controls);
+  void draw() override;
+  ScreenAnswer take_input(const InputEvent& ev) override;
+  // The answer, once the question has closed.
+  bool is_confirmed() const { return confirmed_; }
+
+ private:
+  Controls controls_ = GAME_CONTROLS;
+  bool confirmed_ = false;
+};

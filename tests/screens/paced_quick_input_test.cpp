@@ -9,9 +9,9 @@
 #include "app/menu_opening.h"
 #include "app/session.h"
 #include "input/input.h"
-#include "menu/help_viewer.h"
-#include "menu/options_menu.h"
 #include "platform/platform.h"
+#include "screens/help_viewer.h"
+#include "screens/options_menu.h"
 #include "settings/settings.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
@@ -60,11 +60,11 @@ TEST_P(QuickPressInAPacedScreen, EveryPressSteps) {
   if (c.screen == Screen::MENU) {
     session.menu.selected = MENU_ITEM_GAME_MODE;
     script::tap_button(1000, BUTTON_INDEX_A, 20);
-    EXPECT_EQ(options_menu(menu_context(session)), MENU_RESULT_BACK);
+    EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
     EXPECT_EQ(session.menu.selected, c.expected);
   } else {
     script::tap_button(1000, BUTTON_INDEX_START, 20);
-    show_help(&session.help, &session.input, session.storage, "./help.txt");
+    run_help(session, "./help.txt");
     EXPECT_EQ(session.help.top_line, c.expected);
   }
 }
@@ -109,7 +109,7 @@ TEST_P(ClickInTheMenu, IsOneTap) {
   session.active_settings.level = 5;
   c.script();
   script::tap_button(1000, BUTTON_INDEX_START, 20);
-  EXPECT_EQ(options_menu(menu_context(session)), MENU_RESULT_BACK);
+  EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
   EXPECT_EQ(session.active_settings.level, c.expected_level);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_LEVEL);
 }

@@ -1,7 +1,7 @@
 // The exit question as a player answers it: X or a tap on its yes button ends the game, any other
 // button or a touch anywhere else (a swipe over the button too) leaves the menu as it was; its
 // words name the build's own controls.
-#include "menu/exit_prompt.h"
+#include "screens/exit_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "app/menu_opening.h"
 #include "app/session.h"
 #include "display/draw.h"
-#include "menu/options_menu.h"
+#include "screens/options_menu.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
 
@@ -58,7 +58,7 @@ TEST_P(ExitAnswer, EndsTheGameOnlyForXOrATapOnYes) {
     script::lift(380);
   }
   if (!c.yes) script::tap_button(700, BUTTON_INDEX_A);
-  const int result = options_menu(menu_context(session));
+  const int result = run_options_menu(session);
   EXPECT_EQ(result, c.yes ? MENU_RESULT_EXIT : MENU_RESULT_BACK);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_EXIT);
   if (!c.yes) {
@@ -89,7 +89,7 @@ TEST_F(ExitPromptTest, TapsAloneOpenAndConfirm) {
   session.menu.selected = MENU_ITEM_BACK;
   script::tap_screen(10, EXIT_ITEM_X, EXIT_ITEM_Y, 50);
   script::tap_screen(400, 200, 100, 50);
-  EXPECT_EQ(options_menu(menu_context(session)), MENU_RESULT_EXIT);
+  EXPECT_EQ(run_options_menu(session), MENU_RESULT_EXIT);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_EXIT);
 }
 
@@ -98,7 +98,7 @@ TEST_F(ExitPromptTest, ATapElsewhereCancelsAndTheMenuComesBack) {
   script::tap_button(10, BUTTON_INDEX_B);
   script::tap_screen(300, 60, 200, 50);
   script::tap_button(700, BUTTON_INDEX_A);
-  EXPECT_EQ(options_menu(menu_context(session)), MENU_RESULT_BACK);
+  EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
   const std::vector<uint64_t>& frames = script::presented_frames();
   // The menu, the menu with the question, the menu again, then the black frames of leaving.
   ASSERT_GE(frames.size(), 3u);
@@ -115,7 +115,7 @@ TEST_F(ExitPromptTest, AsksInTheWordsOfTheSessionsMachine) {
     EXPECT_EQ(context.controls, controls);
     script::tap_button(script::now_ms() + 10, BUTTON_INDEX_B);
     draw_options_menu(context);
-    confirm_exit(context.controls, context.input);
+    run_exit_question(session);
     frames.push_back(script::presented_frames().back());
   }
   EXPECT_NE(frames[0], frames[1]);

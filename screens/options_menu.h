@@ -11,7 +11,9 @@
 #include "display/pictures.h"
 #include "game/game_state.h"
 #include "input/input.h"
-#include "menu/help_viewer.h"
+#include "screens/exit_prompt.h"
+#include "screens/help_viewer.h"
+#include "screens/screen.h"
 #include "settings/settings.h"
 
 struct MenuItem {
@@ -57,19 +59,19 @@ struct OptionsMenu {
   // "Back to game" at program start.
   int32_t selected = MENU_ITEM_BACK;
   Settings edited = DEFAULT_SETTINGS;
-  InputPacing pacing{};
   FullScreenPicture background;
 };
 
 struct Storage;
 
-// What an opening of the menu acts on, handed in by the app: the screens it opens and the poll
-// it reads, the live game and the settings it plays by, and the files it shows or saves: the
-// storage (for the settings file, the pictures and the next screenshot's number) and the help.
+class Screen;
+
+// What an opening of the menu acts on, handed in by the app: the screens it opens, the live game
+// and the settings it plays by, and the files it shows or saves: the storage (for the settings
+// file, the pictures and the next screenshot's number) and the help.
 struct MenuContext {
   OptionsMenu* menu;
   HelpPager* help;
-  InputPoller* input;
   GameState* game;
   Settings* active;
   const Storage* storage;
@@ -81,28 +83,50 @@ struct MenuContext {
   // tick, heard at that volume. None when null.
   void (*tick)(void* context, int32_t sound) = nullptr;
   void* tick_context = nullptr;
-  // Opens the page of MENU_ITEM_REVIEW or MENU_ITEM_TALLY, which the app keeps, with `owner`;
-  // the menu shows again as it was once the page is left. Null: the items do nothing.
-  void (*open_page)(void* owner, int32_t item) = nullptr;
+  // The page of MENU_ITEM_REVIEW or MENU_ITEM_TALLY, which the app keeps, ready to be opened
+  // over the menu; the menu shows again as it was once the page is left. Null (or a null
+  // answer): the items do nothing.
+  Screen* (*open_page)(void* owner, int32_t item) = nullptr;
   void* page_owner = nullptr;
 };
 
-// What options_menu asks of its caller once it is left.
+// What the menu asks of its caller once it is left.
 constexpr int MENU_RESULT_EXIT = 0;        // "Exit" confirmed: end the program with status 0
 constexpr int MENU_RESULT_BACK = 1;        // back to the game
 constexpr int MENU_RESULT_SCREENSHOT = 2;  // back to the game, and save a screenshot of it
 constexpr int MENU_RESULT_ANALYSIS = 3;    // back to the game, and show its analysis
 
-// Runs the menu on the context's game and the settings it plays by until it is left;
-// MENU_RESULT_*.
-int options_menu(const MenuContext& context);
+// The menu as a screen on the context's game and the settings it plays by, its edits made on a
+// copy of them; once closed, result() says what it asks of its caller.
+class MenuScreen : public Screen {
+ public:
+  explicit MenuScreen(const MenuContext& context);
+  void draw() override;
+  ScreenAnswer take_input(const InputEvent& ev) override;
+  ScreenAnswer take_closed(Screen* opened) override;
+  // MENU_RESULT_*, once the menu has closed.
+  int result() const { return result_; }
+
+ private:
+  // Runs item `item` in `direction` (above 0 up, else down; action items ignore it).
+  ScreenAnswer activate_item(int item, int direction);
+  ScreenAnswer take_touch(const InputEvent& ev, bool* tapped);
+  ScreenAnswer take_buttons(uint32_t buttons);
+  ScreenAnswer leave(int result);
+  void tick();
+
+  MenuContext context_;
+  HelpScreen help_;
+  ExitQuestion exit_question_;
+  int result_ = MENU_RESULT_BACK;
+  // After "Save config": whether the file was saved, said over the menu until the next input.
+  bool is_save_said_ = false;
+  bool is_saved_ = false;
+};
 // Background, labels and values; recomputes the touch areas. Does not present.
 void draw_options_menu(const MenuContext& context);
 void set_item_hit_box(MenuItem* item, int x, int y, int height);
 // 0 outside the item's area; inside it -1 on its left half, +1 on its right half.
 int item_hit_test(const MenuItem* item, const InputEvent* ev);
-// The menu with "File saved !" or "Can't save file !" over it, shown for one second; the screen
-// keeps the message when it returns.
-void show_save_result(const MenuContext& context, bool saved);
-// The menu with that message over it; does not present.
+// The menu with "File saved !" or "Can't save file !" over it; does not present.
 void draw_save_result(const MenuContext& context, bool saved);

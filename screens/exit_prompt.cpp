@@ -1,10 +1,9 @@
 // The exit question: drawn once over the menu, then the first answer the player gives.
-#include "menu/exit_prompt.h"
+#include "screens/exit_prompt.h"
 
 #include <cstdio>
 
 #include "display/draw.h"
-#include "input/input.h"
 
 namespace {
 
@@ -33,22 +32,27 @@ bool is_on_exit_yes(int x, int y) {
   return x >= EXIT_YES_X1 && x <= EXIT_YES_X2 && y >= EXIT_YES_Y1 && y <= EXIT_YES_Y2;
 }
 
-bool confirm_exit(Controls controls, InputPoller* input) {
-  draw_exit_question(controls);
-  present_screen();
-  drain_input(input);
-  for (;;) {
-    InputEvent ev;
-    poll_input(input, &ev);
-    if (ev.buttons != 0) {
-      if (ev.buttons & BTN_X) return true;
-      drain_input(input);
-      return false;
-    }
+void ExitQuestion::open(Controls controls) {
+  controls_ = controls;
+  confirmed_ = false;
+  drains_buttons = true;
+}
+
+void ExitQuestion::draw() { draw_exit_question(controls_); }
+
+ScreenAnswer ExitQuestion::take_input(const InputEvent& ev) {
+  ScreenAnswer answer;
+  if (ev.buttons != 0) {
+    confirmed_ = (ev.buttons & BTN_X) != 0;
+    // A yes ends the game at the press; a no waits for the buttons to be let go, so the menu
+    // does not take them.
+    drains_buttons = !confirmed_;
+    answer.closed = true;
+  } else if (ev.touch & TOUCH_RELEASED) {
     // A finger answers when it is lifted: a tap on the button says yes, any other touch no.
-    if (ev.touch & TOUCH_RELEASED) {
-      return (ev.touch & TOUCH_TAP) != 0 && is_on_exit_yes(ev.touch_x, ev.touch_y);
-    }
-    rest_between_polls(*input);
+    confirmed_ = (ev.touch & TOUCH_TAP) != 0 && is_on_exit_yes(ev.touch_x, ev.touch_y);
+    drains_buttons = false;
+    answer.closed = true;
   }
+  return answer;
 }

@@ -1,7 +1,7 @@
 // The help pager: the help text read once into a cache of lines, shown 23 rows of 52 bytes at a
 // time over the help picture, body text cyan, headings yellow and the page number white under
 // them, moved by the stick and by touch.
-#include "menu/help_viewer.h"
+#include "screens/help_viewer.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,7 +9,7 @@
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "input/input.h"
-#include "menu/help_text.h"
+#include "screens/help_text.h"
 #include "storage/open_file.h"
 
 namespace {
@@ -20,8 +20,6 @@ constexpr int ROW_HEIGHT = 10;
 // when they end between the bands.
 constexpr int TOP_BAND_LAST_Y = 19;
 constexpr int BOTTOM_BAND_FIRST_Y = 221;
-// A held direction repeats, and the idle page redraws, once this much time has passed.
-constexpr uint32_t REPEAT_US = 150000;
 
 void forget_lines(HelpPager* help) {
   for (int i = 0; i < help->line_count; ++i) {
@@ -69,14 +67,14 @@ void draw_help_page(HelpPager* help, const Storage& storage) {
     row[HELP_COLUMNS] = '\0';
     pad_with_spaces(row, HELP_COLUMNS);
     draw_text_over_picture(help->picture, HELP_MARGIN_X, r * ROW_HEIGHT, row,
-                         is_help_heading(text) ? yellow : cyan);
+                           is_help_heading(text) ? yellow : cyan);
   }
   // The number at the right, where the text's own right margin ends.
   char number[24];
   format_help_page_number(*help, number, sizeof number);
   const int width = static_cast<int>(std::strlen(number)) * GAME_FONT.width;
   draw_text_over_picture(help->picture, HELP_MARGIN_X + HELP_COLUMNS * GAME_FONT.width - width,
-                       HELP_FOOTER_Y, number, map_colour(255, 255, 255));
+                         HELP_FOOTER_Y, number, map_colour(255, 255, 255));
 }
 
 namespace {
@@ -127,24 +125,26 @@ bool act_on(HelpPager* help, const InputEvent& ev) {
 
 }  // namespace
 
-void show_help(HelpPager* help, InputPoller* input, const Storage& storage, const char* text_path) {
-  drain_input(input);
-  if (help->line_count <= 0) load_help_file(help, text_path);
-  help->pacing = InputPacing{};
-  draw_help_page(help, storage);
-  present_screen();
-  for (;;) {
-    InputEvent ev;
-    take_paced_input(input, &ev, &help->pacing, REPEAT_US);
-    const int shown_line = help->top_line;
-    if (act_on(help, ev)) break;
+HelpScreen::HelpScreen(HelpPager* help, const Storage* storage, const char* text_path)
+    : help_(help), storage_(storage), text_path_(text_path) {}
+
+void HelpScreen::open() {
+  if (help_->line_count <= 0) load_help_file(help_, text_path_);
+}
+
+void HelpScreen::draw() { draw_help_page(help_, *storage_); }
+
+ScreenAnswer HelpScreen::take_input(const InputEvent& ev) {
+  ScreenAnswer answer;
+  const int shown_line = help_->top_line;
+  if (act_on(help_, ev)) {
+    answer.closed = true;
+  } else {
     // A step that moves nothing (the stick held at the first or the last line, a button the
     // pager does not use) leaves the page as it is on the screen.
-    if (help->top_line == shown_line) continue;
-    draw_help_page(help, storage);
-    present_screen();
+    answer.changed = help_->top_line != shown_line;
   }
-  drain_input(input);
+  return answer;
 }
 
 const char* help_line(const HelpPager& help, int index) {
@@ -174,5 +174,4 @@ void free_help_pager(HelpPager* help) {
   free_full_screen_picture(&help->picture);
   help->line_count = -1;
   help->top_line = 0;
-  help->pacing = InputPacing{};
 }

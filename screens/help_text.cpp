@@ -1,5 +1,5 @@
 // The help text's lines: cut as fgets cuts the file, with the line end removed.
-#include "menu/help_text.h"
+#include "screens/help_text.h"
 
 #include <cstdlib>
 #include <cstring>

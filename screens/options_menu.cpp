@@ -1,6 +1,6 @@
 // The options menu: sixteen rows over the background picture, driven by the stick, the buttons
-// and taps, and redrawn whole at every input it takes.
-#include "menu/options_menu.h"
+// and taps, and drawn again whole whenever an input changes what it shows.
+#include "screens/options_menu.h"
 
 #include <cstdio>
 #include <cstring>
@@ -9,9 +9,9 @@
 #include "display/pictures.h"
 #include "display/screenshot.h"
 #include "game/game_state.h"
-#include "menu/exit_prompt.h"
-#include "menu/help_viewer.h"
 #include "platform/platform.h"
+#include "screens/exit_prompt.h"
+#include "screens/help_viewer.h"
 #include "settings/settings.h"
 
 const char* const MENU_LABELS[MENU_ITEM_COUNT] = {
@@ -52,17 +52,8 @@ constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 6, 7, 3, 4};
 constexpr int VALUE_BUFFER = 32;
 constexpr int MESSAGE_X = 140;
 constexpr int MESSAGE_Y = 100;
-// A held button repeats, and the idle menu redraws, once this much time has passed.
-constexpr uint32_t REPEAT_US = 150000;
-
-// STAY keeps the menu open; the others leave it, with the result options_menu returns.
-enum class After { STAY, LEAVE, LEAVE_FOR_SCREENSHOT, LEAVE_FOR_ANALYSIS, EXIT };
 
 void apply_edits(const MenuContext& c) { apply_menu_settings(c.menu->edited, c.active, c.game); }
-
-void tick(const MenuContext& c) {
-  if (c.tick != nullptr) c.tick(c.tick_context, c.menu->edited.sound);
-}
 
 // The items whose value the stick steps.
 bool is_value_item(int item) { return item < MENU_ITEM_SCREENSHOT; }
@@ -108,148 +99,171 @@ void format_value(const MenuContext& c, int item, char* text) {
   pad_with_spaces(text, VALUE_WIDTH[item]);
 }
 
-// Runs item `item` with direction `direction` (above 0 up, else down; action items ignore it).
-After activate_item(const MenuContext& c, int item, int direction) {
-  Settings* edited = &c.menu->edited;
-  switch (item) {
-    case MENU_ITEM_GAME_MODE:
-      step_game_mode(edited, direction);
-      return After::STAY;
-    case MENU_ITEM_GAME_RULES:
-      toggle_game_rules(edited);
-      return After::STAY;
-    case MENU_ITEM_INIT_STONES:
-      step_init_stones(edited, direction);
-      return After::STAY;
-    case MENU_ITEM_LEVEL:
-      step_level(edited, direction);
-      return After::STAY;
-    case MENU_ITEM_PACE:
-      step_pace(edited, direction);
-      return After::STAY;
-    case MENU_ITEM_SOUND:
-      step_sound(edited, direction);
-      return After::STAY;
-    case MENU_ITEM_SCREENSHOT:
-      // The main loop takes the picture once the board is back on the screen.
-      apply_edits(c);
-      return After::LEAVE_FOR_SCREENSHOT;
-    case MENU_ITEM_HELP:
-      show_help(c.help, c.input, *c.storage, c.help_path);
-      // The buttons that opened the help were released inside it.
-      c.menu->pacing.last_buttons = 0;
-      return After::STAY;
-    case MENU_ITEM_ANALYSIS:
-      // The main loop rates the pits once the board is back, at the level just applied.
-      apply_edits(c);
-      return After::LEAVE_FOR_ANALYSIS;
-    case MENU_ITEM_REVIEW:
-    case MENU_ITEM_TALLY:
-      if (c.open_page != nullptr) c.open_page(c.page_owner, item);
-      // The buttons that left the page were released on it.
-      c.menu->pacing.last_buttons = 0;
-      drain_input(c.input);
-      return After::STAY;
-    case MENU_ITEM_NEW_GAME:
-      apply_edits(c);
-      start_new_game(*c.active, c.game);
-      return After::LEAVE;
-    case MENU_ITEM_RESIGN:
-      resign_game(c.game, resigning_side(*c.game, c.active->game_mode));
-      apply_edits(c);
-      return After::LEAVE;
-    case MENU_ITEM_BACK:
-      apply_edits(c);
-      return After::LEAVE;
-    case MENU_ITEM_SAVE_CONFIG:
-      apply_edits(c);
-      show_save_result(c, save_settings(*c.storage, *c.active));
-      return After::STAY;
-    case MENU_ITEM_EXIT:
-      draw_options_menu(c);
-      return confirm_exit(c.controls, c.input) ? After::EXIT : After::STAY;
-    default:
-      return After::STAY;
-  }
-}
-
-// A touch on an item selects it; a tap also runs it, with the half of the label as direction.
-// Returns true when the touch was a tap that ran an item, and sets *after.
-bool handle_touch(const MenuContext& c, const InputEvent& ev, After* after) {
-  for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
-    const int side = item_hit_test(&c.menu->items[i], &ev);
-    if (side == 0) continue;
-    if (c.menu->selected != i) tick(c);
-    c.menu->selected = i;
-    if ((ev.touch & TOUCH_TAP) == 0) return false;
-    *after = activate_item(c, i, side);
-    if (*after == After::STAY && is_value_item(i)) tick(c);
-    return true;
-  }
-  return false;
-}
-
-After handle_buttons(const MenuContext& c, uint32_t buttons) {
-  int32_t& selected = c.menu->selected;
-  if (buttons == BTN_RIGHT || buttons == BTN_LEFT) {
-    const After after = activate_item(c, selected, buttons == BTN_RIGHT ? 1 : -1);
-    if (after == After::STAY && is_value_item(selected)) tick(c);
-    return after;
-  }
-  if (buttons == BTN_B || buttons == BTN_X) return activate_item(c, selected, 0);
-  if (buttons & BTN_UP) {
-    selected = selected <= 0 ? MENU_ITEM_COUNT - 1 : selected - 1;
-    tick(c);
-  } else if (buttons & BTN_DOWN) {
-    selected = selected >= MENU_ITEM_COUNT - 1 ? 0 : selected + 1;
-    tick(c);
-  } else if (buttons & BTN_A) {
-    return After::LEAVE;
-  } else if (buttons & BTN_START) {
-    apply_edits(c);
-    return After::LEAVE;
-  }
-  return After::STAY;
-}
-
-// Two black frames. The screen is a single software surface, so the second one shows nothing
-// new; it stays so that leaving the menu presents the frames it always has.
-void leave_menu(InputPoller* input) {
-  drain_input(input);
-  fill_screen(map_colour(0, 0, 0));
-  present_screen();
-  fill_screen(map_colour(0, 0, 0));
-  present_screen();
+ScreenAnswer changed_if(bool changed) {
+  ScreenAnswer answer;
+  answer.changed = changed;
+  return answer;
 }
 
 }  // namespace
 
-int options_menu(const MenuContext& c) {
-  OptionsMenu* menu = c.menu;
-  // The START that opened the menu must not act in it.
-  drain_input(c.input);
-  menu->edited = *c.active;
-  menu->pacing = InputPacing{};
-  After after = After::STAY;
-  while (after == After::STAY) {
-    draw_options_menu(c);
-    present_screen();
-    InputEvent ev;
-    take_paced_input(c.input, &ev, &menu->pacing, REPEAT_US);
-    if (ev.touch != 0) {
-      After touched = After::STAY;
-      if (handle_touch(c, ev, &touched)) {
-        after = touched;
-        continue;
-      }
-    }
-    after = handle_buttons(c, ev.buttons);
+MenuScreen::MenuScreen(const MenuContext& context)
+    : context_(context), help_(context.help, context.storage, context.help_path) {
+  context_.menu->edited = *context_.active;
+}
+
+void MenuScreen::tick() {
+  if (context_.tick != nullptr) context_.tick(context_.tick_context, context_.menu->edited.sound);
+}
+
+ScreenAnswer MenuScreen::leave(int result) {
+  result_ = result;
+  ScreenAnswer answer;
+  answer.closed = true;
+  return answer;
+}
+
+ScreenAnswer MenuScreen::activate_item(int item, int direction) {
+  const MenuContext& c = context_;
+  Settings* edited = &c.menu->edited;
+  ScreenAnswer answer;
+  switch (item) {
+    case MENU_ITEM_GAME_MODE:
+      step_game_mode(edited, direction);
+      return changed_if(true);
+    case MENU_ITEM_GAME_RULES:
+      toggle_game_rules(edited);
+      return changed_if(true);
+    case MENU_ITEM_INIT_STONES:
+      step_init_stones(edited, direction);
+      return changed_if(true);
+    case MENU_ITEM_LEVEL:
+      step_level(edited, direction);
+      return changed_if(true);
+    case MENU_ITEM_PACE:
+      step_pace(edited, direction);
+      return changed_if(true);
+    case MENU_ITEM_SOUND:
+      step_sound(edited, direction);
+      return changed_if(true);
+    case MENU_ITEM_SCREENSHOT:
+      // The app takes the picture once the board is back on the screen.
+      apply_edits(c);
+      return leave(MENU_RESULT_SCREENSHOT);
+    case MENU_ITEM_HELP:
+      help_.open();
+      answer.opened = &help_;
+      return answer;
+    case MENU_ITEM_ANALYSIS:
+      // The app rates the pits once the board is back, at the level just applied.
+      apply_edits(c);
+      return leave(MENU_RESULT_ANALYSIS);
+    case MENU_ITEM_REVIEW:
+    case MENU_ITEM_TALLY:
+      if (c.open_page != nullptr) answer.opened = c.open_page(c.page_owner, item);
+      return answer;
+    case MENU_ITEM_NEW_GAME:
+      apply_edits(c);
+      start_new_game(*c.active, c.game);
+      return leave(MENU_RESULT_BACK);
+    case MENU_ITEM_RESIGN:
+      resign_game(c.game, resigning_side(*c.game, c.active->game_mode));
+      apply_edits(c);
+      return leave(MENU_RESULT_BACK);
+    case MENU_ITEM_BACK:
+      apply_edits(c);
+      return leave(MENU_RESULT_BACK);
+    case MENU_ITEM_SAVE_CONFIG:
+      apply_edits(c);
+      is_saved_ = save_settings(*c.storage, *c.active);
+      is_save_said_ = true;
+      return changed_if(true);
+    case MENU_ITEM_EXIT:
+      exit_question_.open(c.controls);
+      answer.opened = &exit_question_;
+      return answer;
+    default:
+      return answer;
   }
-  // A confirmed exit ends the program at once, with the prompt still on the screen.
-  if (after == After::EXIT) return MENU_RESULT_EXIT;
-  leave_menu(c.input);
-  if (after == After::LEAVE_FOR_SCREENSHOT) return MENU_RESULT_SCREENSHOT;
-  return after == After::LEAVE_FOR_ANALYSIS ? MENU_RESULT_ANALYSIS : MENU_RESULT_BACK;
+}
+
+ScreenAnswer MenuScreen::take_closed(Screen* opened) {
+  // A confirmed exit ends the program at once, with the question still on the screen.
+  if (opened == &exit_question_ && exit_question_.is_confirmed()) {
+    drains_buttons = false;
+    return leave(MENU_RESULT_EXIT);
+  }
+  return changed_if(true);
+}
+
+// A touch on an item selects it; a tap also runs it, with the half of the label as direction
+// (*tapped then set).
+ScreenAnswer MenuScreen::take_touch(const InputEvent& ev, bool* tapped) {
+  OptionsMenu* menu = context_.menu;
+  for (int i = 0; i < MENU_ITEM_COUNT; ++i) {
+    const int side = item_hit_test(&menu->items[i], &ev);
+    if (side == 0) continue;
+    const bool moved = menu->selected != i;
+    if (moved) tick();
+    menu->selected = i;
+    if ((ev.touch & TOUCH_TAP) == 0) return changed_if(moved);
+    *tapped = true;
+    ScreenAnswer answer = activate_item(i, side);
+    if (!answer.closed && answer.opened == nullptr && is_value_item(i)) tick();
+    answer.changed = answer.changed || moved;
+    return answer;
+  }
+  return ScreenAnswer{};
+}
+
+ScreenAnswer MenuScreen::take_buttons(uint32_t buttons) {
+  int32_t& selected = context_.menu->selected;
+  if (buttons == BTN_RIGHT || buttons == BTN_LEFT) {
+    ScreenAnswer answer = activate_item(selected, buttons == BTN_RIGHT ? 1 : -1);
+    if (!answer.closed && answer.opened == nullptr && is_value_item(selected)) tick();
+    return answer;
+  }
+  if (buttons == BTN_B || buttons == BTN_X) return activate_item(selected, 0);
+  if (buttons & BTN_UP) {
+    selected = selected <= 0 ? MENU_ITEM_COUNT - 1 : selected - 1;
+    tick();
+    return changed_if(true);
+  }
+  if (buttons & BTN_DOWN) {
+    selected = selected >= MENU_ITEM_COUNT - 1 ? 0 : selected + 1;
+    tick();
+    return changed_if(true);
+  }
+  if (buttons & BTN_A) return leave(MENU_RESULT_BACK);
+  if (buttons & BTN_START) {
+    apply_edits(context_);
+    return leave(MENU_RESULT_BACK);
+  }
+  return ScreenAnswer{};
+}
+
+ScreenAnswer MenuScreen::take_input(const InputEvent& ev) {
+  // What "Save config" said stays until the player does something.
+  const bool was_said = is_save_said_;
+  is_save_said_ = false;
+  bool tapped = false;
+  ScreenAnswer answer;
+  if (ev.touch != 0) answer = take_touch(ev, &tapped);
+  if (!tapped) {
+    const bool selected_by_touch = answer.changed;
+    answer = take_buttons(ev.buttons);
+    answer.changed = answer.changed || selected_by_touch;
+  }
+  if (!answer.changed && !answer.closed && answer.opened == nullptr) is_save_said_ = was_said;
+  return answer;
+}
+
+void MenuScreen::draw() {
+  if (is_save_said_) {
+    draw_save_result(context_, is_saved_);
+  } else {
+    draw_options_menu(context_);
+  }
 }
 
 void draw_options_menu(const MenuContext& c) {
@@ -285,18 +299,13 @@ int item_hit_test(const MenuItem* item, const InputEvent* ev) {
   return x <= (item->hit_x1 + item->hit_x2) / 2 ? -1 : 1;
 }
 
-void show_save_result(const MenuContext& c, bool saved) {
-  draw_save_result(c, saved);
-  present_screen();
-  platform_sleep_s(1);
-}
-
 void draw_save_result(const MenuContext& c, bool saved) {
   draw_options_menu(c);
   if (saved) {
-    draw_text_over_picture(c.menu->background, MESSAGE_X, MESSAGE_Y, "File saved !", map_colour(255, 255, 0));
+    draw_text_over_picture(c.menu->background, MESSAGE_X, MESSAGE_Y, "File saved !",
+                           map_colour(255, 255, 0));
   } else {
     draw_text_over_picture(c.menu->background, MESSAGE_X, MESSAGE_Y, "Can't save file !",
-                         map_colour(255, 0, 0));
+                           map_colour(255, 0, 0));
   }
 }

@@ -7,6 +7,7 @@
 
 #include "display/pictures.h"
 #include "input/input.h"
+#include "screens/screen.h"
 
 struct Storage;
 
@@ -18,20 +19,31 @@ constexpr int HELP_COLUMNS = 52;
 constexpr int HELP_MARGIN_X = 4;
 constexpr int HELP_FOOTER_Y = HELP_ROWS * 10;
 
-// What the pager keeps between two openings: the cached lines, the line on the top row, the
-// pacing of its input and its picture.
+// What the pager keeps between two openings: the cached lines, the line on the top row and its
+// picture.
 struct HelpPager {
   const char* lines[HELP_MAX_LINES] = {};
   // -1 until the file is first read; 0 for an empty file, which is read again at every opening.
   int line_count = -1;
   int top_line = 0;
-  InputPacing pacing{};
   FullScreenPicture picture;
 };
 
-// Runs the pager over the help text at `text_path` (read at the first opening) and the storage's
-// help picture until START; reopens on the page where it was left.
-void show_help(HelpPager* help, InputPoller* input, const Storage& storage, const char* text_path);
+// The pager as a screen over the help text at `text_path` (read at its first opening) and the
+// storage's help picture, until START; it reopens on the page where it was left.
+class HelpScreen : public Screen {
+ public:
+  HelpScreen(HelpPager* help, const Storage* storage, const char* text_path);
+  // Ready to be shown: the text read when it has not been yet (or was empty).
+  void open();
+  void draw() override;
+  ScreenAnswer take_input(const InputEvent& ev) override;
+
+ private:
+  HelpPager* help_;
+  const Storage* storage_;
+  const char* text_path_;
+};
 // Reads the help text at `path` into the cache, from its first line (a missing file is one line
 // that says so).
 void load_help_file(HelpPager* help, const char* path);

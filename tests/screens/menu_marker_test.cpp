@@ -7,7 +7,7 @@
 #include "app/menu_opening.h"
 #include "app/session.h"
 #include "display/draw.h"
-#include "menu/options_menu.h"
+#include "screens/options_menu.h"
 #include "support/test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "menu/options_menu.h"
+#include "screens/options_menu.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -14,7 +14,7 @@
 #include "display/screenshot.h"
 #include "game/game_state.h"
 #include "input/input.h"
-#include "menu/help_viewer.h"
+#include "screens/help_viewer.h"
 #include "settings/settings.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
@@ -29,15 +29,6 @@ Settings& active_settings = session.active_settings;
 
 constexpr int ROW_Y[MENU_ITEM_COUNT] = {15, 25,  35,  45,  55,  65,  75,  85,
                                         95, 105, 115, 135, 145, 155, 165, 185};
-
-bool is_screen_black() {
-  for (int y = 0; y < SCREEN_HEIGHT; ++y) {
-    for (int x = 0; x < SCREEN_WIDTH; ++x) {
-      if (*pixel_address(x, y) != 0) return false;
-    }
-  }
-  return true;
-}
 
 class OptionsMenuTest : public ::testing::Test {
  protected:
@@ -67,12 +58,12 @@ class OptionsMenuTest : public ::testing::Test {
   }
   // Runs the menu on the test's game; returns what it asked of the caller.
   int run_menu_for_result() {
-    const int result = options_menu(menu_context(session));
+    const int result = run_options_menu(session);
     EXPECT_EQ(script::events_left(), 0u);
     return result;
   }
   void run_menu() {
-    EXPECT_EQ(options_menu(menu_context(session)), MENU_RESULT_BACK);
+    EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
     EXPECT_EQ(script::events_left(), 0u);
   }
   bool is_new_game() const { return game_state.pits[0] != 9; }
@@ -88,7 +79,6 @@ TEST_F(OptionsMenuTest, FirstOpeningIsOnBackToGameAndBLeaves) {
   EXPECT_EQ(session.menu.selected, MENU_ITEM_BACK);
   EXPECT_EQ(active_settings.level, 3);
   EXPECT_FALSE(is_new_game());
-  EXPECT_TRUE(is_screen_black());
 }
 
 TEST_F(OptionsMenuTest, ButtonHeldAtOpeningDoesNothing) {
@@ -314,7 +304,8 @@ TEST_P(MenuSaveTest, SavesAppliedSettingsAndStaysOpen) {
   run_menu();
   EXPECT_EQ(active_settings.level, 2);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_SAVE_CONFIG - 1);
-  EXPECT_EQ(script::pauses_us(), std::vector<uint64_t>{1000000});
+  // Said over the menu, which goes on taking the player's input meanwhile.
+  EXPECT_EQ(script::pauses_us(), std::vector<uint64_t>{});
   if (GetParam().blocked) {
     struct stat entry;
     ASSERT_EQ(stat("bantoro.cfg", &entry), 0);
@@ -330,13 +321,24 @@ INSTANTIATE_TEST_SUITE_P(Files, MenuSaveTest,
                          ::testing::Values(SaveCase{"Writable", false}, SaveCase{"Blocked", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// How the message looks is pinned by the golden screens; it stays for one second.
-TEST_F(OptionsMenuTest, SaveResultStaysForOneSecond) {
-  for (bool saved : {true, false}) {
-    script::reset();
-    show_save_result(menu_context(session), saved);
-    EXPECT_EQ(script::pauses_us(), std::vector<uint64_t>{1000000}) << saved;
-  }
+// How the message looks is pinned by the golden screens; it stays until the player's next step
+// in the menu, and a key that changes nothing leaves it there.
+TEST_F(OptionsMenuTest, SaveResultStaysUntilTheNextStep) {
+  session.menu.selected = MENU_ITEM_SAVE_CONFIG;
+  press({BUTTON_INDEX_B, BUTTON_INDEX_SELECT, BUTTON_INDEX_UP, BUTTON_INDEX_A});
+  run_menu();
+  const std::vector<uint64_t> shown = script::presented_frames();
+  session.menu.selected = MENU_ITEM_SAVE_CONFIG;
+  draw_save_result(menu_context(session), true);
+  const uint64_t said = script::screen_digest();
+  session.menu.selected = MENU_ITEM_SAVE_CONFIG - 1;
+  draw_options_menu(menu_context(session));
+  const uint64_t next_step = script::screen_digest();
+  // The menu, the menu with the message (B), the next item (Up); SELECT and the releases draw
+  // nothing.
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[1], said);
+  EXPECT_EQ(shown[2], next_step);
 }
 
 TEST_F(OptionsMenuTest, DrawingSetsTheTouchAreas) {
@@ -415,7 +417,7 @@ TEST_F(OptionsMenuTest, ExitConfirmedWithXAsksToEndTheProgram) {
   session.menu.selected = MENU_ITEM_EXIT;
   press({BUTTON_INDEX_B, BUTTON_INDEX_X});
   // It answers at the press of X, before its release.
-  EXPECT_EQ(options_menu(menu_context(session)), MENU_RESULT_EXIT);
+  EXPECT_EQ(run_options_menu(session), MENU_RESULT_EXIT);
   EXPECT_EQ(script::hand_overs(), 0);
 }
 
