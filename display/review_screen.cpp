@@ -5,6 +5,7 @@
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "display/notices.h"
+#include "display/status_panel.h"
 
 namespace {
 
@@ -42,6 +43,9 @@ bool draw_review_screen(BoardPictures* pictures, const Storage& storage, const G
   draw_text(NOTICE_X, REVIEW_TEXT_Y + LINE_HEIGHT, review_keys_line(scene.controls),
             map_colour(176, 176, 176));
   draw_text(NOTICE_X, REVIEW_TEXT_Y + 2 * LINE_HEIGHT, result, map_colour(255, 255, 0));
+  if (position.ended_by_repetition && position.end_state != END_STATE_PLAYING) {
+    draw_text(NOTICE_X, REVIEW_TEXT_Y + 3 * LINE_HEIGHT, REPETITION_TEXT, map_colour(255, 255, 0));
+  }
   return true;
 }
 

@@ -23,7 +23,7 @@ void format_review_line(int32_t move, int32_t count, char* text, int size);
 // "Left/Right: step  Escape: back" on the desktop.
 const char* review_keys_line(Controls controls);
 // The board and its panel at `position`, with the review's lines in the notice row and under
-// it; `result` (may be "") under them. Does not present; false when a picture of the board could
+// it; `result` (may be "") under them, and under all, the end by repetition where it came. Does not present; false when a picture of the board could
 // not be loaded.
 bool draw_review_screen(BoardPictures* pictures, const Storage& storage, const GameState& position,
                         const BoardScene& scene, int32_t move, int32_t count, const char* result);

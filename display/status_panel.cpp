@@ -91,7 +91,8 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   const char* notice = notice_line(scene);
   if (*notice != '\0') {
     draw_text(NOTICE_X, NOTICE_Y, notice, notice_colour);
-  } else if (game.ended_by_repetition && game.end_state != END_STATE_PLAYING) {
+  } else if (game.ended_by_repetition && game.end_state != END_STATE_PLAYING && !scene.is_review) {
+    // A review writes its own lines on this row, and says the repetition under them.
     draw_text(NOTICE_X, NOTICE_Y, REPETITION_TEXT, yellow);
   } else if (scene.analysis.shown && game.end_state == END_STATE_PLAYING) {
     format_analysis_line(scene, text, sizeof text);

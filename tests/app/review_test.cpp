@@ -84,6 +84,33 @@ TEST_F(ReviewTest, StepsBackAndForthThroughThePositionsAsTheyWere) {
   EXPECT_EQ(shown, expected);
 }
 
+// A game ended by a third repetition: its last position says so on a row of its own, not over
+// the review's "Move N of N".
+TEST_F(ReviewTest, TheEndByRepetitionHasARowOfItsOwn) {
+  GameState last{};
+  ASSERT_TRUE(replay_moves(&last, RULES_AWARI, 4, MOVES, MOVE_COUNT));
+  last.end_state = END_STATE_REPEATED;
+  last.ended_by_repetition = 1;
+  const BoardScene scene{
+      GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      session.controls};
+  ASSERT_TRUE(draw_review_screen(&session.board_pictures, session.storage, last, scene, MOVE_COUNT,
+                                 MOVE_COUNT, "Draw 24-24"));
+  // Each row holds the colour of one line: the move's cyan, the keys' grey, the result's and
+  // the repetition's yellow.
+  const Colour yellow = map_colour(255, 255, 0);
+  const auto count_in_row = [](int top, Colour colour) {
+    int count = 0;
+    for (int y = top; y < top + 10; ++y) {
+      for (int x = 0; x < SCREEN_WIDTH; ++x) count += *pixel_address(x, y) == colour;
+    }
+    return count;
+  };
+  EXPECT_EQ(count_in_row(REVIEW_TEXT_Y, yellow), 0) << "the move's row holds a second line";
+  EXPECT_GT(count_in_row(REVIEW_TEXT_Y, map_colour(0, 255, 255)), 0);
+  EXPECT_GT(count_in_row(REVIEW_TEXT_Y + 30, yellow), 0) << "the repetition is not said";
+}
+
 TEST(ResultLine, SaysTheWinnerAndTheCount) {
   const int32_t stores[2] = {25, 23};
   char text[64];

@@ -321,6 +321,18 @@ INSTANTIATE_TEST_SUITE_P(Files, MenuSaveTest,
                          ::testing::Values(SaveCase{"Writable", false}, SaveCase{"Blocked", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The menu is drawn when it opens and after each input that moves something, never for a
+// release or a button it has no use for.
+TEST_F(OptionsMenuTest, DrawsOnlyWhenSomethingMoved) {
+  session.menu.selected = MENU_ITEM_LEVEL;
+  press({BUTTON_INDEX_DOWN, BUTTON_INDEX_UP, BUTTON_INDEX_RIGHT, BUTTON_INDEX_SELECT,
+         BUTTON_INDEX_LEFT, BUTTON_INDEX_Y, BUTTON_INDEX_A});
+  run_menu();
+  // Opened, then Down, Up, Right and Left; SELECT, Y, A (which leaves) and the seven releases
+  // draw nothing.
+  EXPECT_EQ(script::presented_frames().size(), 5u);
+}
+
 // How the message looks is pinned by the golden screens; it stays until the player's next step
 // in the menu, and a key that changes nothing leaves it there.
 TEST_F(OptionsMenuTest, SaveResultStaysUntilTheNextStep) {
