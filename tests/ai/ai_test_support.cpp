@@ -83,7 +83,7 @@ CountingSearch counting_search(const SearchOps& inner, SearchStack* stack) {
 }
 
 MoveRef full_search(const SearchOps* ops, void* state, SearchMemory*, int side, int depth) {
-  return search_best_move(ops, state, side, depth);
+  return search_best_move_plain(ops, state, side, depth);
 }
 
 MoveRef pruned_search(const SearchOps* ops, void* state, SearchMemory* memory, int side,

@@ -204,7 +204,7 @@ TEST_F(ComputerPlayerTest, LevelOneScoresEachMoveAtOnceWithTheEndOfLineCredit) {
   const ModelBoard board = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 4, 0}, {0, 0}};
   load_board(board, 0, &game_state, stack());
   CountingSearch counting = counting_search(search_ops_for_rules(RULES_BANTORO), stack());
-  EXPECT_EQ(*search_best_move(&counting.ops, &counting, 0, 1), 5);
+  EXPECT_EQ(*search_best_move_plain(&counting.ops, &counting, 0, 1), 5);
   EXPECT_EQ(counting.counts.generations, 1);
   EXPECT_EQ(counting.counts.moves_made, 2);
   EXPECT_EQ(counting.counts.evaluations, 2);
@@ -228,7 +228,7 @@ TEST_F(ComputerPlayerTest, RunSearchKeepsTheDepthWithinTheStack) {
     const ModelChoice model = model_choose(board, 0, c.depth, false);
     CountingSearch counting = counting_search(search_ops_for_rules(RULES_AWARI), stack());
     std::srand(7);
-    const MoveRef move = search_best_move(&counting.ops, &counting, 0, c.depth);
+    const MoveRef move = search_best_move_plain(&counting.ops, &counting, 0, c.depth);
     EXPECT_EQ(counting.counts.deepest_top, c.depth);
     EXPECT_EQ(counting.counts.moves_made, model.nodes);
     std::srand(7);
