@@ -68,9 +68,9 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
   if (std::strcmp(key, "rules") == 0) {
     *seen |= 1u;
     if (std::strcmp(value, "awari") == 0)
-      r->game_rules = RULES_AWARI;
+      r->game_rules = Rules::AWARI;
     else if (std::strcmp(value, "bantoro") == 0)
-      r->game_rules = RULES_BANTORO;
+      r->game_rules = Rules::BANTORO;
     else
       return false;
     return true;
@@ -134,7 +134,7 @@ bool format_record(const GameRecord& r, char* out, size_t size) {
   const int n = std::snprintf(
       out, size,
       "%s rules=%s seeds=%d mode=%s level=%d computer=%s moves=%s result=%s%s count=%d-%d\n",
-      r.date, r.game_rules == RULES_AWARI ? "awari" : "bantoro", static_cast<int>(r.init_stones),
+      r.date, r.game_rules == Rules::AWARI ? "awari" : "bantoro", static_cast<int>(r.init_stones),
       mode, static_cast<int>(r.level), side_word(r.computer_side), letters,
       r.winner == DRAW ? "draw" : side_word(r.winner), resigned, static_cast<int>(r.stores[SOUTH]),
       static_cast<int>(r.stores[NORTH]));
@@ -258,7 +258,7 @@ void make_record(const Session& session, GameRecord* r) {
       std::strftime(r->date, sizeof r->date, "%Y-%m-%d %H:%M:%S", &local) == 0) {
     std::snprintf(r->date, sizeof r->date, "1970-01-01 00:00:00");
   }
-  r->game_rules = settings.game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO;
+  r->game_rules = settings.game_rules == Rules::AWARI ? Rules::AWARI : Rules::BANTORO;
   r->init_stones = settings.init_stones;
   r->game_mode = settings.game_mode;
   r->level = settings.level;

@@ -63,7 +63,7 @@ int format_tally_lines(const Tally& tally, char (*lines)[LINE_SIZE], int max) {
         std::snprintf(level_name, sizeof level_name, "%d", level);
       }
       std::snprintf(lines[n++], LINE_SIZE, "  %-8s %6s %4d %5d %6d",
-                    rules == RULES_AWARI ? "Awari" : "Bantoro", level_name,
+                    rules == rules_index(Rules::AWARI) ? "Awari" : "Bantoro", level_name,
                     static_cast<int>(r.wins), static_cast<int>(r.draws),
                     static_cast<int>(r.losses));
     }
@@ -112,7 +112,7 @@ void review_record(Session& session, const GameRecord& record) {
   std::vector<GameState> positions(static_cast<size_t>(record.move_count) + 1);
   GameState& start = positions[0];
   start = GameState{};
-  new_game(&start, record.init_stones);
+  new_game(&start, record.game_rules, record.init_stones);
   start.computer_side = record.computer_side;
   int32_t count = 0;
   for (; count < record.move_count; ++count) {
@@ -120,7 +120,7 @@ void review_record(Session& session, const GameRecord& record) {
     const int pit = record.moves[count];
     if (is_game_over(next) || is_opponent_pit(next.side_to_move, pit)) break;
     next.cursor[next.side_to_move] = pit_to_column(next, pit);
-    if (!play_move(&next, record.game_rules, pit, nullptr, nullptr)) break;
+    if (!play_move(&next, pit, nullptr, nullptr)) break;
     positions[static_cast<size_t>(count) + 1] = next;
   }
   char result[LINE_SIZE];

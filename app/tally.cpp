@@ -17,14 +17,14 @@ constexpr int32_t MAX_COUNT = 100000000;
 constexpr size_t LINE_SIZE = 128;
 constexpr const char* BAD_SUFFIX = ".bad";
 
-const char* rules_word(int rules) { return rules == RULES_AWARI ? "awari" : "bantoro"; }
+const char* rules_word(Rules rules) { return rules == Rules::AWARI ? "awari" : "bantoro"; }
 
 bool is_count(int32_t n) { return n >= 0 && n <= MAX_COUNT; }
 bool are_counts(const Results& r) {
   return is_count(r.wins) && is_count(r.draws) && is_count(r.losses);
 }
 
-int format_results_line(char* out, size_t size, int rules, int level, const Results& r) {
+int format_results_line(char* out, size_t size, Rules rules, int level, const Results& r) {
   return std::snprintf(out, size, "against_computer rules=%s level=%d wins=%d draws=%d losses=%d\n",
                        rules_word(rules), level, static_cast<int>(r.wins),
                        static_cast<int>(r.draws), static_cast<int>(r.losses));
@@ -44,14 +44,15 @@ bool read_tally_line(const char* line, Tally* tally) {
   int a = 0, b = 0, c = 0;
   if (std::sscanf(line, "against_computer rules=%15s level=%d wins=%d draws=%d losses=%d",
                   rules_text, &level, &a, &b, &c) == 5) {
-    const int rules = std::strcmp(rules_text, "awari") == 0     ? RULES_AWARI
-                      : std::strcmp(rules_text, "bantoro") == 0 ? RULES_BANTORO
-                                                                : -1;
+    const bool is_awari = std::strcmp(rules_text, "awari") == 0;
+    const Rules rules = is_awari ? Rules::AWARI : Rules::BANTORO;
     const Results r{a, b, c};
-    if (rules < 0 || level < LEVEL_MIN || level > TALLY_LEVELS || !are_counts(r)) return false;
+    if ((!is_awari && std::strcmp(rules_text, "bantoro") != 0) || level < LEVEL_MIN ||
+        level > TALLY_LEVELS || !are_counts(r))
+      return false;
     format_results_line(again, sizeof again, rules, level, r);
     if (std::strcmp(again, line) != 0) return false;
-    tally->against_computer[rules][level - 1] = r;
+    tally->against_computer[rules_index(rules)][level - 1] = r;
     return true;
   }
   for (int which = 0; which < 2; ++which) {
@@ -87,7 +88,7 @@ bool format_tally(const Tally& tally, char* out, size_t size) {
       const Results& r = tally.against_computer[rules][level - 1];
       // Only the rows played are written: a short file, and one a player can read.
       if (r.wins == 0 && r.draws == 0 && r.losses == 0) continue;
-      n = format_results_line(out + at, size - at, rules, level, r);
+      n = format_results_line(out + at, size - at, static_cast<Rules>(rules), level, r);
       if (n < 0 || static_cast<size_t>(n) >= size - at) return false;
       at += static_cast<size_t>(n);
     }
@@ -132,7 +133,7 @@ void count_result(Tally* tally, const Settings& settings, int32_t computer_side,
   Results* results = nullptr;
   bool is_south_first = true;
   if (settings.game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
-    const int rules = settings.game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO;
+    const int rules = rules_index(settings.game_rules);
     const int level = settings.level < LEVEL_MIN      ? LEVEL_MIN
                       : settings.level > TALLY_LEVELS ? TALLY_LEVELS
                                                       : settings.level;

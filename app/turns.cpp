@@ -55,12 +55,11 @@ void play_cues(Session& session, const StepCues& cues, uint32_t frame_us) {
 // Plays `pit` with its animation and its sounds; false when the rules refuse it.
 bool play_with_sounds(Session& session, int pit, bool human) {
   GameState& game = session.game_state;
-  const int32_t rules = session.active_settings.game_rules;
   begin_move_sounds(&session.move_sounds, game, pit);
   // A save between two frames of the sowing would keep a board half sown.
   session.keeping.is_move_in_progress = true;
-  const bool played = human ? play_human_move(&game, rules, pit, animation_step, &session)
-                            : play_move(&game, rules, pit, animation_step, &session);
+  const bool played = human ? play_human_move(&game, pit, animation_step, &session)
+                            : play_move(&game, pit, animation_step, &session);
   session.keeping.is_move_in_progress = false;
   if (played) {
     play_cues(session, end_of_move_sounds(&session.move_sounds, game),
@@ -121,8 +120,7 @@ bool computer_move(Session& session) {
   if (is_game_over(game)) return false;
   const uint32_t pause = computer_pause_us(settings.pace);
   if (pause != 0) platform_sleep_us(pause);
-  const int pit =
-      computer_choose_move(&session.computer, game, settings.game_rules, settings.level);
+  const int pit = computer_choose_move(&session.computer, game, settings.level);
   if (pit < 0) return false;
   const GameState before = game;
   game.cursor[game.side_to_move] = pit_to_column(game, pit);

@@ -36,7 +36,7 @@ struct MoveRatings {
 
 struct BoardScene {
   int32_t game_mode;          // GAME_MODE_*
-  int32_t game_rules;         // RULES_AWARI, any other value Bantoro
+  Rules game_rules;           // Rules::AWARI, any other value Bantoro
   int32_t level;              // the computer's depth, which the hint plays at too
   int32_t notice;             // NOTICE_*
   int32_t hinted_column;      // the column of the side to move that a hint marked, or NO_HINT

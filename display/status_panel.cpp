@@ -21,7 +21,7 @@ Colour side_colour(int side) {
 }  // namespace
 
 void format_rules_line(const BoardScene& scene, char* text, size_t size) {
-  const char* rules = scene.game_rules == RULES_AWARI ? "Awari" : "Bantoro";
+  const char* rules = scene.game_rules == Rules::AWARI ? "Awari" : "Bantoro";
   if (scene.level == MASTER_LEVEL) {
     std::snprintf(text, size, "%s - Master", rules);
   } else {

@@ -22,7 +22,8 @@ bool is_opponent_pit(int side, int pit) {
   return side == SOUTH ? pit >= NORTH_FIRST_PIT : pit < NORTH_FIRST_PIT;
 }
 
-void new_game(GameState* game, int32_t init_stones) {
+void new_game(GameState* game, Rules rules, int32_t init_stones) {
+  game->rules = rules;
   for (int32_t& pit : game->pits) pit = init_stones;
   game->stores[SOUTH] = game->stores[NORTH] = 0;
   game->cursor[SOUTH] = game->cursor[NORTH] = 0;

@@ -23,12 +23,17 @@ constexpr int32_t END_STATE_RESIGNED = 2;
 // Awari: a position came back for the third time; ended, not yet counted.
 constexpr int32_t END_STATE_REPEATED = 3;
 
-// Who plays which side, and the rule set the seeds are sown by.
+// The rule set the seeds are sown by. The numbers are those the settings file, the saved game and
+// the endgame tables' files write.
+enum class Rules : int32_t { AWARI = 0, BANTORO = 1 };
+// The place of a rule set in what is kept for each of the two (tables, tallies): any value but
+// Awari's, as a settings file may hold, is Bantoro's.
+constexpr int rules_index(Rules rules) { return rules == Rules::AWARI ? 0 : 1; }
+
+// Who plays which side.
 constexpr int32_t GAME_MODE_HUMAN_VS_COMPUTER = 0;
 constexpr int32_t GAME_MODE_HUMAN_VS_HUMAN = 1;
 constexpr int32_t GAME_MODE_COMPUTER_VS_COMPUTER = 2;
-constexpr int32_t RULES_AWARI = 0;
-constexpr int32_t RULES_BANTORO = 1;
 // The computer's strongest level, above the ten search depths: "Master", which searches under a
 // budget of moves with the endgame tables (ai/master_search.h).
 constexpr int32_t MASTER_LEVEL = 11;
@@ -40,6 +45,8 @@ constexpr int32_t MASTER_LEVEL = 11;
 constexpr int REPETITION_MOVES = 128;
 
 struct GameState {
+  // The rule set the game is played by, from its start to its end: every move is sown by it.
+  Rules rules;
   int32_t end_state;      // END_STATE_*
   int32_t computer_side;  // the side the computer plays in Human vs CPU
   int32_t side_to_move;   // 0 or 1
@@ -76,8 +83,9 @@ constexpr int DRAW = -1;
 const char* game_mode_label(int32_t game_mode);
 // Whether `pit` lies in the row of `side`'s opponent.
 bool is_opponent_pit(int side, int pit);
-// Fills every pit with `init_stones` seeds and puts South to move, the computer on North.
-void new_game(GameState* game, int32_t init_stones);
+// A game by `rules`: fills every pit with `init_stones` seeds and puts South to move, the
+// computer on North.
+void new_game(GameState* game, Rules rules, int32_t init_stones);
 bool is_computer_turn(const GameState& game, int32_t game_mode);
 // The side that gives up when a player resigns: the human against the computer, else the side
 // to move.

@@ -40,9 +40,8 @@ int count_earlier_showings(const GameState& game) {
   return showings;
 }
 
-void note_move_for_repetition(GameState* game, int32_t game_rules, int pit, int32_t seeds,
-                              bool captured) {
-  if (game_rules != RULES_AWARI || captured) {
+void note_move_for_repetition(GameState* game, int pit, int32_t seeds, bool captured) {
+  if (game->rules != Rules::AWARI || captured) {
     if (game->quiet_move_count != 0) clear_repetition_record(game);
     return;
   }

@@ -45,7 +45,7 @@ void read_setting_line(Settings* settings, char* line) {
     settings->game_mode =
         clamp_long(value, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER);
   } else if (std::strcmp(line, "bantoro_game_rules") == 0) {
-    settings->game_rules = clamp_long(value, INT32_MIN, INT32_MAX);
+    settings->game_rules = static_cast<Rules>(clamp_long(value, INT32_MIN, INT32_MAX));
   } else if (std::strcmp(line, "bantoro_level") == 0) {
     settings->level = clamp_long(value, LEVEL_MIN, LEVEL_MAX);
   } else if (std::strcmp(line, "bantoro_init_stones") == 0) {
@@ -183,7 +183,7 @@ void step_game_mode(Settings* settings, int direction) {
 }
 
 void toggle_game_rules(Settings* settings) {
-  settings->game_rules = settings->game_rules == RULES_AWARI ? RULES_BANTORO : RULES_AWARI;
+  settings->game_rules = settings->game_rules == Rules::AWARI ? Rules::BANTORO : Rules::AWARI;
 }
 
 void step_level(Settings* settings, int direction) {
@@ -223,7 +223,10 @@ const char* pace_label(int32_t pace) {
 }
 
 void start_new_game(const Settings& settings, GameState* game) {
-  new_game(game, settings.init_stones);
+  // The file may hold any number for the rules, and any but Awari's plays Bantoro: the game keeps
+  // the rule set it plays, so that its records and its tally name it.
+  new_game(game, settings.game_rules == Rules::AWARI ? Rules::AWARI : Rules::BANTORO,
+           settings.init_stones);
 }
 
 void apply_menu_settings(const Settings& menu, Settings* active, GameState* game) {

@@ -30,9 +30,10 @@ class ComputerMoveTest : public GameScreenSuite {
  protected:
   void SetUp() override { reset_all_state(); }
   void load(const ModelBoard& board, int side, bool bantoro, int level) {
-    active_settings.game_rules = bantoro ? RULES_BANTORO : RULES_AWARI;
+    active_settings.game_rules = bantoro ? Rules::BANTORO : Rules::AWARI;
     active_settings.level = level;
     load_board(board, side, &game_state);
+    game_state.rules = active_settings.game_rules;
     game_state.cursor[0] = 2;
     game_state.cursor[1] = 3;
   }

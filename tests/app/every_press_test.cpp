@@ -24,8 +24,9 @@ class EveryPressTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game(&session.game_state, session.active_settings.init_stones);
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    new_game(&session.game_state, session.active_settings.game_rules,
+             session.active_settings.init_stones);
     session.redraw_requested = false;
     // A screen left waiting for input the script never gives fails fast instead of spinning.
     script::set_time_limit_ms(60000);

@@ -44,8 +44,8 @@ class FeedbackTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game(&game_state, session.active_settings.init_stones);
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    new_game(&game_state, session.active_settings.game_rules, session.active_settings.init_stones);
   }
   // Passes until the clock reaches end_ms; SELECT, which the board leaves alone, then gives the
   // last polls something to take.

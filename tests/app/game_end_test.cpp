@@ -28,8 +28,8 @@ class GameEndTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 5};
-    new_game(&game_state, 4);
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 5};
+    new_game(&game_state, Rules::AWARI, 4);
     // South has nothing to sow: the game is over, and North's last 6 seeds go to South.
     for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = 0;
     game_state.pits[8] = 6;
@@ -71,7 +71,7 @@ TEST(GameResult, SaysWhoWonAndByHowMuch) {
            Case{GAME_MODE_HUMAN_VS_COMPUTER, 27, 21, SOUTH, "You resigned: the computer wins"},
        }) {
     GameState game{};
-    new_game(&game, 4);
+    new_game(&game, Rules::AWARI, 4);
     if (c.resigner >= 0) resign_game(&game, c.resigner);
     game.stores[SOUTH] = c.south;
     game.stores[NORTH] = c.north;

@@ -28,8 +28,9 @@ class IdleAndCalmTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game(&session.game_state, session.active_settings.init_stones);
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    new_game(&session.game_state, session.active_settings.game_rules,
+             session.active_settings.init_stones);
     session.redraw_requested = 0;
   }
   // Passes until the clock reaches end_ms; then a finger rests on the corner, so the last pass

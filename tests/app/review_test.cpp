@@ -34,10 +34,10 @@ class ReviewTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4, PACE_INSTANT};
+    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, PACE_INSTANT};
     record_ = GameRecord{};
     std::snprintf(record_.date, sizeof record_.date, "2026-12-22 10:00:00");
-    record_.game_rules = RULES_AWARI;
+    record_.game_rules = Rules::AWARI;
     record_.init_stones = 4;
     record_.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
     record_.level = 1;
@@ -52,10 +52,10 @@ class ReviewTest : public GameScreenSuite {
   // The digest of the review's screen at `move`, drawn from the moves replayed on their own.
   uint64_t expected_frame(int32_t move) {
     GameState position{};
-    EXPECT_TRUE(replay_moves(&position, RULES_AWARI, 4, MOVES, move));
+    EXPECT_TRUE(replay_moves(&position, Rules::AWARI, 4, MOVES, move));
     position.computer_side = NORTH;
     const BoardScene scene{
-        GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+        GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
         session.controls};
     EXPECT_TRUE(draw_review_screen(&session.board_pictures, session.storage, position, scene, move,
                                    MOVE_COUNT,
@@ -102,7 +102,7 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   clear_history(&session.history);
   for (int32_t i = 0; i < MOVE_COUNT; ++i) {
     const GameState before = game;
-    ASSERT_TRUE(play_move(&game, RULES_AWARI, MOVES[i], nullptr, nullptr));
+    ASSERT_TRUE(play_move(&game, MOVES[i], nullptr, nullptr));
     record_move(&session.history, before, MOVES[i]);
   }
   resign_game(&game, NORTH);
@@ -124,10 +124,10 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   char result[64];
   format_result_line(SOUTH, true, NORTH, game.stores, result, sizeof result);
   GameState last{};
-  ASSERT_TRUE(replay_moves(&last, RULES_AWARI, 4, MOVES, MOVE_COUNT));
+  ASSERT_TRUE(replay_moves(&last, Rules::AWARI, 4, MOVES, MOVE_COUNT));
   last.computer_side = NORTH;
   const BoardScene scene{
-      GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
       session.controls};
   ASSERT_TRUE(draw_review_screen(&session.board_pictures, session.storage, last, scene, MOVE_COUNT,
                                  MOVE_COUNT, result));

@@ -39,7 +39,7 @@ void play_opening(int count) {
     if (is_opponent_pit(before.side_to_move, pit) || !is_pit_playable(before, pit)) {
       pit = column_to_pit(before, first_playable_column(before, 0));
     }
-    ASSERT_TRUE(play_move(&s.game_state, s.active_settings.game_rules, pit, nullptr, nullptr));
+    ASSERT_TRUE(play_move(&s.game_state, pit, nullptr, nullptr));
     record_move(&s.history, before, pit);
   }
 }
@@ -85,7 +85,7 @@ class SavedGame : public BadInput {
 
 TEST_F(SavedGame, ComesBackWithItsPositionSettingsUndoAndRedo) {
   Session& s = test_session();
-  s.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_BANTORO, 6, 4, PACE_FAST};
+  s.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::BANTORO, 6, 4, PACE_FAST};
   play_opening(5);
   const int32_t last_pit = s.game_state.last_move_pit;
   ASSERT_TRUE(undo_one_move(&s.history, &s.game_state));
@@ -94,7 +94,7 @@ TEST_F(SavedGame, ComesBackWithItsPositionSettingsUndoAndRedo) {
   reset_all_state();
   Session& again = test_session();
   EXPECT_EQ(start_up(again), RESUME_DONE);
-  EXPECT_EQ(again.active_settings.game_rules, RULES_BANTORO);
+  EXPECT_EQ(again.active_settings.game_rules, Rules::BANTORO);
   EXPECT_EQ(again.active_settings.level, 6);
   EXPECT_EQ(again.active_settings.pace, PACE_FAST);
   EXPECT_EQ(std::memcmp(again.game_state.pits, left.pits, sizeof left.pits), 0);

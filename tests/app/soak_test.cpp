@@ -41,9 +41,9 @@ SoakResult play_computer_games(int level, int moves) {
   GameState& game = session.game_state;
   while (result.moves < moves) {
     const int32_t stones = INIT_STONES_MIN + result.games % 5;
-    session.active_settings =
-        Settings{GAME_MODE_COMPUTER_VS_COMPUTER, (result.games + 1) % 2, level, stones};
-    new_game(&game, stones);
+    session.active_settings = Settings{GAME_MODE_COMPUTER_VS_COMPUTER,
+                                       static_cast<Rules>((result.games + 1) % 2), level, stones};
+    new_game(&game, Rules::AWARI, stones);
     int moves_this_game = 0;
     while (game.end_state != END_STATE_SHOWN && moves_this_game < MOVES_PER_GAME_LIMIT) {
       const GameState before = game;

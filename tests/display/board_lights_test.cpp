@@ -40,7 +40,7 @@ class BoardLightsTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    new_game(&game, 4);
+    new_game(&game, Rules::AWARI, 4);
     game.cursor[SOUTH] = 2;
     game.cursor[NORTH] = 4;
     game.has_last_move = 1;

@@ -14,7 +14,7 @@ namespace {
 
 GameState counted_game(int32_t south, int32_t north) {
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, Rules::AWARI, 4);
   game.stores[SOUTH] = south;
   game.stores[NORTH] = north;
   game.end_state = END_STATE_SHOWN;
@@ -86,7 +86,7 @@ TEST_P(WholePanel, ReadsInOrder) {
     resign_game(&game, resigning_side(game, c.mode));
     game.end_state = END_STATE_SHOWN;
   }
-  const BoardScene scene{c.mode, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, c.seconds};
+  const BoardScene scene{c.mode, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, c.seconds};
   EndPanelText panel;
   format_end_panel(game, scene, c.controls, &panel);
   for (int line = 0; line < END_PANEL_LINES; ++line) {

@@ -11,19 +11,19 @@
 
 namespace {
 
-BoardScene scene_of(int32_t mode, int32_t rules = RULES_AWARI, int32_t level = 1) {
+BoardScene scene_of(int32_t mode, Rules rules = Rules::AWARI, int32_t level = 1) {
   return BoardScene{mode, rules, level, NOTICE_NONE, NO_HINT, NO_COUNTDOWN};
 }
 
 TEST(StatusPanel, NamesTheRulesAndTheLevel) {
   struct Case {
-    int32_t rules;
+    Rules rules;
     int32_t level;
     const char* text;
   };
   for (const Case& c :
-       {Case{RULES_AWARI, 3, "Awari - level 3"}, Case{RULES_BANTORO, 10, "Bantoro - level 10"},
-        Case{7, 1, "Bantoro - level 1"}}) {
+       {Case{Rules::AWARI, 3, "Awari - level 3"}, Case{Rules::BANTORO, 10, "Bantoro - level 10"},
+        Case{static_cast<Rules>(7), 1, "Bantoro - level 1"}}) {
     char text[64];
     format_rules_line(scene_of(GAME_MODE_HUMAN_VS_HUMAN, c.rules, c.level), text, sizeof text);
     EXPECT_STREQ(text, c.text);
@@ -44,7 +44,7 @@ class TurnLine : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(TurnLine, SaysWhoIsToPlay) {
   const TurnCase& c = GetParam();
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, Rules::AWARI, 4);
   game.side_to_move = c.side_to_move;
   game.end_state = c.end_state;
   char text[64];
@@ -84,7 +84,7 @@ class ExtraTurnLine : public ::testing::TestWithParam<ExtraTurnCase> {};
 TEST_P(ExtraTurnLine, NamesTheStoreThatEarnedIt) {
   const ExtraTurnCase& c = GetParam();
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, Rules::AWARI, 4);
   game.side_to_move = c.side;
   game.has_last_move = 1;
   game.last_move_pit = c.side == SOUTH ? 2 : 8;

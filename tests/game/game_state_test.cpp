@@ -51,7 +51,7 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   game_state.end_state = 1;
   active_settings.init_stones = 4;
 
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
 
   int32_t total = 0;
   for (int32_t seeds : game_state.pits) {
@@ -72,7 +72,7 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
 
 TEST_F(GameStateTest, NewGameUsesTheConfiguredSeeds) {
   active_settings.init_stones = 7;
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   const Pits sevens = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
   EXPECT_EQ(current_pits(), sevens);
 }
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<ComputerTurnCase>);
 
 TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   resign_game(&game_state, SOUTH);
   EXPECT_EQ(game_state.end_state, 2);
   for (int32_t mode : {0, 1, 2}) {
@@ -164,7 +164,7 @@ class ResignTest : public GameStateTest, public ::testing::WithParamInterface<Re
 // human, whoever is to move; between two humans or two computers the side to move.
 TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
   const ResignCase& c = GetParam();
-  new_game(&game_state, 4);
+  new_game(&game_state, Rules::AWARI, 4);
   game_state.computer_side = c.computer_side;
   game_state.side_to_move = c.side_to_move;
   const int resigner = resigning_side(game_state, c.mode);
@@ -176,7 +176,7 @@ TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
   EXPECT_EQ(game_winner(game_state), 1 - resigner);
   EXPECT_GT(game_state.stores[resigner], game_state.stores[1 - resigner]);
   // The next game forgets it.
-  new_game(&game_state, 4);
+  new_game(&game_state, Rules::AWARI, 4);
   EXPECT_EQ(game_winner(game_state), DRAW);
 }
 

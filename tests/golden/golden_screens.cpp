@@ -48,7 +48,7 @@ void draw_session_board() {
 
 void set_position(const Position& p) {
   active_settings.game_mode = p.mode;
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   game_state.side_to_move = p.side_to_move;
   game_state.cursor[SOUTH] = p.cursor[0];
   game_state.cursor[NORTH] = p.cursor[1];
@@ -70,14 +70,14 @@ void draw_menu_with_item() {
 
 void draw_menu_with_edited_values() {
   session.menu.edited =
-      Settings{GAME_MODE_COMPUTER_VS_COMPUTER, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
+      Settings{GAME_MODE_COMPUTER_VS_COMPUTER, Rules::BANTORO, LEVEL_MAX, INIT_STONES_MAX};
   session.next_screenshot = 7;
   session.menu.selected = MENU_ITEM_LEVEL;
   draw_options_menu(menu_context(session));
 }
 
 void draw_opening_board() {
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   draw_session_board();
 }
 
@@ -95,7 +95,7 @@ void draw_awari_computer_to_move() {
 
 // Bantoro after a capture across the board, stores filling, the computer to move.
 void draw_bantoro_computer_to_move() {
-  active_settings.game_rules = RULES_BANTORO;
+  active_settings.game_rules = Rules::BANTORO;
   draw_board_position(
       {GAME_MODE_HUMAN_VS_COMPUTER, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
 }
@@ -103,7 +103,7 @@ void draw_bantoro_computer_to_move() {
 // Bantoro late in a long game between two computers: pits of one to three tens, with and
 // without a rest.
 void draw_bantoro_tall_stacks() {
-  active_settings.game_rules = RULES_BANTORO;
+  active_settings.game_rules = Rules::BANTORO;
   active_settings.level = 7;
   draw_board_position({GAME_MODE_COMPUTER_VS_COMPUTER,
                        SOUTH,
@@ -129,23 +129,21 @@ void draw_drawn_game() {
 // South has played its third pit into North's row: the pit played and the pit of the last seed
 // are marked, in both rows.
 void draw_last_move_marked() {
-  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, 1, 4};
-  new_game(&game_state, active_settings.init_stones);
+  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4};
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, RULES_AWARI,
-            column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr,
-            nullptr);
+  play_move(&game_state, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
+            nullptr, nullptr);
   draw_session_board();
 }
 
 // Bantoro: South's third pit ends in its store, which is marked beside its count.
 void draw_last_seed_in_store() {
-  active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_BANTORO, 1, 4};
-  new_game(&game_state, active_settings.init_stones);
+  active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::BANTORO, 1, 4};
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, RULES_BANTORO,
-            column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr,
-            nullptr);
+  play_move(&game_state, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
+            nullptr, nullptr);
   draw_session_board();
 }
 
@@ -172,7 +170,7 @@ void draw_drawn_against_computer() { draw_game_against_computer(22, 24); }
 
 // Two computers' game at its end, two seconds and a little later: the panel counts three.
 void draw_computers_count_down() {
-  active_settings.game_rules = RULES_BANTORO;
+  active_settings.game_rules = Rules::BANTORO;
   set_position({GAME_MODE_COMPUTER_VS_COMPUTER,
                 NORTH,
                 {3, 2},
@@ -185,9 +183,9 @@ void draw_computers_count_down() {
 
 // Against the computer under Bantoro, South's third pit ends in its store: the player moves again.
 void draw_extra_turn_for_you() {
-  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_BANTORO, 3, 4};
-  new_game(&game_state, active_settings.init_stones);
-  play_move(&game_state, RULES_BANTORO, 2, nullptr, nullptr);
+  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4};
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
+  play_move(&game_state, 2, nullptr, nullptr);
   draw_session_board();
 }
 
@@ -230,7 +228,7 @@ void draw_analysis_against_computer() {
 // Bantoro, North to move between two players: its empty pits get no label, and a pit ending in
 // the store is rated with the move it earns.
 void draw_analysis_bantoro_north() {
-  active_settings.game_rules = RULES_BANTORO;
+  active_settings.game_rules = Rules::BANTORO;
   active_settings.level = 5;
   set_position(
       {GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 4}, {9, 7}, {2, 6, 0, 3, 1, 4, 1, 0, 3, 12, 0, 2}});
@@ -246,7 +244,7 @@ void draw_game_over_by_repetition(Controls controls) {
       {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 0}, {21, 25}, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}});
   for (int move = 0; move < 24; ++move) {
     const int column = first_playable_column(game_state, 0);
-    play_move(&game_state, RULES_AWARI, column_to_pit(game_state, column), nullptr, nullptr);
+    play_move(&game_state, column_to_pit(game_state, column), nullptr, nullptr);
   }
   game_over_sequence(session);
 }
@@ -270,7 +268,7 @@ void draw_finished_status_high_score() {
 // Without the board picture the game screen is black, with everything else on it.
 void draw_missing_board_picture() {
   std::rename("./board.png", "./board.png.away");
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   draw_session_board();
   std::rename("./board.png.away", "./board.png");
 }
@@ -306,9 +304,9 @@ void draw_help_last_page() { show_help_after(BUTTON_INDEX_RIGHT, 10); }
 void draw_review_third_move() {
   const uint8_t moves[] = {2, 8, 3, 10, 1};
   GameState position{};
-  replay_moves(&position, RULES_AWARI, 4, moves, 3);
+  replay_moves(&position, Rules::AWARI, 4, moves, 3);
   const BoardScene scene{GAME_MODE_HUMAN_VS_COMPUTER,
-                         RULES_AWARI,
+                         Rules::AWARI,
                          3,
                          NOTICE_NONE,
                          NO_HINT,
@@ -321,16 +319,16 @@ void draw_review_third_move() {
 void draw_review_last_move() {
   const uint8_t moves[] = {2, 8, 3, 10, 1};
   GameState position{};
-  replay_moves(&position, RULES_AWARI, 4, moves, 5);
+  replay_moves(&position, Rules::AWARI, 4, moves, 5);
   const BoardScene scene{
-      GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
       Controls::DESKTOP};
   draw_review_screen(&session.board_pictures, session.storage, position, scene, 5, 5,
                      "North resigned: South wins 3-0");
 }
 
 void draw_resumed_notice() {
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   session.feedback.notice = NOTICE_GAME_RESUMED;
   draw_session_board();
   session.feedback.notice = NOTICE_NONE;
@@ -339,8 +337,9 @@ void draw_resumed_notice() {
 // The tally's page after a few games: the results against the computer, then the games apart.
 void draw_tally_page() {
   session.tally.tally = Tally{};
-  session.tally.tally.against_computer[RULES_AWARI][2] = Results{2, 1, 5};
-  session.tally.tally.against_computer[RULES_BANTORO][LEVEL_MAX - 1] = Results{0, 0, 1};
+  session.tally.tally.against_computer[rules_index(Rules::AWARI)][2] = Results{2, 1, 5};
+  session.tally.tally.against_computer[rules_index(Rules::BANTORO)][LEVEL_MAX - 1] =
+      Results{0, 0, 1};
   session.tally.tally.two_humans = Results{3, 0, 1};
   session.tally.tally.two_computers = Results{12, 2, 9};
   session.controls = Controls::DESKTOP;
