@@ -277,22 +277,31 @@ const EndgameTableView& endgame_table_for(EndgameTables* tables, Rules game_rule
 
 namespace {
 
-// Master's search from the position of `game`, every root move's value into *ratings; the moves
-// as the root lists them into `moves`, their count returned. `rate_all` searches every move to
-// its exact value, as an analysis needs; otherwise only the best one is.
-int search_master_root(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
-                       const GameState& game, long node_budget, bool rate_all,
-                       MoveRef moves[ROW_PITS], int values[ROW_PITS], MasterRatings* ratings) {
+// What both of Master's entry points hand the root search alike: where it plays, what it
+// remembers and reads, the game and the budget.
+struct MasterSearch {
+  SearchStack* stack;
+  MasterMemory* memory;
+  const EndgameTableView& table;
+  const GameState& game;
+  long node_budget;
+};
+
+// Master's search from the position of the game, every root move's value into *ratings; the
+// moves as the root lists them into `moves`, their count returned. `rate_all` searches every move
+// to its exact value, as an analysis needs; otherwise only the best one is.
+int search_master_root(const MasterSearch& search, bool rate_all, MoveRef moves[ROW_PITS],
+                       int values[ROW_PITS], MasterRatings* ratings) {
   *ratings = MasterRatings{};
-  init_search_stack(stack, game);
-  const int side = game.side_to_move;
-  MasterRun run{search_ops_for_rules(game.rules),
-                stack,
-                memory,
-                &table,
-                game.rules,
+  init_search_stack(search.stack, search.game);
+  const int side = search.game.side_to_move;
+  MasterRun run{search_ops_for_rules(search.game.rules),
+                search.stack,
+                search.memory,
+                &search.table,
+                search.game.rules,
                 0,
-                node_budget,
+                search.node_budget,
                 false,
                 false};
   bool exact;
@@ -316,8 +325,8 @@ int master_choose_move(SearchStack* stack, MasterMemory* memory, const EndgameTa
   MoveRef moves[ROW_PITS];
   int values[ROW_PITS];
   MasterRatings ratings;
-  const int count =
-      search_master_root(stack, memory, table, game, node_budget, false, moves, values, &ratings);
+  const int count = search_master_root(MasterSearch{stack, memory, table, game, node_budget},
+                                       false, moves, values, &ratings);
   if (report != nullptr) *report = ratings;
   if (count == 0) return -1;
   // The choice as every level makes it: the moves in list order, ties to the tie-break.
@@ -332,5 +341,6 @@ void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const Endga
                            const GameState& game, MasterRatings* ratings, long node_budget) {
   MoveRef moves[ROW_PITS];
   int values[ROW_PITS];
-  search_master_root(stack, memory, table, game, node_budget, true, moves, values, ratings);
+  search_master_root(MasterSearch{stack, memory, table, game, node_budget}, true, moves, values,
+                     ratings);
 }
