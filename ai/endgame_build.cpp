@@ -28,7 +28,7 @@ GameState position_of(Rules rules, const int pits[BOARD_PITS]) {
   game.rules = rules;
   for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = pits[p];
   game.side_to_move = SOUTH;
-  game.end_state = END_STATE_PLAYING;
+  game.end_state = EndState::PLAYING;
   return game;
 }
 

@@ -8,7 +8,7 @@
 BoardScene board_scene(const Session& session) {
   const Settings& settings = session.active_settings;
   const BoardFeedback& feedback = session.feedback;
-  const bool end_shown = session.game_state.end_state == END_STATE_SHOWN;
+  const bool end_shown = session.game_state.end_state == EndState::SHOWN;
   return BoardScene{settings.game_mode,     settings.game_rules,
                     settings.level,         feedback.notice,
                     feedback.hinted_column, end_shown ? feedback.next_game_seconds : NO_COUNTDOWN,

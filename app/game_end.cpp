@@ -8,7 +8,7 @@
 #include "settings/settings.h"
 
 bool is_game_end_shown(const Session& session) {
-  return session.game_state.end_state == END_STATE_SHOWN;
+  return session.game_state.end_state == EndState::SHOWN;
 }
 
 void start_next_game(Session& session) {

@@ -167,7 +167,7 @@ bool format_saved_game(const Settings& settings, const GameState& game, const Mo
                        char* out, size_t size) {
   size_t at = 0;
   if (size > 0) out[0] = '\0';
-  const bool finished = game.end_state != END_STATE_PLAYING;
+  const bool finished = game.end_state != EndState::PLAYING;
   GameState position = game;
   // An ended game is not taken up again: what is kept is the next game, with its settings.
   if (finished) new_game(&position, settings.game_rules, settings.init_stones);
@@ -253,7 +253,7 @@ bool restore_saved_game(const SavedGame& saved, GameState* game, MoveHistory* hi
     new_game(game, saved.settings.game_rules, init_stones);
     const int32_t number = game->game_number;
     *game = saved.position;
-    game->end_state = END_STATE_PLAYING;
+    game->end_state = EndState::PLAYING;
     game->has_resigned = game->resigned_side = 0;
     game->game_number = number;
     clear_history(history);

@@ -158,7 +158,7 @@ void cursor_right(Session& session) {
 void request_human_move(Session& session) {
   GameState& game = session.game_state;
   // Nothing for a finished game, and never a move for the computer's side.
-  if (game.end_state != END_STATE_PLAYING || is_computer_to_move(session)) return;
+  if (game.end_state != EndState::PLAYING || is_computer_to_move(session)) return;
   const GameState before = game;
   const int pit = column_to_pit(game, game.cursor[game.side_to_move]);
   if (play_with_sounds(session, pit, true)) {
@@ -192,11 +192,11 @@ void game_over_sequence(Session& session) {
   // Once shown, the end stays in the frame buffer (every redraw of the game screen draws it), so
   // a waiting pass draws nothing again: a finished CPU vs CPU game would otherwise redraw the
   // whole screen at every pass.
-  if (game.end_state == END_STATE_SHOWN) return;
+  if (game.end_state == EndState::SHOWN) return;
   // The final count runs once per game, for a finished game and for a resignation alike.
   sweep_remaining_seeds(&game);
   // Counted and shown at once, so the very first frame of the end already says who won.
-  game.end_state = END_STATE_SHOWN;
+  game.end_state = EndState::SHOWN;
   session.game_shown_at_ms = platform_ticks_ms();
   session.feedback.next_game_seconds = next_game_seconds(session);
   keep_finished_game(session);

@@ -299,7 +299,7 @@ bool draw_game_over(Session& s) {
   for (int p = 0; p < BOARD_PITS; ++p) s.game_state.pits[p] = 0;
   s.game_state.stores[SOUTH] = 26;
   s.game_state.stores[NORTH] = 22;
-  s.game_state.end_state = END_STATE_SHOWN;
+  s.game_state.end_state = EndState::SHOWN;
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
                                scene_of(s, NOTICE_NONE, NO_HINT));
 }

@@ -31,7 +31,7 @@ void format_rules_line(const BoardScene& scene, char* text, size_t size) {
 
 void format_turn_line(const GameState& game, int32_t game_mode, char* text, size_t size) {
   const int side = game.side_to_move;
-  if (game.end_state != END_STATE_PLAYING) {
+  if (game.end_state != EndState::PLAYING) {
     std::snprintf(text, size, "%s", "");
   } else if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
     std::snprintf(text, size, "%s to play (%s)", side == game.computer_side ? "Computer" : "You",
@@ -73,7 +73,7 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   draw_text(STATUS_X, MODE_Y, game_mode_label(scene.game_mode), yellow);
   format_rules_line(scene, text, sizeof text);
   draw_text(STATUS_X, RULES_Y, text, map_colour(176, 176, 176));
-  if (game.end_state != END_STATE_PLAYING)
+  if (game.end_state != EndState::PLAYING)
     draw_text(STATUS_X, STATE_Y, "GAME OVER !", yellow);
   else if (scene.is_review)
     draw_text(STATUS_X, STATE_Y, "Review", map_colour(0, 255, 255));
@@ -91,9 +91,9 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   const char* notice = notice_line(scene);
   if (*notice != '\0') {
     draw_text(NOTICE_X, NOTICE_Y, notice, notice_colour);
-  } else if (game.ended_by_repetition && game.end_state != END_STATE_PLAYING) {
+  } else if (game.ended_by_repetition && game.end_state != EndState::PLAYING) {
     draw_text(NOTICE_X, NOTICE_Y, REPETITION_TEXT, yellow);
-  } else if (scene.analysis.shown && game.end_state == END_STATE_PLAYING) {
+  } else if (scene.analysis.shown && game.end_state == EndState::PLAYING) {
     format_analysis_line(scene, text, sizeof text);
     draw_text(NOTICE_X, NOTICE_Y, text, white);
   }

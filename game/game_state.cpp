@@ -29,7 +29,7 @@ void new_game(GameState* game, Rules rules, int32_t init_stones) {
   game->cursor[SOUTH] = game->cursor[NORTH] = 0;
   game->side_to_move = SOUTH;
   game->computer_side = NORTH;
-  game->end_state = END_STATE_PLAYING;
+  game->end_state = EndState::PLAYING;
   game->has_last_move = 0;
   game->last_move_pit = game->last_seed_place = 0;
   game->has_resigned = 0;
@@ -40,7 +40,7 @@ void new_game(GameState* game, Rules rules, int32_t init_stones) {
 }
 
 bool is_computer_turn(const GameState& game, int32_t game_mode) {
-  if (game.end_state != END_STATE_PLAYING) return false;
+  if (game.end_state != EndState::PLAYING) return false;
   switch (game_mode) {
     case GAME_MODE_HUMAN_VS_COMPUTER:
       return game.side_to_move == game.computer_side;
@@ -57,8 +57,8 @@ int resigning_side(const GameState& game, int32_t game_mode) {
 }
 
 void resign_game(GameState* game, int side) {
-  if (game->end_state != END_STATE_PLAYING) return;
-  game->end_state = END_STATE_RESIGNED;
+  if (game->end_state != EndState::PLAYING) return;
+  game->end_state = EndState::RESIGNED;
   game->has_resigned = 1;
   game->resigned_side = side == NORTH ? NORTH : SOUTH;
 }
@@ -96,7 +96,7 @@ int first_playable_column(const GameState& game, int column) {
 }
 
 bool is_game_over(const GameState& game) {
-  if (game.end_state != END_STATE_PLAYING) return true;
+  if (game.end_state != EndState::PLAYING) return true;
   for (int column = 0; column < ROW_PITS; ++column) {
     if (is_pit_playable(game, column_to_pit(game, column))) return false;
   }
@@ -106,7 +106,7 @@ bool is_game_over(const GameState& game) {
 bool is_extra_turn(const GameState& game) {
   // A store as the last seed's place and the same side still to move: only the store's own side
   // moves again, so the mark of the other store never counts.
-  return game.end_state == END_STATE_PLAYING && game.has_last_move != 0 &&
+  return game.end_state == EndState::PLAYING && game.has_last_move != 0 &&
          game.last_seed_place == STORE_PLACE + game.side_to_move;
 }
 

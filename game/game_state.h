@@ -16,12 +16,9 @@ constexpr int BOARD_PITS = 12;
 constexpr int NORTH_FIRST_PIT = 6;
 constexpr int LAST_PIT = 11;
 
-// end_state: a game being played, one resigned but not yet counted, one counted and shown.
-constexpr int32_t END_STATE_PLAYING = 0;
-constexpr int32_t END_STATE_SHOWN = 1;
-constexpr int32_t END_STATE_RESIGNED = 2;
-// Awari: a position came back for the third time; ended, not yet counted.
-constexpr int32_t END_STATE_REPEATED = 3;
+// A game being played, one counted and shown, one resigned but not yet counted, or (Awari) one
+// whose position came back for the third time, ended but not yet counted.
+enum class EndState : int32_t { PLAYING = 0, SHOWN = 1, RESIGNED = 2, REPEATED = 3 };
 
 // The rule set the seeds are sown by. The numbers are those the settings file, the saved game and
 // the endgame tables' files write.
@@ -47,7 +44,7 @@ constexpr int REPETITION_MOVES = 128;
 struct GameState {
   // The rule set the game is played by, from its start to its end: every move is sown by it.
   Rules rules;
-  int32_t end_state;      // END_STATE_*
+  EndState end_state;
   int32_t computer_side;  // the side the computer plays in Human vs CPU
   int32_t side_to_move;   // 0 or 1
   int32_t cursor[2];      // selected screen column (0..5) of each side

@@ -55,7 +55,7 @@ void note_move_for_repetition(GameState* game, int pit, int32_t seeds, bool capt
   game->quiet_move_seeds[game->quiet_move_count] = static_cast<uint8_t>(seeds);
   ++game->quiet_move_count;
   if (count_earlier_showings(*game) >= 2) {
-    game->end_state = END_STATE_REPEATED;
+    game->end_state = EndState::REPEATED;
     game->ended_by_repetition = 1;
   }
 }

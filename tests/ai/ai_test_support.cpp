@@ -129,7 +129,7 @@ void load_board(const ModelBoard& board, int side, GameState* game) {
   game->stores[0] = 0;
   game->stores[1] = 0;
   game->side_to_move = side;
-  game->end_state = END_STATE_PLAYING;
+  game->end_state = EndState::PLAYING;
 }
 
 void load_board(const ModelBoard& board, int side, GameState* game, SearchStack* stack) {

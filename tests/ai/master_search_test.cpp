@@ -33,7 +33,7 @@ GameState random_game(std::mt19937* random, Rules rules, int seeds, int side) {
   std::uniform_int_distribution<int> pit(0, LAST_PIT);
   for (int s = 0; s < seeds; ++s) ++game.pits[pit(*random)];
   game.side_to_move = side;
-  game.end_state = END_STATE_PLAYING;
+  game.end_state = EndState::PLAYING;
   return game;
 }
 

@@ -46,7 +46,7 @@ TEST_F(ComputerMoveTest, GameOverReturnsAtOnceWithoutPauseOrCursorChange) {
   EXPECT_EQ(computer_move(session), 0);
   const ModelBoard both = {{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {0, 0}};
   load(both, 0, true, 3);
-  game_state.end_state = 2;
+  game_state.end_state = EndState::RESIGNED;
   EXPECT_EQ(computer_move(session), 0);
   EXPECT_TRUE(script::sleeps_us().empty());
   EXPECT_EQ(game_state.cursor[0], 2);

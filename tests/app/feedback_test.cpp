@@ -202,7 +202,7 @@ TEST_F(FeedbackTest, TwoComputersCountDownOnceASecond) {
   for (int pit = 0; pit < ROW_PITS; ++pit) game_state.pits[pit] = 0;
   const int32_t game_number = game_state.game_number;
   main_loop_pass(session);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   const uint32_t shown_at = session.game_shown_at_ms;
   std::vector<int32_t> counts = {session.feedback.next_game_seconds};
   std::vector<uint32_t> changed_at;
@@ -232,7 +232,7 @@ TEST_F(FeedbackTest, TwoComputersCountDownOnceASecond) {
 TEST_F(FeedbackTest, TheEndPanelNamesTheSessionsControls) {
   for (int pit = 0; pit < ROW_PITS; ++pit) game_state.pits[pit] = 0;
   run_until(10);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   session.controls = Controls::CONSOLE;
   EXPECT_EQ(board_scene(session).controls, Controls::CONSOLE);
   const uint64_t console = fresh_screen();
@@ -246,7 +246,7 @@ TEST_F(FeedbackTest, AHumanEndDoesNotCount) {
   session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
   for (int pit = 0; pit < ROW_PITS; ++pit) game_state.pits[pit] = 0;
   run_until(10);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   const size_t presents = script::presented_frames().size();
   run_until(3000);
   EXPECT_EQ(board_scene(session).next_game_seconds, NO_COUNTDOWN);

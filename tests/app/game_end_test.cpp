@@ -44,7 +44,7 @@ class GameEndTest : public GameScreenSuite {
     for (int32_t pit : game_state.pits) {
       if (pit != seeds) return false;
     }
-    return game_state.end_state == END_STATE_PLAYING && game_state.stores[SOUTH] == 0 &&
+    return game_state.end_state == EndState::PLAYING && game_state.stores[SOUTH] == 0 &&
            game_state.stores[NORTH] == 0;
   }
 };
@@ -84,11 +84,11 @@ TEST(GameResult, SaysWhoWonAndByHowMuch) {
 // The end stays on the screen, pass after pass, until the player asks for the next game.
 TEST_F(GameEndTest, TheResultStaysUntilThePlayerGoesOn) {
   run_until(10);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(game_state.stores[SOUTH], 26);
   const uint64_t end_frame = script::presented_frames().back();
   run_until(1000);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(script::presented_frames().back(), end_frame);
 }
 
@@ -105,7 +105,7 @@ class GoOn : public GameEndTest, public ::testing::WithParamInterface<GoOnCase> 
 TEST_P(GoOn, StartsTheNextGameWithTheCurrentSettings) {
   const GoOnCase& c = GetParam();
   main_loop_pass(session);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   if (c.button >= 0)
     script::tap_button(100, c.button);
   else
@@ -129,7 +129,7 @@ TEST_F(GameEndTest, StartStillOpensTheMenu) {
   script::tap_button(100, BUTTON_INDEX_START);
   script::tap_button(400, BUTTON_INDEX_A);  // leave the menu without applying
   run_until(800);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_BACK);
 }
 
@@ -139,7 +139,7 @@ TEST_F(GameEndTest, OtherButtonsLeaveTheEndOnTheScreen) {
   script::tap_button(400, BUTTON_INDEX_L);
   script::tap_button(700, BUTTON_INDEX_Y);
   run_until(1000);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
 }
 
 // Two computers leave their final position on the screen for a while, then play on.
@@ -147,10 +147,10 @@ TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
   session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
   const int32_t game_number = game_state.game_number;
   main_loop_pass(session);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   const uint32_t shown_at = session.game_shown_at_ms;
   while (script::now_ms() < shown_at + NEXT_GAME_PAUSE_MS - 100) main_loop_pass(session);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(game_state.game_number, game_number);
   while (game_state.game_number == game_number && script::now_ms() < shown_at + 6000)
     main_loop_pass(session);
@@ -163,7 +163,7 @@ TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
 TEST_F(GameEndTest, AgainstAHumanTheEndWaits) {
   session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
   run_until(3 * NEXT_GAME_PAUSE_MS);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
 }
 
 }  // namespace

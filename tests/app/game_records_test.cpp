@@ -54,7 +54,7 @@ void play_random_game(std::mt19937* random, const Settings& settings) {
     record_move(&s.history, before, pit);
   }
   sweep_remaining_seeds(&game);
-  game.end_state = END_STATE_SHOWN;
+  game.end_state = EndState::SHOWN;
   keep_finished_game(s);
 }
 

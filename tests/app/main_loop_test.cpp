@@ -155,7 +155,7 @@ TEST_F(MainLoopTest, TapOnAPitSelectsAndPlaysIt) {
 }
 
 TEST_F(MainLoopTest, AfterTheEndTheCursorStillMoves) {
-  game_state.end_state = 1;
+  game_state.end_state = EndState::SHOWN;
   const GameState before = game_state;
   script::tap_button(400, BUTTON_INDEX_LEFT);
   run_until(600);
@@ -167,7 +167,7 @@ TEST_F(MainLoopTest, AfterTheEndTheCursorStillMoves) {
 TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
   resign_game(&game_state, SOUTH);
   run_until(1);
-  EXPECT_EQ(game_state.end_state, 1);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(game_state.stores[SOUTH], 24);
   EXPECT_EQ(game_state.stores[NORTH], 24);
   // A second pass shows the end again without counting again.
@@ -189,7 +189,7 @@ TEST_F(MainLoopTest, ComputerVsComputerFlipsTheComputersSideAfterEveryMove) {
 
 TEST_F(MainLoopTest, ComputerVsComputerIgnoresThePlayButtons) {
   active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
-  game_state.end_state = 0;
+  game_state.end_state = EndState::PLAYING;
   request_human_move(session);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
   EXPECT_EQ(game_state.pits[0], 4);
@@ -210,7 +210,8 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
       {
         install_window_closed_action(&session);
         std::atexit([] {
-          const bool computer_done = game_state.side_to_move == SOUTH || game_state.end_state != 0;
+          const bool computer_done =
+              game_state.side_to_move == SOUTH || game_state.end_state != EndState::PLAYING;
           std::fprintf(stderr, computer_done ? "computer done\n" : "computer still to move\n");
         });
         for (;;) main_loop_pass(session);
@@ -226,10 +227,10 @@ TEST_F(MainLoopTest, RepetitionEndsACyclingGameBetweenComputers) {
   active_settings = Settings{GAME_MODE_COMPUTER_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_INSTANT};
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   std::srand(13);
-  for (int pass = 0; pass < 200 && game_state.end_state != END_STATE_SHOWN; ++pass) {
+  for (int pass = 0; pass < 200 && game_state.end_state != EndState::SHOWN; ++pass) {
     main_loop_pass(session);
   }
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_TRUE(game_state.ended_by_repetition);
   EXPECT_EQ(session.history.undo_count, 64);
   EXPECT_EQ(count_earlier_showings(game_state), 2);
@@ -256,7 +257,7 @@ TEST_F(MainLoopTest, RepetitionEndsACyclingGameBetweenComputers) {
   const uint32_t shown_at = script::now_ms();
   while (game_state.game_number == game_number) main_loop_pass(session);
   EXPECT_GE(script::now_ms() - shown_at, NEXT_GAME_PAUSE_MS);
-  EXPECT_EQ(game_state.end_state, END_STATE_PLAYING);
+  EXPECT_EQ(game_state.end_state, EndState::PLAYING);
   EXPECT_FALSE(game_state.ended_by_repetition);
   EXPECT_EQ(game_state.quiet_move_count, 0);
 }
@@ -272,7 +273,7 @@ TEST_F(MainLoopTest, FinishedGameShowsTheEndPanel) {
   for (int pit = 0; pit < 6; ++pit) game_state.pits[pit] = 0;
   game_state.side_to_move = SOUTH;  // South has nothing to sow: the game is over
   run_until(1);
-  ASSERT_EQ(game_state.end_state, 1);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   ASSERT_FALSE(script::presented_frames().empty());
   EXPECT_EQ(script::presented_frames().back(), script::screen_digest());
   // The panel's yellow frame runs all round it, over the pits.

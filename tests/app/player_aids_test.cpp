@@ -412,18 +412,18 @@ TEST_F(PlayerAidsTest, UndoAndRedoOverAnEndByRepetition) {
     record_move(&session.history, game_state, pit);
     ASSERT_TRUE(play_move(&game_state, pit, nullptr, nullptr));
   }
-  ASSERT_EQ(game_state.end_state, END_STATE_REPEATED);
+  ASSERT_EQ(game_state.end_state, EndState::REPEATED);
   ASSERT_TRUE(request_undo(session));
-  EXPECT_EQ(game_state.end_state, END_STATE_PLAYING);
+  EXPECT_EQ(game_state.end_state, EndState::PLAYING);
   EXPECT_FALSE(game_state.ended_by_repetition);
   EXPECT_EQ(count_earlier_showings(game_state), 1);
   ASSERT_TRUE(request_redo(session));
-  EXPECT_EQ(game_state.end_state, END_STATE_REPEATED);
+  EXPECT_EQ(game_state.end_state, EndState::REPEATED);
   // Played again instead of redone, the same move ends it the same way.
   ASSERT_TRUE(request_undo(session));
   const int column = first_playable_column(game_state, 0);
   ASSERT_TRUE(play_move(&game_state, column_to_pit(game_state, column), nullptr, nullptr));
-  EXPECT_EQ(game_state.end_state, END_STATE_REPEATED);
+  EXPECT_EQ(game_state.end_state, EndState::REPEATED);
 }
 
 TEST(MoveHistory, KeepsTheLatestMovesWhenFull) {

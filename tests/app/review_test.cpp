@@ -107,7 +107,7 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   }
   resign_game(&game, NORTH);
   main_loop_pass(session);
-  ASSERT_EQ(game.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game.end_state, EndState::SHOWN);
   const uint32_t at = script::now_ms();
   script::tap_button(at + 100, BUTTON_INDEX_L);
   script::tap_button(at + 400, BUTTON_INDEX_L);
@@ -136,7 +136,7 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   EXPECT_NE(std::search(shown.begin() + static_cast<long>(frames_before), shown.end(),
                         steps.begin(), steps.end()),
             shown.end());
-  EXPECT_EQ(game.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game.end_state, EndState::SHOWN);
   EXPECT_EQ(game.stores[SOUTH] + game.stores[NORTH], 48);
   EXPECT_EQ(end_again, shown[frames_before - 1]) << "the end is not on the screen again";
 }

@@ -17,7 +17,7 @@ GameState counted_game(int32_t south, int32_t north) {
   new_game(&game, Rules::AWARI, 4);
   game.stores[SOUTH] = south;
   game.stores[NORTH] = north;
-  game.end_state = END_STATE_SHOWN;
+  game.end_state = EndState::SHOWN;
   return game;
 }
 
@@ -82,9 +82,9 @@ TEST_P(WholePanel, ReadsInOrder) {
   const PanelCase& c = GetParam();
   GameState game = counted_game(c.south, c.north);
   if (c.resigned) {
-    game.end_state = END_STATE_PLAYING;
+    game.end_state = EndState::PLAYING;
     resign_game(&game, resigning_side(game, c.mode));
-    game.end_state = END_STATE_SHOWN;
+    game.end_state = EndState::SHOWN;
   }
   const BoardScene scene{c.mode, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, c.seconds};
   EndPanelText panel;

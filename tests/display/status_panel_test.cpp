@@ -35,7 +35,7 @@ struct TurnCase {
   const char* name;
   int32_t mode;
   int side_to_move;
-  int32_t end_state;
+  EndState end_state;
   const char* text;
 };
 
@@ -56,19 +56,19 @@ TEST_P(TurnLine, SaysWhoIsToPlay) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, TurnLine,
     ::testing::Values(
-        TurnCase{"HumansSouth", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, END_STATE_PLAYING,
+        TurnCase{"HumansSouth", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, EndState::PLAYING,
                  "South to play"},
-        TurnCase{"HumansNorth", GAME_MODE_HUMAN_VS_HUMAN, NORTH, END_STATE_PLAYING,
+        TurnCase{"HumansNorth", GAME_MODE_HUMAN_VS_HUMAN, NORTH, EndState::PLAYING,
                  "North to play"},
-        TurnCase{"ComputersNorth", GAME_MODE_COMPUTER_VS_COMPUTER, NORTH, END_STATE_PLAYING,
+        TurnCase{"ComputersNorth", GAME_MODE_COMPUTER_VS_COMPUTER, NORTH, EndState::PLAYING,
                  "North to play"},
-        TurnCase{"You", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, END_STATE_PLAYING,
+        TurnCase{"You", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, EndState::PLAYING,
                  "You to play (South)"},
-        TurnCase{"Computer", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, END_STATE_PLAYING,
+        TurnCase{"Computer", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, EndState::PLAYING,
                  "Computer to play (North)"},
         // Once the game has ended nobody is to play, whether counted or only resigned.
-        TurnCase{"AfterTheEnd", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, END_STATE_SHOWN, ""},
-        TurnCase{"AfterAResignation", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, END_STATE_RESIGNED, ""}),
+        TurnCase{"AfterTheEnd", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, EndState::SHOWN, ""},
+        TurnCase{"AfterAResignation", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, EndState::RESIGNED, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ExtraTurnCase {

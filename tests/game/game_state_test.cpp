@@ -48,7 +48,7 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   game_state.cursor[NORTH] = 5;
   game_state.side_to_move = NORTH;
   game_state.computer_side = SOUTH;
-  game_state.end_state = 1;
+  game_state.end_state = EndState::SHOWN;
   active_settings.init_stones = 4;
 
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
@@ -65,7 +65,7 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   EXPECT_EQ(game_state.cursor[NORTH], 0);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
   EXPECT_EQ(game_state.computer_side, NORTH);
-  EXPECT_EQ(game_state.end_state, 0);
+  EXPECT_EQ(game_state.end_state, EndState::PLAYING);
   game_state.side_to_move = NORTH;
   EXPECT_EQ(column_to_pit(game_state, 0), 11);
 }
@@ -91,7 +91,7 @@ struct ComputerTurnCase {
   int32_t game_mode;
   int32_t computer_side;
   int32_t side_to_move;
-  int32_t end_state;
+  EndState end_state;
   bool expected;
 };
 
@@ -110,26 +110,29 @@ TEST_P(GameStateComputerTurnTest, FollowsTheGameMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameStateComputerTurnTest,
     ::testing::Values(
-        ComputerTurnCase{"HumanVsComputer_ComputerPlaysNorth", 0, NORTH, NORTH, 0, true},
-        ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", 0, NORTH, SOUTH, 0, false},
-        // A CPU vs CPU game switched to Human vs CPU keeps whatever side computer_side holds.
-        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouth", 0, SOUTH, SOUTH, 0, true},
-        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove", 0, SOUTH, NORTH, 0,
+        ComputerTurnCase{"HumanVsComputer_ComputerPlaysNorth", 0, NORTH, NORTH, EndState::PLAYING,
+                         true},
+        ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", 0, NORTH, SOUTH, EndState::PLAYING,
                          false},
-        ComputerTurnCase{"HumanVsHuman_South", 1, NORTH, SOUTH, 0, false},
-        ComputerTurnCase{"HumanVsHuman_North", 1, NORTH, NORTH, 0, false},
-        ComputerTurnCase{"ComputerVsComputer_South", 2, NORTH, SOUTH, 0, true},
-        ComputerTurnCase{"ComputerVsComputer_North", 2, NORTH, NORTH, 0, true},
-        ComputerTurnCase{"UnknownMode", 3, NORTH, NORTH, 0, false},
-        ComputerTurnCase{"HumanVsComputer_Resigned", 0, NORTH, NORTH, 2, false},
-        ComputerTurnCase{"ComputerVsComputer_Resigned", 2, NORTH, SOUTH, 2, false},
-        ComputerTurnCase{"ComputerVsComputer_Counted", 2, NORTH, NORTH, 1, false}),
+        // A CPU vs CPU game switched to Human vs CPU keeps whatever side computer_side holds.
+        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouth", 0, SOUTH, SOUTH,
+                         EndState::PLAYING, true},
+        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove", 0, SOUTH, NORTH,
+                         EndState::PLAYING, false},
+        ComputerTurnCase{"HumanVsHuman_South", 1, NORTH, SOUTH, EndState::PLAYING, false},
+        ComputerTurnCase{"HumanVsHuman_North", 1, NORTH, NORTH, EndState::PLAYING, false},
+        ComputerTurnCase{"ComputerVsComputer_South", 2, NORTH, SOUTH, EndState::PLAYING, true},
+        ComputerTurnCase{"ComputerVsComputer_North", 2, NORTH, NORTH, EndState::PLAYING, true},
+        ComputerTurnCase{"UnknownMode", 3, NORTH, NORTH, EndState::PLAYING, false},
+        ComputerTurnCase{"HumanVsComputer_Resigned", 0, NORTH, NORTH, EndState::RESIGNED, false},
+        ComputerTurnCase{"ComputerVsComputer_Resigned", 2, NORTH, SOUTH, EndState::RESIGNED, false},
+        ComputerTurnCase{"ComputerVsComputer_Counted", 2, NORTH, NORTH, EndState::SHOWN, false}),
     case_name<ComputerTurnCase>);
 
 TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   resign_game(&game_state, SOUTH);
-  EXPECT_EQ(game_state.end_state, 2);
+  EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
   for (int32_t mode : {0, 1, 2}) {
     active_settings.game_mode = mode;
     for (int32_t side : {SOUTH, NORTH}) {
@@ -142,12 +145,12 @@ TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
 }
 
 TEST_F(GameStateTest, ResignOnlyEndsAGameInProgress) {
-  game_state.end_state = 1;
+  game_state.end_state = EndState::SHOWN;
   resign_game(&game_state, SOUTH);
-  EXPECT_EQ(game_state.end_state, 1);
-  game_state.end_state = 2;
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
+  game_state.end_state = EndState::RESIGNED;
   resign_game(&game_state, SOUTH);
-  EXPECT_EQ(game_state.end_state, 2);
+  EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
 }
 
 struct ResignCase {
@@ -337,7 +340,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct GameOverCase {
   std::string name;
   int32_t side_to_move;
-  int32_t end_state;
+  EndState end_state;
   Pits pits;
   bool expected;
 };
@@ -356,16 +359,34 @@ TEST_P(GameStateOverTest, NeedsAPlayablePit) {
 INSTANTIATE_TEST_SUITE_P(
     Positions, GameStateOverTest,
     ::testing::Values(
-        GameOverCase{"StartingPosition", SOUTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, false},
-        GameOverCase{"SouthRowEmpty", SOUTH, 0, {0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, 5}, true},
-        GameOverCase{"NorthRowEmpty", NORTH, 0, {1, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}, true},
+        GameOverCase{"StartingPosition",
+                     SOUTH,
+                     EndState::PLAYING,
+                     {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                     false},
         GameOverCase{
-            "NoMoveFeedsTheOpponent", SOUTH, 0, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+            "SouthRowEmpty", SOUTH, EndState::PLAYING, {0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, 5}, true},
         GameOverCase{
-            "OnlyTheLastColumnFeeds", SOUTH, 0, {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, false},
-        GameOverCase{"NorthOnlyPit6Plays", NORTH, 0, {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, false},
-        GameOverCase{"Resigned", SOUTH, 2, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true},
-        GameOverCase{"Counted", NORTH, 1, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true}),
+            "NorthRowEmpty", NORTH, EndState::PLAYING, {1, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}, true},
+        GameOverCase{"NoMoveFeedsTheOpponent",
+                     SOUTH,
+                     EndState::PLAYING,
+                     {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                     true},
+        GameOverCase{"OnlyTheLastColumnFeeds",
+                     SOUTH,
+                     EndState::PLAYING,
+                     {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+                     false},
+        GameOverCase{"NorthOnlyPit6Plays",
+                     NORTH,
+                     EndState::PLAYING,
+                     {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0},
+                     false},
+        GameOverCase{
+            "Resigned", SOUTH, EndState::RESIGNED, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true},
+        GameOverCase{
+            "Counted", NORTH, EndState::SHOWN, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true}),
     case_name<GameOverCase>);
 
 struct SweepCase {

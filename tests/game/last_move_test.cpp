@@ -102,7 +102,7 @@ TEST_P(LastMove, EarnsAnExtraTurnOnlyInItsOwnStore) {
   EXPECT_EQ(is_extra_turn(game), into_own_store);
   EXPECT_EQ(game.side_to_move == c.side, into_own_store);
   // Once the game is over nobody moves again.
-  game.end_state = END_STATE_SHOWN;
+  game.end_state = EndState::SHOWN;
   EXPECT_FALSE(is_extra_turn(game));
 }
 

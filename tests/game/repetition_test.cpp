@@ -53,7 +53,7 @@ TEST_P(RepetitionTest, EndsAtTheThirdShowingOnly) {
   play_first_moves(&game, c.moves);
   EXPECT_EQ(count_earlier_showings(game), c.expected_earlier_showings);
   EXPECT_EQ(game.ended_by_repetition != 0, c.expected_ended);
-  EXPECT_EQ(game.end_state == END_STATE_REPEATED, c.expected_ended);
+  EXPECT_EQ(game.end_state == EndState::REPEATED, c.expected_ended);
   if (c.expected_ended) {
     EXPECT_TRUE(is_game_over(game));
   }

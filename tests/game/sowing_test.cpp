@@ -226,14 +226,14 @@ TEST_F(SowingTest, PitsTheSideToMoveDoesNotOwnAreRefused) {
 
 TEST_F(SowingTest, HumanMoveIsRefusedOnceTheGameIsOver) {
   set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
-  game_state.end_state = END_STATE_RESIGNED;
+  game_state.end_state = EndState::RESIGNED;
   GameState before = game_state;
   EXPECT_EQ(play_human(), 0);
   EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
 
   // No seeds left in the own row: over although end_state still says in progress.
   set_position({0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
-  game_state.end_state = 0;
+  game_state.end_state = EndState::PLAYING;
   before = game_state;
   EXPECT_EQ(play_human(), 0);
   EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);

@@ -261,7 +261,7 @@ void draw_unknown_mode() {
 void draw_finished_status_high_score() {
   set_position(
       {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
-  game_state.end_state = END_STATE_SHOWN;
+  game_state.end_state = EndState::SHOWN;
   draw_session_board();
 }
 

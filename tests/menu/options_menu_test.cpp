@@ -265,7 +265,7 @@ TEST_F(OptionsMenuTest, ResignAfterRuleChangeStartsAFreshGame) {
   run_menu();
   EXPECT_EQ(active_settings.game_rules, Rules::BANTORO);
   EXPECT_TRUE(is_new_game());
-  EXPECT_EQ(game_state.end_state, 0);
+  EXPECT_EQ(game_state.end_state, EndState::PLAYING);
 }
 
 TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
@@ -273,7 +273,7 @@ TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
   press({BUTTON_INDEX_X});
   run_menu();
   EXPECT_FALSE(is_new_game());
-  EXPECT_EQ(game_state.end_state, 2);
+  EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
   // Against the computer the human gives up, and loses.
   EXPECT_EQ(game_winner(game_state), game_state.computer_side);
 }
