@@ -83,7 +83,7 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
     *seen |= 4u;
     for (int32_t m = 0; m < 3; ++m) {
       if (std::strcmp(value, MODE_WORDS[m]) == 0) {
-        r->game_mode = m;
+        r->game_mode = static_cast<GameMode>(m);
         return true;
       }
     }
@@ -130,7 +130,8 @@ bool format_record(const GameRecord& r, char* out, size_t size) {
   if (r.has_resigned) {
     std::snprintf(resigned, sizeof resigned, " resigned=%s", side_word(r.resigned_side));
   }
-  const char* mode = MODE_WORDS[r.game_mode >= 0 && r.game_mode < 3 ? r.game_mode : 0];
+  const int32_t m = static_cast<int32_t>(r.game_mode);
+  const char* mode = MODE_WORDS[m >= 0 && m < 3 ? m : 0];
   const int n = std::snprintf(
       out, size,
       "%s rules=%s seeds=%d mode=%s level=%d computer=%s moves=%s result=%s%s count=%d-%d\n",

@@ -12,7 +12,7 @@ void push(GameState* stack, int32_t* count, const GameState& position) {
   stack[(*count)++] = position;
 }
 
-bool is_human_to_move(const GameState& position, int32_t game_mode) {
+bool is_human_to_move(const GameState& position, GameMode game_mode) {
   return !is_computer_turn(position, game_mode);
 }
 
@@ -47,7 +47,7 @@ void record_move(MoveHistory* history, const GameState& before, int pit) {
   history->moves_known = history->moves_played;
 }
 
-bool undo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
+bool undo_moves(MoveHistory* history, GameState* game, GameMode game_mode) {
   forget_other_games(history, *game);
   int target = history->undo_count - 1;
   while (target >= 0 && !is_human_to_move(history->undo[target], game_mode)) --target;
@@ -68,7 +68,7 @@ bool undo_one_move(MoveHistory* history, GameState* game) {
   return true;
 }
 
-bool redo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
+bool redo_moves(MoveHistory* history, GameState* game, GameMode game_mode) {
   forget_other_games(history, *game);
   if (history->redo_count == 0) return false;
   do {

@@ -47,7 +47,7 @@ bool take_input(Session& session, InputEvent* ev) {
   for (;;) {
     poll_input(&session.input, ev);
     if (ev->touch != 0 || ev->buttons != 0) break;
-    if (session.active_settings.game_mode == GAME_MODE_COMPUTER_VS_COMPUTER) {
+    if (session.active_settings.game_mode == GameMode::COMPUTER_VS_COMPUTER) {
       turn.last_dispatched = 0;
       rest_unless_computer_to_move(session);
       return false;

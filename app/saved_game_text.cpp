@@ -51,7 +51,7 @@ bool read_numbers(char* text, int32_t* values, int count) {
 bool is_in(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 bool are_settings_in_range(const Settings& s) {
-  return is_in(s.game_mode, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER) &&
+  return is_in(static_cast<int32_t>(s.game_mode), 0, 2) &&
          is_in(static_cast<int32_t>(s.game_rules), 0, 1) && is_in(s.level, LEVEL_MIN, LEVEL_MAX) &&
          is_in(s.init_stones, INIT_STONES_MIN, INIT_STONES_MAX) &&
          is_in(s.pace, PACE_SLOW, PACE_INSTANT) &&
@@ -69,7 +69,12 @@ bool read_line(char* line, SavedGame* saved, int32_t* version, bool* ended) {
   GameState& p = saved->position;
   int32_t numbers[BOARD_PITS];
   if (std::strcmp(key, "bantoro_save") == 0) return read_number(value, version);
-  if (std::strcmp(key, "game_mode") == 0) return read_number(value, &s.game_mode);
+  if (std::strcmp(key, "game_mode") == 0) {
+    int32_t mode = 0;
+    if (!read_number(value, &mode)) return false;
+    s.game_mode = static_cast<GameMode>(mode);
+    return true;
+  }
   if (std::strcmp(key, "game_rules") == 0) {
     int32_t rules = 0;
     if (!read_number(value, &rules)) return false;

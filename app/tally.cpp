@@ -132,7 +132,7 @@ bool parse_tally(const char* text, size_t length, Tally* tally) {
 void count_result(Tally* tally, const Settings& settings, int32_t computer_side, int winner) {
   Results* results = nullptr;
   bool is_south_first = true;
-  if (settings.game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
+  if (settings.game_mode == GameMode::HUMAN_VS_COMPUTER) {
     const int rules = rules_index(settings.game_rules);
     const int level = settings.level < LEVEL_MIN      ? LEVEL_MIN
                       : settings.level > TALLY_LEVELS ? TALLY_LEVELS
@@ -141,7 +141,7 @@ void count_result(Tally* tally, const Settings& settings, int32_t computer_side,
     is_south_first = false;
   } else {
     results =
-        settings.game_mode == GAME_MODE_HUMAN_VS_HUMAN ? &tally->two_humans : &tally->two_computers;
+        settings.game_mode == GameMode::HUMAN_VS_HUMAN ? &tally->two_humans : &tally->two_computers;
   }
   int32_t* count = nullptr;
   if (winner == DRAW) {

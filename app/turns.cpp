@@ -71,7 +71,7 @@ bool play_with_sounds(Session& session, int pit, bool human) {
 // The side whose end the player hears as a win or a loss: the human against the computer, no one
 // side otherwise.
 int listening_side(const Session& session) {
-  if (session.active_settings.game_mode != GAME_MODE_HUMAN_VS_COMPUTER) return -1;
+  if (session.active_settings.game_mode != GameMode::HUMAN_VS_COMPUTER) return -1;
   return session.game_state.computer_side == SOUTH ? NORTH : SOUTH;
 }
 
@@ -133,12 +133,12 @@ bool take_computer_turn(Session& session) {
   if (!is_computer_to_move(session) || !computer_move(session)) return false;
   show_game_screen(session);
   GameState& game = session.game_state;
-  const int32_t mode = session.active_settings.game_mode;
-  if (mode == GAME_MODE_COMPUTER_VS_COMPUTER)
+  const GameMode mode = session.active_settings.game_mode;
+  if (mode == GameMode::COMPUTER_VS_COMPUTER)
     game.computer_side = game.computer_side == SOUTH ? NORTH : SOUTH;
   // Against a human, a move that earned the computer another turn is followed at once: the
   // player has nothing to do until it is their turn.
-  return mode == GAME_MODE_HUMAN_VS_COMPUTER && is_computer_to_move(session) && !is_game_over(game);
+  return mode == GameMode::HUMAN_VS_COMPUTER && is_computer_to_move(session) && !is_game_over(game);
 }
 
 void cursor_left(Session& session) {

@@ -171,7 +171,7 @@ int measure_drawing(bool present, long repeats) {
   const Storage storage = run_folder_storage();
   // The board as the player waits on it against the computer: the row lit, no notice.
   const BoardScene scene{
-      GAME_MODE_HUMAN_VS_COMPUTER, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN};
+      GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN};
   if (!draw_board_and_status(&pictures, storage, game, scene)) {
     std::fprintf(stderr, "bantoro_cost: run it from a run folder: the pictures are missing\n");
     return 1;
@@ -262,7 +262,7 @@ int measure_making_sounds(long repeats) {
 
 // The game's screens, each set up once (its pictures loaded and its first drawing made outside
 // the repeats) and then redrawn and presented as the game does at each input it takes.
-void set_board_position(Session& s, int32_t mode) {
+void set_board_position(Session& s, GameMode mode) {
   s.active_settings.game_mode = mode;
   s.game_state = board_position(BENCH_BOARDS[3]);
   s.game_state.stores[SOUTH] = 7;
@@ -282,20 +282,20 @@ BoardScene scene_of(const Session& s, int32_t notice, int32_t hint) {
 }
 
 bool draw_board_with_notice(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
                                scene_of(s, NOTICE_MUST_FEED, NO_HINT));
 }
 
 bool draw_board_with_hint(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
                                scene_of(s, NOTICE_NONE, 3));
 }
 
 // The end of a game as the player waits on it: the panel over the pits.
 bool draw_game_over(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   for (int p = 0; p < BOARD_PITS; ++p) s.game_state.pits[p] = 0;
   s.game_state.stores[SOUTH] = 26;
   s.game_state.stores[NORTH] = 22;
@@ -306,7 +306,7 @@ bool draw_game_over(Session& s) {
 
 // The board with every playable pit's value beside it, as the analysis shows it.
 bool draw_board_with_analysis(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   BoardScene scene = scene_of(s, NOTICE_NONE, NO_HINT);
   scene.analysis.shown = true;
   const int32_t values[ROW_PITS] = {3, -2, 0, 12, -11, 1};
@@ -319,7 +319,7 @@ bool draw_board_with_analysis(Session& s) {
 
 // A step of the review: the position after a move, with the move's number and the keys.
 bool draw_review_step(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   BoardScene scene = scene_of(s, NOTICE_NONE, NO_HINT);
   scene.is_review = true;
   return draw_review_screen(&s.board_pictures, s.storage, s.game_state, scene, 12, 40, "");

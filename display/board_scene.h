@@ -35,7 +35,7 @@ struct MoveRatings {
 };
 
 struct BoardScene {
-  int32_t game_mode;          // GAME_MODE_*
+  GameMode game_mode;         // GAME_MODE_*
   Rules game_rules;           // Rules::AWARI, any other value Bantoro
   int32_t level;              // the computer's depth, which the hint plays at too
   int32_t notice;             // NOTICE_*

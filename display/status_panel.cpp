@@ -29,11 +29,11 @@ void format_rules_line(const BoardScene& scene, char* text, size_t size) {
   }
 }
 
-void format_turn_line(const GameState& game, int32_t game_mode, char* text, size_t size) {
+void format_turn_line(const GameState& game, GameMode game_mode, char* text, size_t size) {
   const int side = game.side_to_move;
   if (game.end_state != EndState::PLAYING) {
     std::snprintf(text, size, "%s", "");
-  } else if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
+  } else if (game_mode == GameMode::HUMAN_VS_COMPUTER) {
     std::snprintf(text, size, "%s to play (%s)", side == game.computer_side ? "Computer" : "You",
                   side_name(side));
   } else {
@@ -41,11 +41,11 @@ void format_turn_line(const GameState& game, int32_t game_mode, char* text, size
   }
 }
 
-void format_extra_turn_line(const GameState& game, int32_t game_mode, char* text, size_t size) {
+void format_extra_turn_line(const GameState& game, GameMode game_mode, char* text, size_t size) {
   const int side = game.side_to_move;
   if (!is_extra_turn(game)) {
     std::snprintf(text, size, "%s", "");
-  } else if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
+  } else if (game_mode == GameMode::HUMAN_VS_COMPUTER) {
     std::snprintf(text, size, "Extra turn: last seed in %s store",
                   side == game.computer_side ? "the computer's" : "your");
   } else {

@@ -12,9 +12,9 @@ int32_t row_sum(const GameState& game, int first_pit) {
 
 }  // namespace
 
-const char* game_mode_label(int32_t game_mode) {
-  if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) return "Human vs CPU";
-  if (game_mode == GAME_MODE_HUMAN_VS_HUMAN) return "Human vs Human";
+const char* game_mode_label(GameMode game_mode) {
+  if (game_mode == GameMode::HUMAN_VS_COMPUTER) return "Human vs CPU";
+  if (game_mode == GameMode::HUMAN_VS_HUMAN) return "Human vs Human";
   return "CPU vs CPU";
 }
 
@@ -39,20 +39,20 @@ void new_game(GameState* game, Rules rules, int32_t init_stones) {
   ++game->game_number;
 }
 
-bool is_computer_turn(const GameState& game, int32_t game_mode) {
+bool is_computer_turn(const GameState& game, GameMode game_mode) {
   if (game.end_state != EndState::PLAYING) return false;
   switch (game_mode) {
-    case GAME_MODE_HUMAN_VS_COMPUTER:
+    case GameMode::HUMAN_VS_COMPUTER:
       return game.side_to_move == game.computer_side;
-    case GAME_MODE_COMPUTER_VS_COMPUTER:
+    case GameMode::COMPUTER_VS_COMPUTER:
       return true;
     default:
       return false;
   }
 }
 
-int resigning_side(const GameState& game, int32_t game_mode) {
-  if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) return game.computer_side == SOUTH ? NORTH : SOUTH;
+int resigning_side(const GameState& game, GameMode game_mode) {
+  if (game_mode == GameMode::HUMAN_VS_COMPUTER) return game.computer_side == SOUTH ? NORTH : SOUTH;
   return game.side_to_move;
 }
 

@@ -27,10 +27,12 @@ enum class Rules : int32_t { AWARI = 0, BANTORO = 1 };
 // Awari's, as a settings file may hold, is Bantoro's.
 constexpr int rules_index(Rules rules) { return rules == Rules::AWARI ? 0 : 1; }
 
-// Who plays which side.
-constexpr int32_t GAME_MODE_HUMAN_VS_COMPUTER = 0;
-constexpr int32_t GAME_MODE_HUMAN_VS_HUMAN = 1;
-constexpr int32_t GAME_MODE_COMPUTER_VS_COMPUTER = 2;
+// Who plays which side. The numbers are those the settings file and the saved game write.
+enum class GameMode : int32_t {
+  HUMAN_VS_COMPUTER = 0,
+  HUMAN_VS_HUMAN = 1,
+  COMPUTER_VS_COMPUTER = 2
+};
 // The computer's strongest level, above the ten search depths: "Master", which searches under a
 // budget of moves with the endgame tables (ai/master_search.h).
 constexpr int32_t MASTER_LEVEL = 11;
@@ -77,16 +79,16 @@ constexpr int32_t STORE_PLACE = BOARD_PITS;
 constexpr int DRAW = -1;
 
 // The mode's name as the status panel and the options menu show it.
-const char* game_mode_label(int32_t game_mode);
+const char* game_mode_label(GameMode game_mode);
 // Whether `pit` lies in the row of `side`'s opponent.
 bool is_opponent_pit(int side, int pit);
 // A game by `rules`: fills every pit with `init_stones` seeds and puts South to move, the
 // computer on North.
 void new_game(GameState* game, Rules rules, int32_t init_stones);
-bool is_computer_turn(const GameState& game, int32_t game_mode);
+bool is_computer_turn(const GameState& game, GameMode game_mode);
 // The side that gives up when a player resigns: the human against the computer, else the side
 // to move.
-int resigning_side(const GameState& game, int32_t game_mode);
+int resigning_side(const GameState& game, GameMode game_mode);
 // Ends a game being played with `side` giving up; it loses, whatever the count.
 void resign_game(GameState* game, int side);
 // The pit under a screen column of the side to move.

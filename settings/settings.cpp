@@ -43,7 +43,8 @@ void read_setting_line(Settings* settings, char* line) {
   // sanely on any value; they only have to fit their field.
   if (std::strcmp(line, "bantoro_game_mode") == 0) {
     settings->game_mode =
-        clamp_long(value, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER);
+        static_cast<GameMode>(clamp_long(value, static_cast<int32_t>(GameMode::HUMAN_VS_COMPUTER),
+                                         static_cast<int32_t>(GameMode::COMPUTER_VS_COMPUTER)));
   } else if (std::strcmp(line, "bantoro_game_rules") == 0) {
     settings->game_rules = static_cast<Rules>(clamp_long(value, INT32_MIN, INT32_MAX));
   } else if (std::strcmp(line, "bantoro_level") == 0) {
@@ -178,8 +179,11 @@ bool save_settings(const Storage& storage, const Settings& settings) {
 }
 
 void step_game_mode(Settings* settings, int direction) {
-  step_in_range(settings->game_mode, direction, GAME_MODE_HUMAN_VS_COMPUTER,
-                GAME_MODE_COMPUTER_VS_COMPUTER);
+  // The modes in the order of their numbers, round from the last to the first.
+  int32_t mode = static_cast<int32_t>(settings->game_mode);
+  step_in_range(mode, direction, static_cast<int32_t>(GameMode::HUMAN_VS_COMPUTER),
+                static_cast<int32_t>(GameMode::COMPUTER_VS_COMPUTER));
+  settings->game_mode = static_cast<GameMode>(mode);
 }
 
 void toggle_game_rules(Settings* settings) {

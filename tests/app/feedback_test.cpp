@@ -44,7 +44,7 @@ class FeedbackTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
     new_game(&game_state, session.active_settings.game_rules, session.active_settings.init_stones);
   }
   // Passes until the clock reaches end_ms; SELECT, which the board leaves alone, then gives the
@@ -162,7 +162,7 @@ TEST_F(FeedbackTest, AQuickKeyDuringTheNoticeIsNotLost) {
 // A hint marks its pit until the next input, however long the player waits, even when the
 // cursor stood there already; the next input takes the mark away.
 TEST_F(FeedbackTest, HintMarkStaysUntilTheNextInput) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
   // The only pit that captures is South's sixth: level 1 plays it, and the cursor is there.
   set_pits({0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4});
   game_state.cursor[SOUTH] = 5;
@@ -198,7 +198,7 @@ TEST_F(FeedbackTest, HintMarkGoesWhenThePitIsPlayed) {
 // Between two computers the panel counts the seconds down, drawing itself again once a second
 // and only then, and the next game comes when it reaches nothing.
 TEST_F(FeedbackTest, TwoComputersCountDownOnceASecond) {
-  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   for (int pit = 0; pit < ROW_PITS; ++pit) game_state.pits[pit] = 0;
   const int32_t game_number = game_state.game_number;
   main_loop_pass(session);
@@ -243,7 +243,7 @@ TEST_F(FeedbackTest, TheEndPanelNamesTheSessionsControls) {
 
 // Against a human the end does not count: it waits, and says what to press instead.
 TEST_F(FeedbackTest, AHumanEndDoesNotCount) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
   for (int pit = 0; pit < ROW_PITS; ++pit) game_state.pits[pit] = 0;
   run_until(10);
   ASSERT_EQ(game_state.end_state, EndState::SHOWN);

@@ -28,7 +28,7 @@ class GameEndTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 5};
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 5};
     new_game(&game_state, Rules::AWARI, 4);
     // South has nothing to sow: the game is over, and North's last 6 seeds go to South.
     for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = 0;
@@ -53,22 +53,22 @@ class GameEndTest : public GameScreenSuite {
 // resignation named as such whatever the count.
 TEST(GameResult, SaysWhoWonAndByHowMuch) {
   struct Case {
-    int32_t mode;
+    GameMode mode;
     int32_t south, north;
     int resigner;  // -1: nobody resigned
     const char* text;
   };
   for (const Case& c : {
-           Case{GAME_MODE_HUMAN_VS_HUMAN, 26, 22, -1, "South wins by 4 seeds"},
-           Case{GAME_MODE_COMPUTER_VS_COMPUTER, 0, 96, -1, "North wins by 96 seeds"},
-           Case{GAME_MODE_HUMAN_VS_HUMAN, 24, 25, -1, "North wins by 1 seed"},
-           Case{GAME_MODE_HUMAN_VS_HUMAN, 24, 24, -1, "A draw"},
-           Case{GAME_MODE_HUMAN_VS_HUMAN, 27, 21, SOUTH, "South resigns: North wins"},
-           Case{GAME_MODE_COMPUTER_VS_COMPUTER, 24, 24, NORTH, "North resigns: South wins"},
-           Case{GAME_MODE_HUMAN_VS_COMPUTER, 26, 22, -1, "You win by 4 seeds"},
-           Case{GAME_MODE_HUMAN_VS_COMPUTER, 21, 27, -1, "The computer wins by 6 seeds"},
-           Case{GAME_MODE_HUMAN_VS_COMPUTER, 24, 24, -1, "A draw"},
-           Case{GAME_MODE_HUMAN_VS_COMPUTER, 27, 21, SOUTH, "You resigned: the computer wins"},
+           Case{GameMode::HUMAN_VS_HUMAN, 26, 22, -1, "South wins by 4 seeds"},
+           Case{GameMode::COMPUTER_VS_COMPUTER, 0, 96, -1, "North wins by 96 seeds"},
+           Case{GameMode::HUMAN_VS_HUMAN, 24, 25, -1, "North wins by 1 seed"},
+           Case{GameMode::HUMAN_VS_HUMAN, 24, 24, -1, "A draw"},
+           Case{GameMode::HUMAN_VS_HUMAN, 27, 21, SOUTH, "South resigns: North wins"},
+           Case{GameMode::COMPUTER_VS_COMPUTER, 24, 24, NORTH, "North resigns: South wins"},
+           Case{GameMode::HUMAN_VS_COMPUTER, 26, 22, -1, "You win by 4 seeds"},
+           Case{GameMode::HUMAN_VS_COMPUTER, 21, 27, -1, "The computer wins by 6 seeds"},
+           Case{GameMode::HUMAN_VS_COMPUTER, 24, 24, -1, "A draw"},
+           Case{GameMode::HUMAN_VS_COMPUTER, 27, 21, SOUTH, "You resigned: the computer wins"},
        }) {
     GameState game{};
     new_game(&game, Rules::AWARI, 4);
@@ -144,7 +144,7 @@ TEST_F(GameEndTest, OtherButtonsLeaveTheEndOnTheScreen) {
 
 // Two computers leave their final position on the screen for a while, then play on.
 TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
-  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   const int32_t game_number = game_state.game_number;
   main_loop_pass(session);
   ASSERT_EQ(game_state.end_state, EndState::SHOWN);
@@ -161,7 +161,7 @@ TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
 
 // Against a human the end waits for the human, however long.
 TEST_F(GameEndTest, AgainstAHumanTheEndWaits) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
   run_until(3 * NEXT_GAME_PAUSE_MS);
   EXPECT_EQ(game_state.end_state, EndState::SHOWN);
 }

@@ -73,7 +73,8 @@ TEST_F(GameRecords, EveryRecordPlayedAgainEndsOnItsOwnCount) {
   for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
     for (int32_t seeds : {4, 6, 8}) {
       for (int round = 0; round < 6; ++round) {
-        play_random_game(&random, Settings{round % 3, rules, 1 + round, seeds, PACE_NORMAL});
+        play_random_game(&random, Settings{static_cast<GameMode>(round % 3), rules, 1 + round,
+                                           seeds, PACE_NORMAL});
         if (HasFatalFailure()) return;
         ++games;
         // The session's own count of its next game, as the menu's New game makes it.
@@ -192,13 +193,15 @@ TEST_F(GameRecords, AFullMediumLeavesTheRecordsAsTheyWere) {
 
 TEST_F(GameRecords, TheTallyCountsEachModeApartAndReadsBack) {
   Session& s = test_session();
-  const Settings level3{GAME_MODE_HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4, PACE_NORMAL};
+  const Settings level3{GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4, PACE_NORMAL};
   count_result(&s.tally.tally, level3, NORTH, SOUTH);
   count_result(&s.tally.tally, level3, NORTH, NORTH);
   count_result(&s.tally.tally, level3, SOUTH, NORTH);
   count_result(&s.tally.tally, level3, NORTH, DRAW);
-  count_result(&s.tally.tally, Settings{1, Rules::AWARI, 1, 4, 1}, NORTH, NORTH);
-  count_result(&s.tally.tally, Settings{2, Rules::AWARI, 1, 4, 1}, NORTH, SOUTH);
+  count_result(&s.tally.tally, Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1}, NORTH,
+               NORTH);
+  count_result(&s.tally.tally, Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::AWARI, 1, 4, 1},
+               NORTH, SOUTH);
   const Results& r = s.tally.tally.against_computer[rules_index(Rules::BANTORO)][2];
   EXPECT_EQ(r.wins, 2);
   EXPECT_EQ(r.losses, 1);
@@ -215,7 +218,7 @@ TEST_F(GameRecords, TheTallyCountsEachModeApartAndReadsBack) {
 TEST_F(GameRecords, AFinishedGameIsCountedInTheFile) {
   std::mt19937 random(11);
   play_random_game(&random, DEFAULT_SETTINGS);
-  play_random_game(&random, Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1});
+  play_random_game(&random, Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1});
   reset_all_state();
   Session& s = test_session();
   EXPECT_EQ(load_tally(s), TALLY_NONE);

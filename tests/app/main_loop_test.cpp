@@ -44,7 +44,7 @@ class MainLoopTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
     new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
     redraw_requested = 0;
     screenshot_requested = 0;
@@ -176,7 +176,7 @@ TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
 }
 
 TEST_F(MainLoopTest, ComputerVsComputerFlipsTheComputersSideAfterEveryMove) {
-  active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
+  active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   ASSERT_EQ(game_state.computer_side, NORTH);
   main_loop_pass(session);
@@ -188,7 +188,7 @@ TEST_F(MainLoopTest, ComputerVsComputerFlipsTheComputersSideAfterEveryMove) {
 }
 
 TEST_F(MainLoopTest, ComputerVsComputerIgnoresThePlayButtons) {
-  active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
+  active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   game_state.end_state = EndState::PLAYING;
   request_human_move(session);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
@@ -200,7 +200,7 @@ TEST_F(MainLoopTest, ComputerVsComputerIgnoresThePlayButtons) {
 // ends the process at the poll that takes it.
 TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
   GTEST_FLAG_SET(death_test_style, "fast");
-  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, Rules::BANTORO, 1, 4};
+  active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 1, 4};
   game_state.rules = active_settings.game_rules;
   const int32_t pits[12] = {2, 2, 2, 2, 2, 2, 0, 0, 0, 3, 0, 1};
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pits[pit];
@@ -224,7 +224,7 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
 // cycle: the 64th move shows a position for the third time, and the game ends there with each
 // side taking its own row, says so under the score, and the next game follows five seconds on.
 TEST_F(MainLoopTest, RepetitionEndsACyclingGameBetweenComputers) {
-  active_settings = Settings{GAME_MODE_COMPUTER_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_INSTANT};
+  active_settings = Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_INSTANT};
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   std::srand(13);
   for (int pass = 0; pass < 200 && game_state.end_state != EndState::SHOWN; ++pass) {

@@ -39,7 +39,7 @@ class PlayerAidsTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4};
+    session.active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4};
     new_game(&game_state, session.active_settings.game_rules, session.active_settings.init_stones);
   }
   // Runs passes until the clock reaches end_ms; a press of SELECT, which the game screen leaves
@@ -76,7 +76,7 @@ TEST_F(PlayerAidsTest, UndoAfterTheComputersReplyShowsTheScreenBeforeTheMove) {
 // Undo, redo and undo again, as the desktop's u, r and l give them (each the console button it
 // stands for: L, R, L; the key map is tested in tests/platform).
 TEST_F(PlayerAidsTest, UndoRedoAndUndoAgain) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_HUMAN;
   const GameState start = game_state;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(2000);
@@ -110,7 +110,7 @@ std::vector<int32_t> pits_of(const GameState& game) {
 // all: both stores start with seeds of their own, so one left as the move made it shows.
 TEST_P(UndoOfAScoringMove, BringsBackTheStoresAsWellAsThePits) {
   const ScoringMove& c = GetParam();
-  session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, c.rules, 1, 4};
+  session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, c.rules, 1, 4};
   game_state.rules = c.rules;
   for (int pit = 0; pit < BOARD_PITS; ++pit) game_state.pits[pit] = c.pits[pit];
   game_state.stores[SOUTH] = 3;
@@ -191,7 +191,7 @@ TEST_F(PlayerAidsTest, UndoWithNothingToUndoDoesNothing) {
 
 // Between two humans each undo takes back one move, each redo plays one again.
 TEST_F(PlayerAidsTest, BetweenHumansUndoTakesBackOneMoveAtATime) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_HUMAN;
   const GameState start = game_state;
   script::tap_button(10, BUTTON_INDEX_B);
   script::tap_button(2000, BUTTON_INDEX_X);
@@ -209,7 +209,7 @@ TEST_F(PlayerAidsTest, BetweenHumansUndoTakesBackOneMoveAtATime) {
 
 // An old game's moves are not undone into a new one.
 TEST_F(PlayerAidsTest, UndoForgetsTheMovesOfAnEarlierGame) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_HUMAN;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(2000);
   new_game(&game_state, Rules::AWARI, 4);  // as the menu's "New game" does
@@ -235,7 +235,7 @@ class Hint : public PlayerAidsTest, public ::testing::WithParamInterface<HintCas
 // draws are left where they were.
 TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
   const HintCase& c = GetParam();
-  session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, c.rules, c.level, 4};
+  session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, c.rules, c.level, 4};
   game_state.rules = c.rules;
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = c.pits[pit];
   game_state.side_to_move = c.side;
@@ -257,7 +257,7 @@ TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
 TEST_F(PlayerAidsTest, HintsLeaveTheComputersMovesAsTheyWouldHaveBeen) {
   auto play = [](bool with_hints) {
     reset_all_state();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4};
+    session.active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4};
     start_new_game(session.active_settings, &game_state);
     std::srand(HINT_SEED);
     std::vector<GameState> boards;
@@ -312,7 +312,7 @@ TEST_F(PlayerAidsTest, NothingOnTheComputersTurn) {
   EXPECT_EQ(request_redo(session), 0);
   EXPECT_EQ(request_hint(session), 0);
   EXPECT_EQ(request_analysis(session), 0);
-  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   game_state.side_to_move = SOUTH;
   EXPECT_EQ(request_undo(session), 0);
   EXPECT_EQ(request_hint(session), 0);
@@ -350,7 +350,7 @@ class Analysis : public PlayerAidsTest, public ::testing::WithParamInterface<Ana
 // what follows decides whether it stays. Undo and redo show the new position's.
 TEST_P(Analysis, ShowsUntilTheNextInputAndFollowsUndoAndRedo) {
   const AnalysisCase& c = GetParam();
-  session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 3, 4, PACE_INSTANT};
+  session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 3, 4, PACE_INSTANT};
   new_game(&game_state, Rules::AWARI, 4);
   GameState after_first = game_state;
   ASSERT_TRUE(play_move(&after_first, 2, nullptr, nullptr));
@@ -403,7 +403,7 @@ TEST_F(PlayerAidsTest, TheMenusAnalysisShowsItOnTheBoard) {
 // Undo takes a game ended by repetition back to the move before, still being played, and redo
 // ends it again: each position in the history keeps its own count.
 TEST_F(PlayerAidsTest, UndoAndRedoOverAnEndByRepetition) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_HUMAN;
   const int32_t chase[BOARD_PITS] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
   for (int pit = 0; pit < BOARD_PITS; ++pit) game_state.pits[pit] = chase[pit];
   for (int move = 0; move < 24; ++move) {

@@ -34,12 +34,12 @@ class ReviewTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, PACE_INSTANT};
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, PACE_INSTANT};
     record_ = GameRecord{};
     std::snprintf(record_.date, sizeof record_.date, "2026-12-22 10:00:00");
     record_.game_rules = Rules::AWARI;
     record_.init_stones = 4;
-    record_.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+    record_.game_mode = GameMode::HUMAN_VS_HUMAN;
     record_.level = 1;
     record_.computer_side = NORTH;
     std::memcpy(record_.moves, MOVES, MOVE_COUNT);
@@ -55,7 +55,7 @@ class ReviewTest : public GameScreenSuite {
     EXPECT_TRUE(replay_moves(&position, Rules::AWARI, 4, MOVES, move));
     position.computer_side = NORTH;
     const BoardScene scene{
-        GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+        GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
         session.controls};
     EXPECT_TRUE(draw_review_screen(&session.board_pictures, session.storage, position, scene, move,
                                    MOVE_COUNT,
@@ -127,7 +127,7 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   ASSERT_TRUE(replay_moves(&last, Rules::AWARI, 4, MOVES, MOVE_COUNT));
   last.computer_side = NORTH;
   const BoardScene scene{
-      GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
       session.controls};
   ASSERT_TRUE(draw_review_screen(&session.board_pictures, session.storage, last, scene, MOVE_COUNT,
                                  MOVE_COUNT, result));

@@ -85,7 +85,7 @@ class SavedGame : public BadInput {
 
 TEST_F(SavedGame, ComesBackWithItsPositionSettingsUndoAndRedo) {
   Session& s = test_session();
-  s.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::BANTORO, 6, 4, PACE_FAST};
+  s.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::BANTORO, 6, 4, PACE_FAST};
   play_opening(5);
   const int32_t last_pit = s.game_state.last_move_pit;
   ASSERT_TRUE(undo_one_move(&s.history, &s.game_state));
@@ -107,9 +107,9 @@ TEST_F(SavedGame, ComesBackWithItsPositionSettingsUndoAndRedo) {
   EXPECT_TRUE(keep_game(again));
   EXPECT_EQ(fs::last_write_time(SAV), written);
   // The redo plays the move taken back, and the undo goes back to the start.
-  ASSERT_TRUE(redo_moves(&again.history, &again.game_state, GAME_MODE_HUMAN_VS_HUMAN));
+  ASSERT_TRUE(redo_moves(&again.history, &again.game_state, GameMode::HUMAN_VS_HUMAN));
   EXPECT_EQ(again.game_state.last_move_pit, last_pit);
-  while (undo_moves(&again.history, &again.game_state, GAME_MODE_HUMAN_VS_HUMAN)) {
+  while (undo_moves(&again.history, &again.game_state, GameMode::HUMAN_VS_HUMAN)) {
   }
   EXPECT_TRUE(is_new_game(again.game_state, 4));
 }

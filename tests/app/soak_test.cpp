@@ -41,7 +41,7 @@ SoakResult play_computer_games(int level, int moves) {
   GameState& game = session.game_state;
   while (result.moves < moves) {
     const int32_t stones = INIT_STONES_MIN + result.games % 5;
-    session.active_settings = Settings{GAME_MODE_COMPUTER_VS_COMPUTER,
+    session.active_settings = Settings{GameMode::COMPUTER_VS_COMPUTER,
                                        static_cast<Rules>((result.games + 1) % 2), level, stones};
     new_game(&game, Rules::AWARI, stones);
     int moves_this_game = 0;

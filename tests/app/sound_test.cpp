@@ -49,7 +49,7 @@ class SoundTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
     new_game(&session.game_state, session.active_settings.game_rules,
              session.active_settings.init_stones);
   }
@@ -122,7 +122,7 @@ TEST_F(SoundTest, LouderStepIsLouder) {
   for (int i = 0; i < 2; ++i) {
     reset_all_state();
     new_game(&session.game_state, Rules::AWARI, 4);
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
     ASSERT_TRUE(start_sound(&session.sound, levels[i]));
     play_four_seeds();
     for (int16_t v : script::heard_samples()) loudest[i] = std::max(loudest[i], std::abs(v));

@@ -11,7 +11,7 @@
 
 namespace {
 
-BoardScene scene_of(int32_t mode, Rules rules = Rules::AWARI, int32_t level = 1) {
+BoardScene scene_of(GameMode mode, Rules rules = Rules::AWARI, int32_t level = 1) {
   return BoardScene{mode, rules, level, NOTICE_NONE, NO_HINT, NO_COUNTDOWN};
 }
 
@@ -25,7 +25,7 @@ TEST(StatusPanel, NamesTheRulesAndTheLevel) {
        {Case{Rules::AWARI, 3, "Awari - level 3"}, Case{Rules::BANTORO, 10, "Bantoro - level 10"},
         Case{static_cast<Rules>(7), 1, "Bantoro - level 1"}}) {
     char text[64];
-    format_rules_line(scene_of(GAME_MODE_HUMAN_VS_HUMAN, c.rules, c.level), text, sizeof text);
+    format_rules_line(scene_of(GameMode::HUMAN_VS_HUMAN, c.rules, c.level), text, sizeof text);
     EXPECT_STREQ(text, c.text);
     EXPECT_LE(std::string(text).size(), static_cast<size_t>(STATUS_COLUMNS));
   }
@@ -33,7 +33,7 @@ TEST(StatusPanel, NamesTheRulesAndTheLevel) {
 
 struct TurnCase {
   const char* name;
-  int32_t mode;
+  GameMode mode;
   int side_to_move;
   EndState end_state;
   const char* text;
@@ -56,24 +56,24 @@ TEST_P(TurnLine, SaysWhoIsToPlay) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, TurnLine,
     ::testing::Values(
-        TurnCase{"HumansSouth", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, EndState::PLAYING,
+        TurnCase{"HumansSouth", GameMode::HUMAN_VS_HUMAN, SOUTH, EndState::PLAYING,
                  "South to play"},
-        TurnCase{"HumansNorth", GAME_MODE_HUMAN_VS_HUMAN, NORTH, EndState::PLAYING,
+        TurnCase{"HumansNorth", GameMode::HUMAN_VS_HUMAN, NORTH, EndState::PLAYING,
                  "North to play"},
-        TurnCase{"ComputersNorth", GAME_MODE_COMPUTER_VS_COMPUTER, NORTH, EndState::PLAYING,
+        TurnCase{"ComputersNorth", GameMode::COMPUTER_VS_COMPUTER, NORTH, EndState::PLAYING,
                  "North to play"},
-        TurnCase{"You", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, EndState::PLAYING,
+        TurnCase{"You", GameMode::HUMAN_VS_COMPUTER, SOUTH, EndState::PLAYING,
                  "You to play (South)"},
-        TurnCase{"Computer", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, EndState::PLAYING,
+        TurnCase{"Computer", GameMode::HUMAN_VS_COMPUTER, NORTH, EndState::PLAYING,
                  "Computer to play (North)"},
         // Once the game has ended nobody is to play, whether counted or only resigned.
-        TurnCase{"AfterTheEnd", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, EndState::SHOWN, ""},
-        TurnCase{"AfterAResignation", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, EndState::RESIGNED, ""}),
+        TurnCase{"AfterTheEnd", GameMode::HUMAN_VS_HUMAN, SOUTH, EndState::SHOWN, ""},
+        TurnCase{"AfterAResignation", GameMode::HUMAN_VS_COMPUTER, NORTH, EndState::RESIGNED, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ExtraTurnCase {
   const char* name;
-  int32_t mode;
+  GameMode mode;
   int side;           // the side that moved and whose store took the last seed
   int32_t last_seed;  // its place
   const char* text;
@@ -97,17 +97,17 @@ TEST_P(ExtraTurnLine, NamesTheStoreThatEarnedIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ExtraTurnLine,
-    ::testing::Values(ExtraTurnCase{"SouthsStore", GAME_MODE_HUMAN_VS_HUMAN, SOUTH,
+    ::testing::Values(ExtraTurnCase{"SouthsStore", GameMode::HUMAN_VS_HUMAN, SOUTH,
                                     STORE_PLACE + SOUTH, "Extra turn: last seed in South's store"},
-                      ExtraTurnCase{"NorthsStore", GAME_MODE_COMPUTER_VS_COMPUTER, NORTH,
+                      ExtraTurnCase{"NorthsStore", GameMode::COMPUTER_VS_COMPUTER, NORTH,
                                     STORE_PLACE + NORTH, "Extra turn: last seed in North's store"},
-                      ExtraTurnCase{"YourStore", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH,
+                      ExtraTurnCase{"YourStore", GameMode::HUMAN_VS_COMPUTER, SOUTH,
                                     STORE_PLACE + SOUTH, "Extra turn: last seed in your store"},
-                      ExtraTurnCase{"TheComputersStore", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+                      ExtraTurnCase{"TheComputersStore", GameMode::HUMAN_VS_COMPUTER, NORTH,
                                     STORE_PLACE + NORTH,
                                     "Extra turn: last seed in the computer's store"},
                       // A last seed in a pit passes the turn: nothing to say.
-                      ExtraTurnCase{"IntoAPit", GAME_MODE_HUMAN_VS_HUMAN, NORTH, 5, ""}),
+                      ExtraTurnCase{"IntoAPit", GameMode::HUMAN_VS_HUMAN, NORTH, 5, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The notice row: a refusal's reason first, else what a hint's mark means, else nothing.
@@ -121,7 +121,7 @@ TEST(StatusPanel, NoticeRowSaysTheNoticeThenTheHint) {
        {Case{NOTICE_NONE, NO_HINT, ""}, Case{NOTICE_EMPTY_PIT, NO_HINT, "Empty pit"},
         Case{NOTICE_MUST_FEED, 3, "Must feed the opponent"},
         Case{NOTICE_NONE, 0, "Hint: the computer would play the marked pit"}}) {
-    BoardScene scene = scene_of(GAME_MODE_HUMAN_VS_COMPUTER);
+    BoardScene scene = scene_of(GameMode::HUMAN_VS_COMPUTER);
     scene.notice = c.notice;
     scene.hinted_column = c.hinted_column;
     EXPECT_STREQ(notice_line(scene), c.text);

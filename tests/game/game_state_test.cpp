@@ -88,7 +88,7 @@ TEST_F(GameStateTest, ColumnsCountFromTheLeftEdgeForBothSides) {
 
 struct ComputerTurnCase {
   std::string name;
-  int32_t game_mode;
+  GameMode game_mode;
   int32_t computer_side;
   int32_t side_to_move;
   EndState end_state;
@@ -110,36 +110,45 @@ TEST_P(GameStateComputerTurnTest, FollowsTheGameMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameStateComputerTurnTest,
     ::testing::Values(
-        ComputerTurnCase{"HumanVsComputer_ComputerPlaysNorth", 0, NORTH, NORTH, EndState::PLAYING,
-                         true},
-        ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", 0, NORTH, SOUTH, EndState::PLAYING,
-                         false},
+        ComputerTurnCase{"HumanVsComputer_ComputerPlaysNorth", GameMode::HUMAN_VS_COMPUTER, NORTH,
+                         NORTH, EndState::PLAYING, true},
+        ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", GameMode::HUMAN_VS_COMPUTER, NORTH,
+                         SOUTH, EndState::PLAYING, false},
         // A CPU vs CPU game switched to Human vs CPU keeps whatever side computer_side holds.
-        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouth", 0, SOUTH, SOUTH,
-                         EndState::PLAYING, true},
-        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove", 0, SOUTH, NORTH,
+        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouth", GameMode::HUMAN_VS_COMPUTER,
+                         SOUTH, SOUTH, EndState::PLAYING, true},
+        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove",
+                         GameMode::HUMAN_VS_COMPUTER, SOUTH, NORTH, EndState::PLAYING, false},
+        ComputerTurnCase{"HumanVsHuman_South", GameMode::HUMAN_VS_HUMAN, NORTH, SOUTH,
                          EndState::PLAYING, false},
-        ComputerTurnCase{"HumanVsHuman_South", 1, NORTH, SOUTH, EndState::PLAYING, false},
-        ComputerTurnCase{"HumanVsHuman_North", 1, NORTH, NORTH, EndState::PLAYING, false},
-        ComputerTurnCase{"ComputerVsComputer_South", 2, NORTH, SOUTH, EndState::PLAYING, true},
-        ComputerTurnCase{"ComputerVsComputer_North", 2, NORTH, NORTH, EndState::PLAYING, true},
-        ComputerTurnCase{"UnknownMode", 3, NORTH, NORTH, EndState::PLAYING, false},
-        ComputerTurnCase{"HumanVsComputer_Resigned", 0, NORTH, NORTH, EndState::RESIGNED, false},
-        ComputerTurnCase{"ComputerVsComputer_Resigned", 2, NORTH, SOUTH, EndState::RESIGNED, false},
-        ComputerTurnCase{"ComputerVsComputer_Counted", 2, NORTH, NORTH, EndState::SHOWN, false}),
+        ComputerTurnCase{"HumanVsHuman_North", GameMode::HUMAN_VS_HUMAN, NORTH, NORTH,
+                         EndState::PLAYING, false},
+        ComputerTurnCase{"ComputerVsComputer_South", GameMode::COMPUTER_VS_COMPUTER, NORTH, SOUTH,
+                         EndState::PLAYING, true},
+        ComputerTurnCase{"ComputerVsComputer_North", GameMode::COMPUTER_VS_COMPUTER, NORTH, NORTH,
+                         EndState::PLAYING, true},
+        ComputerTurnCase{"UnknownMode", static_cast<GameMode>(3), NORTH, NORTH, EndState::PLAYING,
+                         false},
+        ComputerTurnCase{"HumanVsComputer_Resigned", GameMode::HUMAN_VS_COMPUTER, NORTH, NORTH,
+                         EndState::RESIGNED, false},
+        ComputerTurnCase{"ComputerVsComputer_Resigned", GameMode::COMPUTER_VS_COMPUTER, NORTH,
+                         SOUTH, EndState::RESIGNED, false},
+        ComputerTurnCase{"ComputerVsComputer_Counted", GameMode::COMPUTER_VS_COMPUTER, NORTH, NORTH,
+                         EndState::SHOWN, false}),
     case_name<ComputerTurnCase>);
 
 TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   resign_game(&game_state, SOUTH);
   EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
-  for (int32_t mode : {0, 1, 2}) {
+  for (GameMode mode :
+       {GameMode::HUMAN_VS_COMPUTER, GameMode::HUMAN_VS_HUMAN, GameMode::COMPUTER_VS_COMPUTER}) {
     active_settings.game_mode = mode;
     for (int32_t side : {SOUTH, NORTH}) {
       game_state.side_to_move = side;
       game_state.computer_side = side;
       EXPECT_FALSE(is_computer_turn(game_state, active_settings.game_mode))
-          << "mode " << mode << ", side " << side;
+          << "mode " << static_cast<int>(mode) << ", side " << side;
     }
   }
 }
@@ -155,7 +164,7 @@ TEST_F(GameStateTest, ResignOnlyEndsAGameInProgress) {
 
 struct ResignCase {
   std::string name;
-  int32_t mode;
+  GameMode mode;
   int32_t computer_side;
   int32_t side_to_move;
   int32_t resigner;
@@ -186,12 +195,12 @@ TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, ResignTest,
     ::testing::Values(
-        ResignCase{"HumanVsComputerOnItsTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, NORTH, SOUTH},
-        ResignCase{"HumanVsComputerOnTheirTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, SOUTH, SOUTH},
-        ResignCase{"HumanNorthVsComputer", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, SOUTH, NORTH},
-        ResignCase{"HumansSouthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, SOUTH, SOUTH},
-        ResignCase{"HumansNorthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, NORTH, NORTH},
-        ResignCase{"ComputersNorthToMove", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH, NORTH, NORTH}),
+        ResignCase{"HumanVsComputerOnItsTurn", GameMode::HUMAN_VS_COMPUTER, NORTH, NORTH, SOUTH},
+        ResignCase{"HumanVsComputerOnTheirTurn", GameMode::HUMAN_VS_COMPUTER, NORTH, SOUTH, SOUTH},
+        ResignCase{"HumanNorthVsComputer", GameMode::HUMAN_VS_COMPUTER, SOUTH, SOUTH, NORTH},
+        ResignCase{"HumansSouthToMove", GameMode::HUMAN_VS_HUMAN, NORTH, SOUTH, SOUTH},
+        ResignCase{"HumansNorthToMove", GameMode::HUMAN_VS_HUMAN, NORTH, NORTH, NORTH},
+        ResignCase{"ComputersNorthToMove", GameMode::COMPUTER_VS_COMPUTER, SOUTH, NORTH, NORTH}),
     case_name<ResignCase>);
 
 struct PlayableCase {
