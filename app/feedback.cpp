@@ -16,9 +16,9 @@ BoardScene board_scene(const Session& session) {
 }
 
 void say_refused_move(Session& session, int pit) {
-  const int32_t refusal = move_refusal(session.game_state, pit);
-  if (refusal == MOVE_ALLOWED) return;
-  session.feedback.notice = refusal == MOVE_EMPTY_PIT ? NOTICE_EMPTY_PIT : NOTICE_MUST_FEED;
+  const MoveRefusal refusal = move_refusal(session.game_state, pit);
+  if (refusal == MoveRefusal::ALLOWED) return;
+  session.feedback.notice = refusal == MoveRefusal::EMPTY_PIT ? NOTICE_EMPTY_PIT : NOTICE_MUST_FEED;
   session.feedback.notice_shown_at_ms = platform_ticks_ms();
   session.feedback.notice_for_ms = NOTICE_MS;
   session.redraw_requested = true;

@@ -71,19 +71,20 @@ int pit_to_column(const GameState& game, int pit) {
   return game.side_to_move == NORTH ? LAST_PIT - pit : pit;
 }
 
-int32_t move_refusal(const GameState& game, int pit) {
+MoveRefusal move_refusal(const GameState& game, int pit) {
   const int32_t seeds = game.pits[pit];
-  if (seeds == 0) return MOVE_EMPTY_PIT;
+  if (seeds == 0) return MoveRefusal::EMPTY_PIT;
   const int side = game.side_to_move;
-  if (row_sum(game, side == SOUTH ? NORTH_FIRST_PIT : 0) != 0) return MOVE_ALLOWED;
+  if (row_sum(game, side == SOUTH ? NORTH_FIRST_PIT : 0) != 0) return MoveRefusal::ALLOWED;
   // The opponent has nothing left, so the move must feed it. The reach is counted in plain steps
   // whatever the rule set, which is why twelve seeds, coming back round to their own pit, never
   // count as feeding.
-  return is_opponent_pit(side, (pit + seeds) % BOARD_PITS) ? MOVE_ALLOWED : MOVE_MUST_FEED;
+  return is_opponent_pit(side, (pit + seeds) % BOARD_PITS) ? MoveRefusal::ALLOWED
+                                                           : MoveRefusal::MUST_FEED;
 }
 
 bool is_pit_playable(const GameState& game, int pit) {
-  return move_refusal(game, pit) == MOVE_ALLOWED;
+  return move_refusal(game, pit) == MoveRefusal::ALLOWED;
 }
 
 int first_playable_column(const GameState& game, int column) {

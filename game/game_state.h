@@ -95,13 +95,11 @@ void resign_game(GameState* game, int side);
 int column_to_pit(const GameState& game, int column);
 // The screen column of a pit of the side to move: the inverse of column_to_pit.
 int pit_to_column(const GameState& game, int pit);
-// Why the side to move may not sow from a pit of its own row, as the player is told.
-constexpr int32_t MOVE_ALLOWED = 0;
-constexpr int32_t MOVE_EMPTY_PIT = 1;
-// The opponent's row is empty and the pit's seeds do not reach it.
-constexpr int32_t MOVE_MUST_FEED = 2;
-// MOVE_ALLOWED when the side to move may sow from the pit, else the rule that forbids it.
-int32_t move_refusal(const GameState& game, int pit);
+// Why the side to move may not sow from a pit of its own row, as the player is told; MUST_FEED:
+// the opponent's row is empty and the pit's seeds do not reach it.
+enum class MoveRefusal : int32_t { ALLOWED = 0, EMPTY_PIT = 1, MUST_FEED = 2 };
+// MoveRefusal::ALLOWED when the side to move may sow from the pit, else the rule that forbids it.
+MoveRefusal move_refusal(const GameState& game, int pit);
 // Whether the side to move may sow from the pit: it holds seeds and, when the opponent's row is
 // empty, its seeds reach that row (counted as plain steps).
 bool is_pit_playable(const GameState& game, int pit);

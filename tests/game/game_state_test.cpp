@@ -309,7 +309,7 @@ struct RefusalCase {
   int32_t side_to_move;
   Pits pits;
   int pit;
-  int32_t expected;
+  MoveRefusal expected;
 };
 
 class GameStateRefusalTest : public GameStateTest,
@@ -322,28 +322,42 @@ TEST_P(GameStateRefusalTest, NamesTheRuleThatForbidsThePit) {
   game_state.side_to_move = c.side_to_move;
   set_pits(c.pits);
   EXPECT_EQ(move_refusal(game_state, c.pit), c.expected);
-  EXPECT_EQ(is_pit_playable(game_state, c.pit), c.expected == MOVE_ALLOWED);
+  EXPECT_EQ(is_pit_playable(game_state, c.pit), c.expected == MoveRefusal::ALLOWED);
   EXPECT_EQ(current_pits(), c.pits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, GameStateRefusalTest,
     ::testing::Values(
-        RefusalCase{"Playable", SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 3, MOVE_ALLOWED},
-        RefusalCase{"EmptyPit", SOUTH, {4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, MOVE_EMPTY_PIT},
+        RefusalCase{
+            "Playable", SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 3, MoveRefusal::ALLOWED},
+        RefusalCase{
+            "EmptyPit", SOUTH, {4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, MoveRefusal::EMPTY_PIT},
         RefusalCase{"EmptyPitBesideAnEmptyRow",
                     SOUTH,
                     {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0},
                     2,
-                    MOVE_EMPTY_PIT},
-        RefusalCase{
-            "SeedsThatStopShort", SOUTH, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, MOVE_MUST_FEED},
-        RefusalCase{
-            "TwelveComeBackHome", SOUTH, {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, MOVE_MUST_FEED},
-        RefusalCase{
-            "NorthStopsShort", NORTH, {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0}, 6, MOVE_MUST_FEED},
-        RefusalCase{
-            "NorthFeedsSouth", NORTH, {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0}, 8, MOVE_ALLOWED}),
+                    MoveRefusal::EMPTY_PIT},
+        RefusalCase{"SeedsThatStopShort",
+                    SOUTH,
+                    {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    2,
+                    MoveRefusal::MUST_FEED},
+        RefusalCase{"TwelveComeBackHome",
+                    SOUTH,
+                    {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    0,
+                    MoveRefusal::MUST_FEED},
+        RefusalCase{"NorthStopsShort",
+                    NORTH,
+                    {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0},
+                    6,
+                    MoveRefusal::MUST_FEED},
+        RefusalCase{"NorthFeedsSouth",
+                    NORTH,
+                    {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0},
+                    8,
+                    MoveRefusal::ALLOWED}),
     case_name<RefusalCase>);
 
 struct GameOverCase {
