@@ -19,10 +19,10 @@ constexpr uint32_t FILE_NOTICE_MS = 2500;
 constexpr int QUEUED_NOTICES = 4;
 
 struct BoardFeedback {
-  int32_t notice = NOTICE_NONE;
+  Notice notice = Notice::NONE;
   uint32_t notice_shown_at_ms = 0;
   uint32_t notice_for_ms = NOTICE_MS;
-  int32_t queued[QUEUED_NOTICES] = {};
+  Notice queued[QUEUED_NOTICES] = {};
   int32_t queued_count = 0;
   int32_t hinted_column = NO_HINT;
   // The analysis asked for, until the next input (undo and redo give the new position's).
@@ -37,7 +37,7 @@ BoardScene board_scene(const Session& session);
 // The reason the side to move may not play `pit`, shown from now on for NOTICE_MS.
 void say_refused_move(Session& session, int pit);
 // Shows `notice` (NOTICE_*) for its moment from now on, or once the notice on show has gone.
-void say_notice(Session& session, int32_t notice);
+void say_notice(Session& session, Notice notice);
 // Marks the hinted column of the side to move until the next input.
 void mark_hint(Session& session, int column);
 // The next thing the player does on the board ends what was only for a moment: the notice, the

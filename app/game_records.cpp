@@ -292,12 +292,12 @@ void keep_finished_game(Session& session) {
     records.recorded_game = session.game_state.game_number;
     if (!record_finished_game(session) && !records.record_failure_told) {
       records.record_failure_told = true;
-      say_notice(session, NOTICE_RECORD_FAILED);
+      say_notice(session, Notice::RECORD_FAILED);
     }
     // A tally already said to be refused at start-up is not said again.
     if (!count_finished_game(session) && !records.tally_failure_told && !session.tally.is_refused) {
       records.tally_failure_told = true;
-      say_notice(session, NOTICE_TALLY_FAILED);
+      say_notice(session, Notice::TALLY_FAILED);
     }
   }
   keep_game_and_say(session);

@@ -126,7 +126,7 @@ void review_record(Session& session, const GameRecord& record) {
   char result[LINE_SIZE];
   format_result_line(record.winner, record.has_resigned, record.resigned_side, record.stores,
                      result, sizeof result);
-  const BoardScene scene{record.game_mode, record.game_rules, record.level,    NOTICE_NONE,
+  const BoardScene scene{record.game_mode, record.game_rules, record.level,    Notice::NONE,
                          NO_HINT,          NO_COUNTDOWN,      session.controls};
   // From the end, where the player left the game.
   int32_t at = count;

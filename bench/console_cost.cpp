@@ -171,7 +171,7 @@ int measure_drawing(bool present, long repeats) {
   const Storage storage = run_folder_storage();
   // The board as the player waits on it against the computer: the row lit, no notice.
   const BoardScene scene{
-      GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN};
+      GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN};
   if (!draw_board_and_status(&pictures, storage, game, scene)) {
     std::fprintf(stderr, "bantoro_cost: run it from a run folder: the pictures are missing\n");
     return 1;
@@ -272,7 +272,7 @@ void set_board_position(Session& s, GameMode mode) {
   s.game_state.computer_side = NORTH;
 }
 
-BoardScene scene_of(const Session& s, int32_t notice, int32_t hint) {
+BoardScene scene_of(const Session& s, Notice notice, int32_t hint) {
   return BoardScene{s.active_settings.game_mode,
                     s.active_settings.game_rules,
                     s.active_settings.level,
@@ -284,13 +284,13 @@ BoardScene scene_of(const Session& s, int32_t notice, int32_t hint) {
 bool draw_board_with_notice(Session& s) {
   set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
-                               scene_of(s, NOTICE_MUST_FEED, NO_HINT));
+                               scene_of(s, Notice::MUST_FEED, NO_HINT));
 }
 
 bool draw_board_with_hint(Session& s) {
   set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
-                               scene_of(s, NOTICE_NONE, 3));
+                               scene_of(s, Notice::NONE, 3));
 }
 
 // The end of a game as the player waits on it: the panel over the pits.
@@ -301,13 +301,13 @@ bool draw_game_over(Session& s) {
   s.game_state.stores[NORTH] = 22;
   s.game_state.end_state = EndState::SHOWN;
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
-                               scene_of(s, NOTICE_NONE, NO_HINT));
+                               scene_of(s, Notice::NONE, NO_HINT));
 }
 
 // The board with every playable pit's value beside it, as the analysis shows it.
 bool draw_board_with_analysis(Session& s) {
   set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
-  BoardScene scene = scene_of(s, NOTICE_NONE, NO_HINT);
+  BoardScene scene = scene_of(s, Notice::NONE, NO_HINT);
   scene.analysis.shown = true;
   const int32_t values[ROW_PITS] = {3, -2, 0, 12, -11, 1};
   for (int column = 0; column < ROW_PITS; ++column) {
@@ -320,7 +320,7 @@ bool draw_board_with_analysis(Session& s) {
 // A step of the review: the position after a move, with the move's number and the keys.
 bool draw_review_step(Session& s) {
   set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
-  BoardScene scene = scene_of(s, NOTICE_NONE, NO_HINT);
+  BoardScene scene = scene_of(s, Notice::NONE, NO_HINT);
   scene.is_review = true;
   return draw_review_screen(&s.board_pictures, s.storage, s.game_state, scene, 12, 40, "");
 }

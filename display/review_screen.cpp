@@ -31,7 +31,7 @@ const char* review_keys_line(Controls controls) {
 bool draw_review_screen(BoardPictures* pictures, const Storage& storage, const GameState& position,
                         const BoardScene& scene, int32_t move, int32_t count, const char* result) {
   BoardScene quiet = scene;
-  quiet.notice = NOTICE_NONE;
+  quiet.notice = Notice::NONE;
   quiet.hinted_column = NO_HINT;
   quiet.next_game_seconds = NO_COUNTDOWN;
   quiet.is_review = true;

@@ -54,7 +54,7 @@ void format_extra_turn_line(const GameState& game, GameMode game_mode, char* tex
 }
 
 const char* notice_line(const BoardScene& scene) {
-  if (scene.notice != NOTICE_NONE) return notice_text(scene.notice);
+  if (scene.notice != Notice::NONE) return notice_text(scene.notice);
   if (scene.hinted_column != NO_HINT) return HINT_TEXT;
   return "";
 }
@@ -85,9 +85,9 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   draw_text(STATUS_X, SCORE_Y, text, white);
   format_extra_turn_line(game, scene.game_mode, text, sizeof text);
   draw_text(STATUS_X, EXTRA_TURN_Y, text, map_colour(255, 160, 0));
-  const Colour notice_colour = scene.notice == NOTICE_GAME_RESUMED ? yellow
-                               : scene.notice != NOTICE_NONE       ? map_colour(255, 64, 64)
-                                                                   : map_colour(0, 224, 0);
+  const Colour notice_colour = scene.notice == Notice::GAME_RESUMED ? yellow
+                               : scene.notice != Notice::NONE       ? map_colour(255, 64, 64)
+                                                                    : map_colour(0, 224, 0);
   const char* notice = notice_line(scene);
   if (*notice != '\0') {
     draw_text(NOTICE_X, NOTICE_Y, notice, notice_colour);

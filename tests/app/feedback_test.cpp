@@ -99,7 +99,7 @@ TEST_P(RefusedMove, SaysWhyForAMomentAndChangesNothing) {
   const uint32_t shown_at = session.feedback.notice_shown_at_ms;
   const uint64_t slept = script::total_sleep_us();
   run_until(shown_at + NOTICE_MS + 200);
-  EXPECT_EQ(session.feedback.notice, NOTICE_NONE);
+  EXPECT_EQ(session.feedback.notice, Notice::NONE);
   EXPECT_STREQ(notice_line(board_scene(session)), "");
   ASSERT_EQ(script::presented_frames().size(), presents + 1);
   EXPECT_EQ(script::presented_frames().back(), frame_before);
@@ -138,10 +138,10 @@ TEST_F(FeedbackTest, TheNextInputEndsTheNotice) {
   game_state.pits[0] = 0;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(300);
-  ASSERT_EQ(session.feedback.notice, NOTICE_EMPTY_PIT);
+  ASSERT_EQ(session.feedback.notice, Notice::EMPTY_PIT);
   script::tap_button(400, BUTTON_INDEX_RIGHT);
   run_until(500);
-  EXPECT_EQ(session.feedback.notice, NOTICE_NONE);
+  EXPECT_EQ(session.feedback.notice, Notice::NONE);
   EXPECT_EQ(game_state.cursor[SOUTH], 1);
   EXPECT_EQ(script::presented_frames().back(), fresh_screen());
   EXPECT_LT(script::present_times_ms().back(), 400 + MAX_ADDED_LATENCY_MS);
@@ -153,7 +153,7 @@ TEST_F(FeedbackTest, AQuickKeyDuringTheNoticeIsNotLost) {
   game_state.pits[0] = 0;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(300);
-  ASSERT_EQ(session.feedback.notice, NOTICE_EMPTY_PIT);
+  ASSERT_EQ(session.feedback.notice, Notice::EMPTY_PIT);
   script::tap_button(500, BUTTON_INDEX_RIGHT, 1);
   run_until(700);
   EXPECT_EQ(game_state.cursor[SOUTH], 1);

@@ -55,7 +55,7 @@ class ReviewTest : public GameScreenSuite {
     EXPECT_TRUE(replay_moves(&position, Rules::AWARI, 4, MOVES, move));
     position.computer_side = NORTH;
     const BoardScene scene{
-        GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+        GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN,
         session.controls};
     EXPECT_TRUE(draw_review_screen(&session.board_pictures, session.storage, position, scene, move,
                                    MOVE_COUNT,
@@ -127,7 +127,7 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   ASSERT_TRUE(replay_moves(&last, Rules::AWARI, 4, MOVES, MOVE_COUNT));
   last.computer_side = NORTH;
   const BoardScene scene{
-      GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN,
       session.controls};
   ASSERT_TRUE(draw_review_screen(&session.board_pictures, session.storage, last, scene, MOVE_COUNT,
                                  MOVE_COUNT, result));

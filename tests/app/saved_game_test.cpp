@@ -166,18 +166,18 @@ TEST_F(SavedGame, SaysOnceWhatCouldNotBeKept) {
   s.keeping.resume_result = start_up(s);
   ASSERT_EQ(s.keeping.resume_result, RESUME_DONE);
   say_resume_result(s);
-  EXPECT_EQ(s.feedback.notice, NOTICE_GAME_RESUMED);
+  EXPECT_EQ(s.feedback.notice, Notice::GAME_RESUMED);
   // The save's name is taken by a folder from now on: the next save fails, and says so once.
   s.feedback = BoardFeedback{};
   fs::remove(SAV);
   fs::create_directory(SAV);
   play_opening(3);
   keep_game_and_say(s);
-  EXPECT_EQ(s.feedback.notice, NOTICE_SAVE_FAILED);
+  EXPECT_EQ(s.feedback.notice, Notice::SAVE_FAILED);
   s.feedback = BoardFeedback{};
   play_opening(4);
   keep_game_and_say(s);
-  EXPECT_EQ(s.feedback.notice, NOTICE_NONE);
+  EXPECT_EQ(s.feedback.notice, Notice::NONE);
   EXPECT_TRUE(fs::is_directory(SAV));
 }
 

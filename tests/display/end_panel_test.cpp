@@ -86,7 +86,7 @@ TEST_P(WholePanel, ReadsInOrder) {
     resign_game(&game, resigning_side(game, c.mode));
     game.end_state = EndState::SHOWN;
   }
-  const BoardScene scene{c.mode, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, c.seconds};
+  const BoardScene scene{c.mode, Rules::AWARI, 1, Notice::NONE, NO_HINT, c.seconds};
   EndPanelText panel;
   format_end_panel(game, scene, c.controls, &panel);
   for (int line = 0; line < END_PANEL_LINES; ++line) {

@@ -12,7 +12,7 @@
 namespace {
 
 BoardScene scene_of(GameMode mode, Rules rules = Rules::AWARI, int32_t level = 1) {
-  return BoardScene{mode, rules, level, NOTICE_NONE, NO_HINT, NO_COUNTDOWN};
+  return BoardScene{mode, rules, level, Notice::NONE, NO_HINT, NO_COUNTDOWN};
 }
 
 TEST(StatusPanel, NamesTheRulesAndTheLevel) {
@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The notice row: a refusal's reason first, else what a hint's mark means, else nothing.
 TEST(StatusPanel, NoticeRowSaysTheNoticeThenTheHint) {
   struct Case {
-    int32_t notice;
+    Notice notice;
     int32_t hinted_column;
     const char* text;
   };
   for (const Case& c :
-       {Case{NOTICE_NONE, NO_HINT, ""}, Case{NOTICE_EMPTY_PIT, NO_HINT, "Empty pit"},
-        Case{NOTICE_MUST_FEED, 3, "Must feed the opponent"},
-        Case{NOTICE_NONE, 0, "Hint: the computer would play the marked pit"}}) {
+       {Case{Notice::NONE, NO_HINT, ""}, Case{Notice::EMPTY_PIT, NO_HINT, "Empty pit"},
+        Case{Notice::MUST_FEED, 3, "Must feed the opponent"},
+        Case{Notice::NONE, 0, "Hint: the computer would play the marked pit"}}) {
     BoardScene scene = scene_of(GameMode::HUMAN_VS_COMPUTER);
     scene.notice = c.notice;
     scene.hinted_column = c.hinted_column;

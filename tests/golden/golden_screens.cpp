@@ -309,7 +309,7 @@ void draw_review_third_move() {
   const BoardScene scene{GameMode::HUMAN_VS_COMPUTER,
                          Rules::AWARI,
                          3,
-                         NOTICE_NONE,
+                         Notice::NONE,
                          NO_HINT,
                          NO_COUNTDOWN,
                          Controls::DESKTOP};
@@ -322,7 +322,7 @@ void draw_review_last_move() {
   GameState position{};
   replay_moves(&position, Rules::AWARI, 4, moves, 5);
   const BoardScene scene{
-      GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN,
       Controls::DESKTOP};
   draw_review_screen(&session.board_pictures, session.storage, position, scene, 5, 5,
                      "North resigned: South wins 3-0");
@@ -330,9 +330,9 @@ void draw_review_last_move() {
 
 void draw_resumed_notice() {
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
-  session.feedback.notice = NOTICE_GAME_RESUMED;
+  session.feedback.notice = Notice::GAME_RESUMED;
   draw_session_board();
-  session.feedback.notice = NOTICE_NONE;
+  session.feedback.notice = Notice::NONE;
 }
 
 // The tally's page after a few games: the results against the computer, then the games apart.
