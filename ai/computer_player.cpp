@@ -45,27 +45,25 @@ void rate_root_moves(Policy ops, int side, int depth, const bool rated[ROW_PITS]
 
 }  // namespace
 
-MoveRef run_search(ComputerPlayer* computer, int side, int level, int game_rules,
-                   TieBreak tie_break) {
+MoveRef run_search(ComputerPlayer* computer, int side, int level, Rules rules, TieBreak tie_break) {
   const int depth = search_depth(level);
   // The same search as search_best_move_pruned over this rule set's table, called directly.
-  return game_rules == RULES_AWARI
+  return rules == Rules::AWARI
              ? search_pruned::search_best_move(AwariPolicy{{computer}}, side, depth, tie_break)
              : search_pruned::search_best_move(BantoroPolicy{{computer}}, side, depth, tie_break);
 }
 
 namespace {
 
-int choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules, int32_t level,
+int choose_move(ComputerPlayer* computer, const GameState& game, int32_t level,
                 TieBreak tie_break) {
   if (level >= MASTER_LEVEL) {
     return master_choose_move(&computer->stack, &computer->master,
-                              endgame_table_for(&computer->tables, game_rules), game, game_rules,
-                              tie_break);
+                              endgame_table_for(&computer->tables, game.rules), game, tie_break);
   }
   init_search_stack(&computer->stack, game);
   const int side = game.side_to_move;
-  const MoveRef move = run_search(computer, side, level, game_rules, tie_break);
+  const MoveRef move = run_search(computer, side, level, game.rules, tie_break);
   // No move only when the side has no seeds at all, and so nothing it may play.
   if (move == nullptr) return -1;
   // The search does not know the feeding rule: when the rules refuse its column, the game has
@@ -76,25 +74,23 @@ int choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_ru
 
 }  // namespace
 
-int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
-                         int32_t level) {
-  return choose_move(computer, game, game_rules, level, draw_tie_break);
+int computer_choose_move(ComputerPlayer* computer, const GameState& game, int32_t level) {
+  return choose_move(computer, game, level, draw_tie_break);
 }
 
-int computer_suggest_move(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
-                          int32_t level) {
-  return choose_move(computer, game, game_rules, level, keep_earlier_of_ties);
+int computer_suggest_move(ComputerPlayer* computer, const GameState& game, int32_t level) {
+  return choose_move(computer, game, level, keep_earlier_of_ties);
 }
 
-void computer_rate_moves(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
-                         int32_t level, int32_t values[ROW_PITS], bool rated[ROW_PITS]) {
+void computer_rate_moves(ComputerPlayer* computer, const GameState& game, int32_t level,
+                         int32_t values[ROW_PITS], bool rated[ROW_PITS]) {
   for (int column = 0; column < ROW_PITS; ++column) {
     values[column] = 0;
     rated[column] = is_pit_playable(game, column_to_pit(game, column));
   }
   if (level == MASTER_LEVEL) {
     MasterRatings ratings{};
-    master_rate_moves(computer, game, game_rules, &ratings);
+    master_rate_moves(computer, game, &ratings);
     for (int column = 0; column < ROW_PITS; ++column) {
       if (rated[column]) {
         values[column] = ratings.values[column_to_pit(game, column)];
@@ -105,16 +101,14 @@ void computer_rate_moves(ComputerPlayer* computer, const GameState& game, int32_
   init_search_stack(&computer->stack, game);
   const int side = game.side_to_move;
   const int depth = search_depth(level);
-  if (game_rules == RULES_AWARI) {
+  if (game.rules == Rules::AWARI) {
     rate_root_moves(AwariPolicy{{computer}}, side, depth, rated, values);
   } else {
     rate_root_moves(BantoroPolicy{{computer}}, side, depth, rated, values);
   }
 }
 
-void master_rate_moves(ComputerPlayer* computer, const GameState& game, int32_t game_rules,
-                       MasterRatings* ratings) {
+void master_rate_moves(ComputerPlayer* computer, const GameState& game, MasterRatings* ratings) {
   master_rate_all_moves(&computer->stack, &computer->master,
-                        endgame_table_for(&computer->tables, game_rules), game, game_rules,
-                        ratings);
+                        endgame_table_for(&computer->tables, game.rules), game, ratings);
 }

@@ -23,17 +23,18 @@ struct PositionMoves {
   int edge_count;
 };
 
-GameState position_of(const int pits[BOARD_PITS]) {
+GameState position_of(Rules rules, const int pits[BOARD_PITS]) {
   GameState game{};
+  game.rules = rules;
   for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = pits[p];
   game.side_to_move = SOUTH;
-  game.end_state = END_STATE_PLAYING;
+  game.end_state = EndState::PLAYING;
   return game;
 }
 
 }  // namespace
 
-std::vector<uint8_t> build_endgame_values(int32_t game_rules, int max_seeds) {
+std::vector<uint8_t> build_endgame_values(Rules game_rules, int max_seeds) {
   if (max_seeds < 0) max_seeds = 0;
   if (max_seeds > ENDGAME_MAX_SEEDS) max_seeds = ENDGAME_MAX_SEEDS;
   std::vector<uint8_t> values(endgame_position_count(max_seeds), 0);
@@ -52,7 +53,7 @@ std::vector<uint8_t> build_endgame_values(int32_t game_rules, int max_seeds) {
     for (uint32_t i = 0; i < count; ++i) {
       int pits[BOARD_PITS];
       endgame_position(first + i, pits);
-      const GameState game = position_of(pits);
+      const GameState game = position_of(game_rules, pits);
       PositionMoves& here = moves[i];
       here.first_edge = static_cast<int>(edges.size());
       if (is_game_over(game)) {
@@ -64,7 +65,7 @@ std::vector<uint8_t> build_endgame_values(int32_t game_rules, int max_seeds) {
       }
       for (int pit = 0; pit < ROW_PITS; ++pit) {
         GameState child = game;
-        if (!play_move(&child, game_rules, pit, nullptr, nullptr)) continue;
+        if (!play_move(&child, pit, nullptr, nullptr)) continue;
         const int won = child.stores[SOUTH];
         const int left = seeds_on_board(child);
         int child_pits[BOARD_PITS];

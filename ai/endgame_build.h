@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/game_state.h"
+
 // The value (see endgame_table.h) of every position of up to `max_seeds` seeds under rule set
 // `game_rules`, in endgame_index order.
-std::vector<uint8_t> build_endgame_values(int32_t game_rules, int max_seeds);
+std::vector<uint8_t> build_endgame_values(Rules game_rules, int max_seeds);

@@ -61,8 +61,8 @@ uint32_t get_word(const uint8_t* at) {
 
 }  // namespace
 
-const char* endgame_table_name(int32_t game_rules) {
-  return game_rules == RULES_AWARI ? AWARI_ENDGAME_TABLE : BANTORO_ENDGAME_TABLE;
+const char* endgame_table_name(Rules game_rules) {
+  return game_rules == Rules::AWARI ? AWARI_ENDGAME_TABLE : BANTORO_ENDGAME_TABLE;
 }
 
 uint32_t endgame_position_count(int max_seeds) { return positions_below(max_seeds + 1); }
@@ -106,7 +106,7 @@ uint32_t endgame_checksum(const uint8_t* values, size_t count) {
   return hash;
 }
 
-std::vector<uint8_t> encode_endgame_table(int32_t game_rules, int max_seeds,
+std::vector<uint8_t> encode_endgame_table(Rules game_rules, int max_seeds,
                                           const std::vector<uint8_t>& values) {
   std::vector<uint8_t> file(ENDGAME_HEADER_SIZE + values.size(), 0);
   std::memcpy(file.data(), ENDGAME_FILE_TAG, sizeof ENDGAME_FILE_TAG);
@@ -118,7 +118,7 @@ std::vector<uint8_t> encode_endgame_table(int32_t game_rules, int max_seeds,
   return file;
 }
 
-bool read_endgame_table(const uint8_t* bytes, size_t size, int32_t game_rules,
+bool read_endgame_table(const uint8_t* bytes, size_t size, Rules game_rules,
                         EndgameTableView* view) {
   *view = EndgameTableView{nullptr, 0, -1};
   if (bytes == nullptr || size < ENDGAME_HEADER_SIZE) return false;

@@ -28,7 +28,7 @@ constexpr const char* AWARI_ENDGAME_TABLE = "endgame_awari.bin";
 constexpr const char* BANTORO_ENDGAME_TABLE = "endgame_bantoro.bin";
 
 // The file name of a rule set's table.
-const char* endgame_table_name(int32_t game_rules);
+const char* endgame_table_name(Rules game_rules);
 // How many positions hold at most `max_seeds` seeds (0..ENDGAME_MAX_SEEDS).
 uint32_t endgame_position_count(int max_seeds);
 // The place of a position in a table: `pits` are read from the mover's side, its row (sowing
@@ -43,7 +43,7 @@ void read_pits_of_mover(const GameState& game, int pits[BOARD_PITS]);
 // The checksum a table file keeps of its values: 32-bit FNV-1a.
 uint32_t endgame_checksum(const uint8_t* values, size_t count);
 // A whole table file for the values of every position of up to `max_seeds` seeds.
-std::vector<uint8_t> encode_endgame_table(int32_t game_rules, int max_seeds,
+std::vector<uint8_t> encode_endgame_table(Rules game_rules, int max_seeds,
                                           const std::vector<uint8_t>& values);
 
 // A table file read into memory and checked; values null when there is none.
@@ -55,7 +55,7 @@ struct EndgameTableView {
 
 // Checks a whole table file as read (its header, its length, its checksum and every value in
 // range) for rule set `game_rules`; true, and `view` pointing into `bytes`, when it is whole.
-bool read_endgame_table(const uint8_t* bytes, size_t size, int32_t game_rules,
+bool read_endgame_table(const uint8_t* bytes, size_t size, Rules game_rules,
                         EndgameTableView* view);
 // The value of the position for its side to move, when the table holds it: false for a position
 // with more seeds than the table's or without a table.

@@ -28,7 +28,7 @@ struct MasterRun {
   SearchStack* stack;
   MasterMemory* memory;
   const EndgameTableView* table;
-  int32_t game_rules;
+  Rules game_rules;
   long nodes;
   long budget;
   bool out_of_nodes;
@@ -63,8 +63,8 @@ int make_move(MasterRun* run, int side, MoveRef move) {
   push_position(run->stack);
   ++run->nodes;
   if (run->nodes > run->budget) run->out_of_nodes = true;
-  return run->game_rules == RULES_AWARI ? make_move_awari(run->stack, side, move)
-                                        : make_move_bantoro(run->stack, side, move);
+  return run->game_rules == Rules::AWARI ? make_move_awari(run->stack, side, move)
+                                         : make_move_bantoro(run->stack, side, move);
 }
 
 void take_back(MasterRun* run, int side, MoveRef move) {
@@ -258,16 +258,18 @@ int pit_of(int side, MoveRef move) {
 
 }  // namespace
 
-const EndgameTableView& endgame_table_for(EndgameTables* tables, int32_t game_rules) {
-  const int r = game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO;
+const EndgameTableView& endgame_table_for(EndgameTables* tables, Rules game_rules) {
+  const int r = rules_index(game_rules);
+  const Rules rules = r == 0 ? Rules::AWARI : Rules::BANTORO;
   if (!tables->tried[r]) {
     tables->tried[r] = true;
     tables->views[r] = EndgameTableView{nullptr, 0, -1};
     std::vector<uint8_t>& file = tables->files[r];
-    const bool read = tables->reader != nullptr && tables->reader(tables->reader_context, r, &file);
-    if (!read || !read_endgame_table(file.data(), file.size(), r, &tables->views[r])) {
+    const bool read =
+        tables->reader != nullptr && tables->reader(tables->reader_context, rules, &file);
+    if (!read || !read_endgame_table(file.data(), file.size(), rules, &tables->views[r])) {
       std::vector<uint8_t>().swap(file);
-      if (tables->unusable != nullptr) tables->unusable(tables->reader_context, r, read);
+      if (tables->unusable != nullptr) tables->unusable(tables->reader_context, rules, read);
     }
   }
   return tables->views[r];
@@ -275,22 +277,31 @@ const EndgameTableView& endgame_table_for(EndgameTables* tables, int32_t game_ru
 
 namespace {
 
-// Master's search from the position of `game`, every root move's value into *ratings; the moves
-// as the root lists them into `moves`, their count returned. `rate_all` searches every move to
-// its exact value, as an analysis needs; otherwise only the best one is.
-int search_master_root(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
-                       const GameState& game, int32_t game_rules, long node_budget, bool rate_all,
-                       MoveRef moves[ROW_PITS], int values[ROW_PITS], MasterRatings* ratings) {
+// What both of Master's entry points hand the root search alike: where it plays, what it
+// remembers and reads, the game and the budget.
+struct MasterSearch {
+  SearchStack* stack;
+  MasterMemory* memory;
+  const EndgameTableView& table;
+  const GameState& game;
+  long node_budget;
+};
+
+// Master's search from the position of the game, every root move's value into *ratings; the
+// moves as the root lists them into `moves`, their count returned. `rate_all` searches every move
+// to its exact value, as an analysis needs; otherwise only the best one is.
+int search_master_root(const MasterSearch& search, bool rate_all, MoveRef moves[ROW_PITS],
+                       int values[ROW_PITS], MasterRatings* ratings) {
   *ratings = MasterRatings{};
-  init_search_stack(stack, game);
-  const int side = game.side_to_move;
-  MasterRun run{search_ops_for_rules(game_rules),
-                stack,
-                memory,
-                &table,
-                game_rules,
+  init_search_stack(search.stack, search.game);
+  const int side = search.game.side_to_move;
+  MasterRun run{search_ops_for_rules(search.game.rules),
+                search.stack,
+                search.memory,
+                &search.table,
+                search.game.rules,
                 0,
-                node_budget,
+                search.node_budget,
                 false,
                 false};
   bool exact;
@@ -309,13 +320,13 @@ int search_master_root(SearchStack* stack, MasterMemory* memory, const EndgameTa
 }  // namespace
 
 int master_choose_move(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
-                       const GameState& game, int32_t game_rules, TieBreak tie_break,
-                       long node_budget, MasterRatings* report) {
+                       const GameState& game, TieBreak tie_break, long node_budget,
+                       MasterRatings* report) {
   MoveRef moves[ROW_PITS];
   int values[ROW_PITS];
   MasterRatings ratings;
-  const int count = search_master_root(stack, memory, table, game, game_rules, node_budget, false,
-                                       moves, values, &ratings);
+  const int count = search_master_root(MasterSearch{stack, memory, table, game, node_budget},
+                                       false, moves, values, &ratings);
   if (report != nullptr) *report = ratings;
   if (count == 0) return -1;
   // The choice as every level makes it: the moves in list order, ties to the tie-break.
@@ -327,10 +338,9 @@ int master_choose_move(SearchStack* stack, MasterMemory* memory, const EndgameTa
 }
 
 void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
-                           const GameState& game, int32_t game_rules, MasterRatings* ratings,
-                           long node_budget) {
+                           const GameState& game, MasterRatings* ratings, long node_budget) {
   MoveRef moves[ROW_PITS];
   int values[ROW_PITS];
-  search_master_root(stack, memory, table, game, game_rules, node_budget, true, moves, values,
+  search_master_root(MasterSearch{stack, memory, table, game, node_budget}, true, moves, values,
                      ratings);
 }

@@ -42,10 +42,10 @@ struct MasterMemory {
 
 // Reads the table file of a rule set whole into `bytes`; false when there is none to read. The
 // app's, which knows where the game's data lies.
-using EndgameTableReader = bool (*)(void* context, int32_t game_rules, std::vector<uint8_t>* bytes);
+using EndgameTableReader = bool (*)(void* context, Rules game_rules, std::vector<uint8_t>* bytes);
 // Told, with the reader's context, that a rule set's table could not be used: `damaged` when its
 // file was read but failed the checks, otherwise missing or unreadable. The app says so.
-using EndgameTableUnusable = void (*)(void* context, int32_t game_rules, bool damaged);
+using EndgameTableUnusable = void (*)(void* context, Rules game_rules, bool damaged);
 
 // The tables, read the first time Master plays a rule set. Zeroed, there is no reader and
 // Master plays without them.
@@ -60,7 +60,7 @@ struct EndgameTables {
 
 // The rule set's table, read and checked on the first call; one with no values when there is no
 // usable file, which `unusable` is told once.
-const EndgameTableView& endgame_table_for(EndgameTables* tables, int32_t game_rules);
+const EndgameTableView& endgame_table_for(EndgameTables* tables, Rules game_rules);
 
 // What one Master search found: the value of each root move for the side to move (the seeds it
 // wins from here on less those the opponent wins), by pit; whether every value is exact.
@@ -72,14 +72,14 @@ struct MasterRatings {
   long nodes;     // moves made, within the budget
 };
 
-// Master's choice for the side to move of `game`: the pit, -1 when it may play none. Equal best
-// values are settled by `tie_break` over the moves in the order every level lists them.
+// Master's choice for the side to move of `game`, by its rules: the pit, -1 when it may play none.
+// Equal best values are settled by `tie_break` over the moves in the order every level lists them.
 // `report`, when given, receives the depth reached, the moves made and the root values (exact
 // only for the moves that could tie or beat the best before them).
 int master_choose_move(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
-                       const GameState& game, int32_t game_rules, TieBreak tie_break,
+                       const GameState& game, TieBreak tie_break,
                        long node_budget = MASTER_NODE_BUDGET, MasterRatings* report = nullptr);
 // Every playable pit's value, each searched to its exact value at the depth reached.
 void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,
-                           const GameState& game, int32_t game_rules, MasterRatings* ratings,
+                           const GameState& game, MasterRatings* ratings,
                            long node_budget = MASTER_NODE_BUDGET);

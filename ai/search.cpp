@@ -75,7 +75,7 @@ struct TableOps {
 
 }  // namespace
 
-MoveRef search_best_move(const SearchOps* ops, void* state, int side, int depth) {
+MoveRef search_best_move_plain(const SearchOps* ops, void* state, int side, int depth) {
   const TableSearch search{ops, state, nullptr};
   return search_pruned::search_root(TableOps{&search}, side,
                                     [ops, state, side, depth](int, MoveRef move, int) {

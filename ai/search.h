@@ -57,9 +57,9 @@ struct SearchMemory {
 
 // The move the side should play, looking depth plies ahead (depth >= 1); null without a move.
 // Visits every line: the reference that the pruned search is measured against.
-MoveRef search_best_move(const SearchOps* ops, void* state, int side, int depth);
+MoveRef search_best_move_plain(const SearchOps* ops, void* state, int side, int depth);
 // The value, for `side`, of its move in the current position, looking d plies further.
 int search_node(const SearchOps* ops, void* state, int side, MoveRef move, int d);
-// The same choice and the same rand() calls as search_best_move, with alpha-beta below the root.
+// The same choice and the same rand() calls as search_best_move_plain, with alpha-beta below the root.
 MoveRef search_best_move_pruned(const SearchOps* ops, void* state, SearchMemory* memory, int side,
                                 int depth);

@@ -38,6 +38,4 @@ const SearchOps RULE_SET_OPS[RULE_SETS] = {
 }  // namespace
 
 // Any rule value other than Awari's plays Bantoro, as the sowing does.
-SearchOps search_ops_for_rules(int game_rules) {
-  return RULE_SET_OPS[game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO];
-}
+SearchOps search_ops_for_rules(Rules rules) { return RULE_SET_OPS[rules_index(rules)]; }

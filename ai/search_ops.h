@@ -90,9 +90,9 @@ inline int score_move_bantoro(const SearchStack& stack, int side, MoveRef move) 
   return BantoroLeaves::of(stack, side, true).score(move);
 }
 
-// The operation table of rule set `game_rules` (any value but Awari's plays Bantoro), whose
-// state is a SearchStack.
-SearchOps search_ops_for_rules(int game_rules);
+// The operation table of rule set `rules` (any value but Awari's plays Bantoro), whose state is a
+// SearchStack.
+SearchOps search_ops_for_rules(Rules rules);
 
 // The rule set's operations as a policy of the pruned search (see search_pruned.h), on a record
 // `Player` that holds the SearchStack `stack` the search plays on and the SearchMemory `memory`

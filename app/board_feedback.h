@@ -15,10 +15,10 @@ constexpr uint32_t FILE_NOTICE_MS = 2500;
 constexpr int QUEUED_NOTICES = 4;
 
 struct BoardFeedback {
-  int32_t notice = NOTICE_NONE;
+  Notice notice = Notice::NONE;
   uint32_t notice_shown_at_ms = 0;
   uint32_t notice_for_ms = NOTICE_MS;
-  int32_t queued[QUEUED_NOTICES] = {};
+  Notice queued[QUEUED_NOTICES] = {};
   int32_t queued_count = 0;
   int32_t hinted_column = NO_HINT;
   // The analysis asked for, until the next input (undo and redo give the new position's).

@@ -9,7 +9,7 @@
 
 namespace {
 
-bool read_table_file(void* context, int32_t game_rules, std::vector<uint8_t>* bytes) {
+bool read_table_file(void* context, Rules game_rules, std::vector<uint8_t>* bytes) {
   const Storage& storage = *static_cast<const Storage*>(context);
   char path[STORAGE_PATH_SIZE];
   if (!data_file_path(storage, endgame_table_name(game_rules), path, sizeof path)) return false;
@@ -18,7 +18,7 @@ bool read_table_file(void* context, int32_t game_rules, std::vector<uint8_t>* by
   return read_regular_file(path, largest, bytes);
 }
 
-void say_table_unusable(void*, int32_t game_rules, bool damaged) {
+void say_table_unusable(void*, Rules game_rules, bool damaged) {
   std::fprintf(stderr, "bantoro: the endgame table %s is %s: Master plays without it\n",
                endgame_table_name(game_rules), damaged ? "damaged" : "missing or unreadable");
 }

@@ -8,7 +8,7 @@
 BoardScene board_scene(const Session& session) {
   const Settings& settings = session.active_settings;
   const BoardFeedback& feedback = session.feedback;
-  const bool end_shown = session.game_state.end_state == END_STATE_SHOWN;
+  const bool end_shown = session.game_state.end_state == EndState::SHOWN;
   return BoardScene{settings.game_mode,     settings.game_rules,
                     settings.level,         feedback.notice,
                     feedback.hinted_column, end_shown ? feedback.next_game_seconds : NO_COUNTDOWN,
@@ -16,9 +16,10 @@ BoardScene board_scene(const Session& session) {
 }
 
 void say_refused_move(Session& session, int pit) {
-  const int32_t refusal = move_refusal(session.game_state, pit);
-  if (refusal == MOVE_ALLOWED) return;
-  session.feedback.notice = refusal == MOVE_EMPTY_PIT ? NOTICE_EMPTY_PIT : NOTICE_MUST_FEED;
+  const MoveRefusal refusal = move_refusal(session.game_state, pit);
+  if (refusal == MoveRefusal::ALLOWED) return;
+  session.feedback.notice =
+      refusal == MoveRefusal::EMPTY_PIT ? Notice::EMPTY_PIT : Notice::MUST_FEED;
   session.feedback.notice_shown_at_ms = platform_ticks_ms();
   session.feedback.notice_for_ms = NOTICE_MS;
   session.redraw_requested = true;
@@ -30,11 +31,11 @@ namespace {
 bool show_next_notice(Session& session) {
   BoardFeedback& feedback = session.feedback;
   if (feedback.queued_count == 0) return false;
-  const int32_t notice = feedback.queued[0];
+  const Notice notice = feedback.queued[0];
   for (int i = 1; i < feedback.queued_count; ++i) feedback.queued[i - 1] = feedback.queued[i];
   --feedback.queued_count;
   feedback.notice = notice;
-  feedback.notice_for_ms = notice == NOTICE_GAME_RESUMED ? RESUMED_NOTICE_MS : FILE_NOTICE_MS;
+  feedback.notice_for_ms = notice == Notice::GAME_RESUMED ? RESUMED_NOTICE_MS : FILE_NOTICE_MS;
   feedback.notice_shown_at_ms = platform_ticks_ms();
   session.redraw_requested = true;
   return true;
@@ -42,11 +43,11 @@ bool show_next_notice(Session& session) {
 
 }  // namespace
 
-void say_notice(Session& session, int32_t notice) {
+void say_notice(Session& session, Notice notice) {
   BoardFeedback& feedback = session.feedback;
   if (feedback.queued_count == QUEUED_NOTICES) return;
   feedback.queued[feedback.queued_count++] = notice;
-  if (feedback.notice == NOTICE_NONE) show_next_notice(session);
+  if (feedback.notice == Notice::NONE) show_next_notice(session);
 }
 
 void mark_hint(Session& session, int column) {
@@ -65,11 +66,11 @@ constexpr uint32_t BOARD_BUTTONS =
 void clear_feedback_at_input(Session& session, const InputEvent& ev) {
   BoardFeedback& feedback = session.feedback;
   if ((ev.buttons & BOARD_BUTTONS) == 0 && (ev.touch & TOUCH_RELEASED) == 0) return;
-  if (feedback.notice == NOTICE_NONE && feedback.hinted_column == NO_HINT &&
+  if (feedback.notice == Notice::NONE && feedback.hinted_column == NO_HINT &&
       !feedback.analysis.shown) {
     return;
   }
-  feedback.notice = NOTICE_NONE;
+  feedback.notice = Notice::NONE;
   feedback.hinted_column = NO_HINT;
   feedback.analysis.shown = false;
   show_next_notice(session);
@@ -78,9 +79,9 @@ void clear_feedback_at_input(Session& session, const InputEvent& ev) {
 
 bool end_notice_when_due(Session& session) {
   BoardFeedback& feedback = session.feedback;
-  if (feedback.notice == NOTICE_NONE) return false;
+  if (feedback.notice == Notice::NONE) return false;
   if (platform_ticks_ms() - feedback.notice_shown_at_ms < feedback.notice_for_ms) return false;
-  feedback.notice = NOTICE_NONE;
+  feedback.notice = Notice::NONE;
   show_next_notice(session);
   session.redraw_requested = true;
   return true;

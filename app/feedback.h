@@ -15,7 +15,7 @@ BoardScene board_scene(const Session& session);
 // The reason the side to move may not play `pit`, shown from now on for NOTICE_MS.
 void say_refused_move(Session& session, int pit);
 // Shows `notice` (NOTICE_*) for its moment from now on, or once the notice on show has gone.
-void say_notice(Session& session, int32_t notice);
+void say_notice(Session& session, Notice notice);
 // Marks the hinted column of the side to move until the next input.
 void mark_hint(Session& session, int column);
 // The next thing the player does on the board ends what was only for a moment: the notice, the

@@ -8,7 +8,7 @@
 #include "settings/settings.h"
 
 bool is_game_end_shown(const Session& session) {
-  return session.game_state.end_state == END_STATE_SHOWN;
+  return session.game_state.end_state == EndState::SHOWN;
 }
 
 void start_next_game(Session& session) {
@@ -20,7 +20,7 @@ void start_next_game(Session& session) {
 
 bool start_next_game_when_due(Session& session) {
   if (!is_game_end_shown(session) ||
-      session.active_settings.game_mode != GAME_MODE_COMPUTER_VS_COMPUTER) {
+      session.active_settings.game_mode != GameMode::COMPUTER_VS_COMPUTER) {
     return false;
   }
   if (platform_ticks_ms() - session.game_shown_at_ms < NEXT_GAME_PAUSE_MS) return false;
@@ -30,7 +30,7 @@ bool start_next_game_when_due(Session& session) {
 
 int32_t next_game_seconds(const Session& session) {
   if (!is_game_end_shown(session) ||
-      session.active_settings.game_mode != GAME_MODE_COMPUTER_VS_COMPUTER) {
+      session.active_settings.game_mode != GameMode::COMPUTER_VS_COMPUTER) {
     return NO_COUNTDOWN;
   }
   const uint32_t shown_for = platform_ticks_ms() - session.game_shown_at_ms;

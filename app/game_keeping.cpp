@@ -83,24 +83,24 @@ bool keep_game(Session& session) {
 void keep_game_and_say(Session& session) {
   if (keep_game(session) || session.keeping.failure_told) return;
   session.keeping.failure_told = true;
-  say_notice(session, NOTICE_SAVE_FAILED);
+  say_notice(session, Notice::SAVE_FAILED);
 }
 
 void say_resume_result(Session& session) {
   switch (session.keeping.resume_result) {
     case RESUME_DONE:
-      say_notice(session, NOTICE_GAME_RESUMED);
+      say_notice(session, Notice::GAME_RESUMED);
       break;
     case RESUME_SET_ASIDE:
-      say_notice(session, NOTICE_SAVE_SET_ASIDE);
+      say_notice(session, Notice::SAVE_SET_ASIDE);
       break;
     case RESUME_REFUSED:
       session.keeping.failure_told = true;
-      say_notice(session, NOTICE_SAVE_REFUSED);
+      say_notice(session, Notice::SAVE_REFUSED);
       break;
     default:
       break;
   }
-  if (session.tally.load_result == TALLY_SET_ASIDE) say_notice(session, NOTICE_TALLY_SET_ASIDE);
-  if (session.tally.load_result == TALLY_REFUSED) say_notice(session, NOTICE_TALLY_FAILED);
+  if (session.tally.load_result == TALLY_SET_ASIDE) say_notice(session, Notice::TALLY_SET_ASIDE);
+  if (session.tally.load_result == TALLY_REFUSED) say_notice(session, Notice::TALLY_FAILED);
 }

@@ -27,8 +27,7 @@ bool request_hint(Session& session) {
   const Settings& settings = session.active_settings;
   // Found without a draw of chance: asking for a hint leaves the computer's later moves as they
   // would have been.
-  const int pit =
-      computer_suggest_move(&session.computer, game, settings.game_rules, settings.level);
+  const int pit = computer_suggest_move(&session.computer, game, settings.level);
   if (pit < 0) return false;
   const int column = pit_to_column(game, pit);
   game.cursor[game.side_to_move] = column;
@@ -43,8 +42,7 @@ bool request_analysis(Session& session) {
   const Settings& settings = session.active_settings;
   MoveRatings& analysis = session.feedback.analysis;
   // Levels 1 to 10 rate by their depth-limited search, Master by its own under its node budget.
-  computer_rate_moves(&session.computer, game, settings.game_rules, settings.level, analysis.values,
-                      analysis.rated);
+  computer_rate_moves(&session.computer, game, settings.level, analysis.values, analysis.rated);
   analysis.shown = true;
   session.redraw_requested = true;
   return true;

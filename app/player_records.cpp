@@ -67,7 +67,7 @@ void make_record(const Session& session, GameRecord* r) {
       std::strftime(r->date, sizeof r->date, "%Y-%m-%d %H:%M:%S", &local) == 0) {
     std::snprintf(r->date, sizeof r->date, "1970-01-01 00:00:00");
   }
-  r->game_rules = settings.game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO;
+  r->game_rules = settings.game_rules == Rules::AWARI ? Rules::AWARI : Rules::BANTORO;
   r->init_stones = settings.init_stones;
   r->game_mode = settings.game_mode;
   r->level = settings.level;
@@ -100,12 +100,12 @@ void keep_finished_game(Session& session) {
     records.recorded_game = session.game_state.game_number;
     if (!record_finished_game(session) && !records.record_failure_told) {
       records.record_failure_told = true;
-      say_notice(session, NOTICE_RECORD_FAILED);
+      say_notice(session, Notice::RECORD_FAILED);
     }
     // A tally already said to be refused at start-up is not said again.
     if (!count_finished_game(session) && !records.tally_failure_told && !session.tally.is_refused) {
       records.tally_failure_told = true;
-      say_notice(session, NOTICE_TALLY_FAILED);
+      say_notice(session, Notice::TALLY_FAILED);
     }
   }
   keep_game_and_say(session);

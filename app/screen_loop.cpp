@@ -78,7 +78,7 @@ bool take_board_input(Session& session, InputEvent* ev) {
   for (;;) {
     poll_input(&session.input, ev);
     if (ev->touch != 0 || ev->buttons != 0) break;
-    if (session.active_settings.game_mode == GAME_MODE_COMPUTER_VS_COMPUTER) {
+    if (session.active_settings.game_mode == GameMode::COMPUTER_VS_COMPUTER) {
       turn.last_dispatched = 0;
       rest_unless_computer_to_move(session);
       return false;
@@ -102,7 +102,7 @@ bool take_board_input(Session& session, InputEvent* ev) {
 }
 
 bool wait_for_notice_to_go(Session& session) {
-  if (session.feedback.notice == NOTICE_NONE) return false;
+  if (session.feedback.notice == Notice::NONE) return false;
   for (;;) {
     if (end_notice_when_due(session)) return true;
     // A press stays on the queue for the board's own poll: a release queued right behind it

@@ -58,12 +58,11 @@ void play_cues(Session& session, const StepCues& cues, uint32_t frame_us) {
 // Plays `pit` with its animation and its sounds; false when the rules refuse it.
 bool play_with_sounds(Session& session, int pit, bool human) {
   GameState& game = session.game_state;
-  const int32_t rules = session.active_settings.game_rules;
   begin_move_sounds(&session.move_sounds, game, pit);
   // A save between two frames of the sowing would keep a board half sown.
   session.keeping.is_move_in_progress = true;
-  const bool played = human ? play_human_move(&game, rules, pit, animation_step, &session)
-                            : play_move(&game, rules, pit, animation_step, &session);
+  const bool played = human ? play_human_move(&game, pit, animation_step, &session)
+                            : play_move(&game, pit, animation_step, &session);
   session.keeping.is_move_in_progress = false;
   if (played) {
     play_cues(session, end_of_move_sounds(&session.move_sounds, game),
@@ -75,7 +74,7 @@ bool play_with_sounds(Session& session, int pit, bool human) {
 // The side whose end the player hears as a win or a loss: the human against the computer, no one
 // side otherwise.
 int listening_side(const Session& session) {
-  if (session.active_settings.game_mode != GAME_MODE_HUMAN_VS_COMPUTER) return -1;
+  if (session.active_settings.game_mode != GameMode::HUMAN_VS_COMPUTER) return -1;
   return session.game_state.computer_side == SOUTH ? NORTH : SOUTH;
 }
 
@@ -122,8 +121,7 @@ bool computer_move(Session& session) {
   if (is_game_over(game)) return false;
   const uint32_t pause = computer_pause_us(settings.pace);
   if (pause != 0) platform_sleep_us(pause);
-  const int pit =
-      computer_choose_move(&session.computer, game, settings.game_rules, settings.level);
+  const int pit = computer_choose_move(&session.computer, game, settings.level);
   if (pit < 0) return false;
   const GameState before = game;
   game.cursor[game.side_to_move] = pit_to_column(game, pit);
@@ -136,15 +134,15 @@ bool take_computer_turn(Session& session) {
   if (!is_computer_to_move(session) || !computer_move(session)) return false;
   show_game_screen(session);
   GameState& game = session.game_state;
-  const int32_t mode = session.active_settings.game_mode;
-  if (mode == GAME_MODE_COMPUTER_VS_COMPUTER)
+  const GameMode mode = session.active_settings.game_mode;
+  if (mode == GameMode::COMPUTER_VS_COMPUTER)
     game.computer_side = game.computer_side == SOUTH ? NORTH : SOUTH;
   // On the card the moment its last frame is shown: the player may think for as long as they
   // like, and a kill meanwhile must not take the reply back.
   keep_game_and_say(session);
   // Against a human, a move that earned the computer another turn is followed at once: the
   // player has nothing to do until it is their turn.
-  return mode == GAME_MODE_HUMAN_VS_COMPUTER && is_computer_to_move(session) && !is_game_over(game);
+  return mode == GameMode::HUMAN_VS_COMPUTER && is_computer_to_move(session) && !is_game_over(game);
 }
 
 void cursor_left(Session& session) {
@@ -164,7 +162,7 @@ void cursor_right(Session& session) {
 void request_human_move(Session& session) {
   GameState& game = session.game_state;
   // Nothing for a finished game, and never a move for the computer's side.
-  if (game.end_state != END_STATE_PLAYING || is_computer_to_move(session)) return;
+  if (game.end_state != EndState::PLAYING || is_computer_to_move(session)) return;
   const GameState before = game;
   const int pit = column_to_pit(game, game.cursor[game.side_to_move]);
   if (play_with_sounds(session, pit, true)) {
@@ -198,11 +196,11 @@ void game_over_sequence(Session& session) {
   // Once shown, the end stays in the frame buffer (every redraw of the game screen draws it), so
   // a waiting pass draws nothing again: a finished CPU vs CPU game would otherwise redraw the
   // whole screen at every pass.
-  if (game.end_state == END_STATE_SHOWN) return;
+  if (game.end_state == EndState::SHOWN) return;
   // The final count runs once per game, for a finished game and for a resignation alike.
   sweep_remaining_seeds(&game);
   // Counted and shown at once, so the very first frame of the end already says who won.
-  game.end_state = END_STATE_SHOWN;
+  game.end_state = EndState::SHOWN;
   session.game_shown_at_ms = platform_ticks_ms();
   session.feedback.next_game_seconds = next_game_seconds(session);
   keep_finished_game(session);

@@ -99,7 +99,7 @@ GameState board_position(const Board& board) {
 }
 
 // The checksum printed at the end keeps the compiler from dropping the measured work.
-int measure_search(int rules, const GameState& game, const char* name, long repeats) {
+int measure_search(Rules rules, const GameState& game, const char* name, long repeats) {
   const SearchOps ops = search_ops_for_rules(rules);
   static ComputerPlayer computer;  // the game keeps its own in the session, not on the stack
   // Counted in every invocation, so that it cancels out of the difference between two.
@@ -115,13 +115,14 @@ int measure_search(int rules, const GameState& game, const char* name, long repe
     checksum += move != nullptr ? *move : -1;
   }
   std::printf("search %s %s x%ld: nodes %ld, checksum %ld\n",
-              rules == RULES_AWARI ? "awari" : "bantoro", name, repeats, nodes, checksum);
+              rules == Rules::AWARI ? "awari" : "bantoro", name, repeats, nodes, checksum);
   return 0;
 }
 
 // Master's move, from the run folder's tables; reading them is left out of the difference.
-int measure_master(int rules, const BenchBoard& board, long repeats) {
-  const GameState game = board_position(board);
+int measure_master(Rules rules, const BenchBoard& board, long repeats) {
+  GameState game = board_position(board);
+  game.rules = rules;
   static ComputerPlayer computer;
   const Storage storage = run_folder_storage();
   give_endgame_tables(&computer, &storage);
@@ -130,18 +131,18 @@ int measure_master(int rules, const BenchBoard& board, long repeats) {
   long checksum = 0;
   for (long i = 0; i < repeats; ++i) {
     std::srand(1);
-    checksum += master_choose_move(&computer.stack, &computer.master, table, game, rules,
-                                   draw_tie_break, MASTER_NODE_BUDGET, &report);
+    checksum += master_choose_move(&computer.stack, &computer.master, table, game, draw_tie_break,
+                                   MASTER_NODE_BUDGET, &report);
   }
   std::printf("master %s %s x%ld: nodes %ld, depth %d, tables %s, checksum %ld\n",
-              rules == RULES_AWARI ? "awari" : "bantoro", board.name, repeats, report.nodes,
+              rules == Rules::AWARI ? "awari" : "bantoro", board.name, repeats, report.nodes,
               static_cast<int>(report.depth), table.values != nullptr ? "read" : "missing",
               checksum);
   return 0;
 }
 
 // What the first Master move under a rule set pays to read its table and check it.
-int measure_tables(int rules, long repeats) {
+int measure_tables(Rules rules, long repeats) {
   const Storage storage = run_folder_storage();
   long read = 0;
   for (long i = 0; i < repeats; ++i) {
@@ -150,7 +151,7 @@ int measure_tables(int rules, long repeats) {
     give_endgame_tables(&computer, &storage);
     read += endgame_table_for(&computer.tables, rules).count;
   }
-  std::printf("tables %s x%ld: %ld positions\n", rules == RULES_AWARI ? "awari" : "bantoro",
+  std::printf("tables %s x%ld: %ld positions\n", rules == Rules::AWARI ? "awari" : "bantoro",
               repeats, read);
   return 0;
 }
@@ -172,7 +173,7 @@ int measure_drawing(bool present, long repeats) {
   const Storage storage = run_folder_storage();
   // The board as the player waits on it against the computer: the row lit, no notice.
   const BoardScene scene{
-      GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN};
+      GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN};
   if (!draw_board_and_status(&pictures, storage, game, scene)) {
     std::fprintf(stderr, "bantoro_cost: run it from a run folder: the pictures are missing\n");
     return 1;
@@ -238,10 +239,10 @@ int measure_move_sounds(long repeats) {
   long checksum = 0;
   for (long i = 0; i < repeats; ++i) {
     GameState game{};
-    new_game(&game, 4);
+    new_game(&game, Rules::AWARI, 4);
     MoveListener listener{MoveSounds{}, &mixer, &bank};
     begin_move_sounds(&listener.sounds, game, 0);
-    play_move(&game, RULES_AWARI, 0, start_step_sounds, &listener);
+    play_move(&game, 0, start_step_sounds, &listener);
     end_of_move_sounds(&listener.sounds, game);
     // Each click is mixed in its own frame's buffers, as the game plays them a frame apart.
     while (mix_voices(&mixer, buffer, SOUND_BUFFER_SAMPLES)) checksum += buffer[0];
@@ -263,7 +264,7 @@ int measure_making_sounds(long repeats) {
 
 // The game's screens, each set up once (its pictures loaded and its first drawing made outside
 // the repeats) and then redrawn and presented as the game does at each input it takes.
-void set_board_position(Session& s, int32_t mode) {
+void set_board_position(Session& s, GameMode mode) {
   s.active_settings.game_mode = mode;
   s.game_state = board_position(BENCH_BOARDS[3]);
   s.game_state.stores[SOUTH] = 7;
@@ -273,7 +274,7 @@ void set_board_position(Session& s, int32_t mode) {
   s.game_state.computer_side = NORTH;
 }
 
-BoardScene scene_of(const Session& s, int32_t notice, int32_t hint) {
+BoardScene scene_of(const Session& s, Notice notice, int32_t hint) {
   return BoardScene{s.active_settings.game_mode,
                     s.active_settings.game_rules,
                     s.active_settings.level,
@@ -283,32 +284,32 @@ BoardScene scene_of(const Session& s, int32_t notice, int32_t hint) {
 }
 
 bool draw_board_with_notice(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
-                               scene_of(s, NOTICE_MUST_FEED, NO_HINT));
+                               scene_of(s, Notice::MUST_FEED, NO_HINT));
 }
 
 bool draw_board_with_hint(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
-                               scene_of(s, NOTICE_NONE, 3));
+                               scene_of(s, Notice::NONE, 3));
 }
 
 // The end of a game as the player waits on it: the panel over the pits.
 bool draw_game_over(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   for (int p = 0; p < BOARD_PITS; ++p) s.game_state.pits[p] = 0;
   s.game_state.stores[SOUTH] = 26;
   s.game_state.stores[NORTH] = 22;
-  s.game_state.end_state = END_STATE_SHOWN;
+  s.game_state.end_state = EndState::SHOWN;
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
-                               scene_of(s, NOTICE_NONE, NO_HINT));
+                               scene_of(s, Notice::NONE, NO_HINT));
 }
 
 // The board with every playable pit's value beside it, as the analysis shows it.
 bool draw_board_with_analysis(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
-  BoardScene scene = scene_of(s, NOTICE_NONE, NO_HINT);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
+  BoardScene scene = scene_of(s, Notice::NONE, NO_HINT);
   scene.analysis.shown = true;
   const int32_t values[ROW_PITS] = {3, -2, 0, 12, -11, 1};
   for (int column = 0; column < ROW_PITS; ++column) {
@@ -320,8 +321,8 @@ bool draw_board_with_analysis(Session& s) {
 
 // A step of the review: the position after a move, with the move's number and the keys.
 bool draw_review_step(Session& s) {
-  set_board_position(s, GAME_MODE_HUMAN_VS_COMPUTER);
-  BoardScene scene = scene_of(s, NOTICE_NONE, NO_HINT);
+  set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
+  BoardScene scene = scene_of(s, Notice::NONE, NO_HINT);
   scene.is_review = true;
   return draw_review_screen(&s.board_pictures, s.storage, s.game_state, scene, 12, 40, "");
 }
@@ -473,11 +474,11 @@ int measure_save(long repeats) {
   static MoveHistory history;  // 50 KB: the game keeps its own in the session
   clear_history(&history);
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, Rules::AWARI, 4);
   for (int i = 0; i < 40 && !is_game_over(game); ++i) {
     const int pit = column_to_pit(game, first_playable_column(game, i % ROW_PITS));
     const GameState before = game;
-    play_move(&game, RULES_AWARI, pit, nullptr, nullptr);
+    play_move(&game, pit, nullptr, nullptr);
     record_move(&history, before, pit);
   }
   char text[SAVE_TEXT_SIZE];
@@ -511,23 +512,24 @@ int main(int argc, char** argv) {
     if (board == nullptr) return usage();
     const GameState game = board_position(*board);
     if (std::strcmp(argv[2], "awari") == 0) {
-      return measure_search(RULES_AWARI, game, board->name, repeats);
+      return measure_search(Rules::AWARI, game, board->name, repeats);
     }
     if (std::strcmp(argv[2], "bantoro") == 0) {
-      return measure_search(RULES_BANTORO, game, board->name, repeats);
+      return measure_search(Rules::BANTORO, game, board->name, repeats);
     }
     return usage();
   }
   if (std::strcmp(argv[1], "master") == 0 && argc == 5) {
     const BenchBoard* board = find_board(argv[3]);
     if (board == nullptr) return usage();
-    if (std::strcmp(argv[2], "awari") == 0) return measure_master(RULES_AWARI, *board, repeats);
-    if (std::strcmp(argv[2], "bantoro") == 0) return measure_master(RULES_BANTORO, *board, repeats);
+    if (std::strcmp(argv[2], "awari") == 0) return measure_master(Rules::AWARI, *board, repeats);
+    if (std::strcmp(argv[2], "bantoro") == 0)
+      return measure_master(Rules::BANTORO, *board, repeats);
     return usage();
   }
   if (std::strcmp(argv[1], "tables") == 0 && argc == 4) {
-    if (std::strcmp(argv[2], "awari") == 0) return measure_tables(RULES_AWARI, repeats);
-    if (std::strcmp(argv[2], "bantoro") == 0) return measure_tables(RULES_BANTORO, repeats);
+    if (std::strcmp(argv[2], "awari") == 0) return measure_tables(Rules::AWARI, repeats);
+    if (std::strcmp(argv[2], "bantoro") == 0) return measure_tables(Rules::BANTORO, repeats);
     return usage();
   }
   if (std::strcmp(argv[1], "redraw") == 0 && argc == 3) return measure_drawing(false, repeats);

@@ -28,12 +28,12 @@ constexpr int LEVEL = 10;
 
 struct Found {
   long nodes;
-  int rules;
+  Rules rules;
   GameState game;
   std::string origin;  // how it was reached, for the comment beside it
 };
 
-long count_level_nodes(const GameState& game, int rules) {
+long count_level_nodes(const GameState& game, Rules rules) {
   static ComputerPlayer computer;  // too large for the stack of a thread
   init_search_stack(&computer.stack, game);
   return node_count::count_nodes(node_count::pruned_search, search_ops_for_rules(rules), &computer,
@@ -47,7 +47,7 @@ std::string position_of(const GameState& game) {
 }
 
 void consider(std::vector<Found>* found, std::set<std::string>* seen, const GameState& game,
-              int rules, const std::string& origin) {
+              Rules rules, const std::string& origin) {
   if (is_game_over(game) || playable_pits(game).empty()) return;
   if (!seen->insert(position_of(game) + static_cast<char>(rules)).second) return;
   found->push_back(Found{count_level_nodes(game, rules), rules, game, origin});
@@ -55,7 +55,7 @@ void consider(std::vector<Found>* found, std::set<std::string>* seen, const Game
 
 // Every position one to three plies into a game from each opening, under both rule sets.
 void add_lines_from(std::vector<Found>* found, std::set<std::string>* seen, const GameState& game,
-                    int rules, int seeds, int ply) {
+                    Rules rules, int seeds, int ply) {
   if (ply > 0) {
     consider(found, seen, game, rules,
              std::to_string(seeds) + " a pit, " + std::to_string(ply) +
@@ -64,16 +64,16 @@ void add_lines_from(std::vector<Found>* found, std::set<std::string>* seen, cons
   if (ply == 3) return;
   for (int pit : playable_pits(game)) {
     GameState next = game;
-    play_move(&next, rules, pit, nullptr, nullptr);
+    play_move(&next, pit, nullptr, nullptr);
     add_lines_from(found, seen, next, rules, seeds, ply + 1);
   }
 }
 
 void add_openings(std::vector<Found>* found, std::set<std::string>* seen) {
-  for (int rules : {RULES_AWARI, RULES_BANTORO}) {
+  for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
     for (int seeds = 4; seeds <= 8; ++seeds) {
       GameState opening{};
-      new_game(&opening, seeds);
+      new_game(&opening, rules, seeds);
       add_lines_from(found, seen, opening, rules, seeds, 0);
     }
   }
@@ -84,11 +84,11 @@ void add_random_play(std::vector<Found>* found, std::set<std::string>* seen, lon
                      unsigned seed) {
   std::mt19937 gen(seed);
   for (long i = 0; i < positions; ++i) {
-    const int rules = i % 2 == 0 ? RULES_AWARI : RULES_BANTORO;
+    const Rules rules = i % 2 == 0 ? Rules::AWARI : Rules::BANTORO;
     const int seeds = 4 + static_cast<int>(gen() % 5);
     const int plies = 2 + static_cast<int>(gen() % 59);
     GameState game{};
-    new_game(&game, seeds);
+    new_game(&game, rules, seeds);
     bool ended = false;
     for (int ply = 0; ply < plies && !ended; ++ply) {
       const std::vector<int> pits = playable_pits(game);
@@ -96,7 +96,7 @@ void add_random_play(std::vector<Found>* found, std::set<std::string>* seen, lon
         ended = true;
         break;
       }
-      play_move(&game, rules, pits[gen() % pits.size()], nullptr, nullptr);
+      play_move(&game, pits[gen() % pits.size()], nullptr, nullptr);
     }
     if (ended) continue;
     consider(found, seen, game, rules,
@@ -104,18 +104,18 @@ void add_random_play(std::vector<Found>* found, std::set<std::string>* seen, lon
   }
 }
 
-void print_hardest(std::vector<Found> found, int rules, size_t keep) {
+void print_hardest(std::vector<Found> found, Rules rules, size_t keep) {
   found.erase(std::remove_if(found.begin(), found.end(),
                              [rules](const Found& f) { return f.rules != rules; }),
               found.end());
   std::stable_sort(found.begin(), found.end(),
                    [](const Found& a, const Found& b) { return a.nodes > b.nodes; });
-  const char* rules_name = rules == RULES_AWARI ? "awari" : "bantoro";
+  const char* rules_name = rules == Rules::AWARI ? "awari" : "bantoro";
   for (size_t i = 0; i < keep && i < found.size(); ++i) {
     const Found& f = found[i];
     std::printf("    // %s, %ld nodes when found\n", f.origin.c_str(), f.nodes);
     std::printf("    {\"hard_%s_%zu\", %s, {", rules_name, i + 1,
-                rules == RULES_AWARI ? "RULES_AWARI" : "RULES_BANTORO");
+                rules == Rules::AWARI ? "Rules::AWARI" : "Rules::BANTORO");
     for (int p = 0; p < BOARD_PITS; ++p) std::printf(p == 0 ? "%d" : ", %d", f.game.pits[p]);
     std::printf("}, %d},\n", f.game.side_to_move);
   }
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   add_openings(&found, &seen);
   add_random_play(&found, &seen, positions, seed);
   std::fprintf(stderr, "%zu positions searched at level %d\n", found.size(), LEVEL);
-  print_hardest(found, RULES_AWARI, keep);
-  print_hardest(found, RULES_BANTORO, keep);
+  print_hardest(found, Rules::AWARI, keep);
+  print_hardest(found, Rules::BANTORO, keep);
   return 0;
 }

@@ -36,7 +36,7 @@ void start_at(ComputerPlayer* computer, const int* pits, int side) {
   init_search_stack(&computer->stack, game_state);
 }
 
-void report(const char* name, const int* pits, int side, int rules, Tally* tally) {
+void report(const char* name, const int* pits, int side, Rules rules, Tally* tally) {
   ComputerPlayer computer{};
   start_at(&computer, pits, side);
   const SearchOps ops = search_ops_for_rules(rules);
@@ -64,7 +64,7 @@ int make_counted(void* state, int side, MoveRef move) {
   return node_count::Forwarding<PlyCounted>::make(state, side, move);
 }
 
-void report_plies(const int* pits, int side, int rules) {
+void report_plies(const int* pits, int side, Rules rules) {
   ComputerPlayer computer{};
   start_at(&computer, pits, side);
   const SearchOps ops = search_ops_for_rules(rules);
@@ -96,10 +96,10 @@ void print_tally(const char* name, const Tally& tally) {
 
 // The position of that name, as report_plies takes it; false when there is none.
 bool report_plies_of(const char* name) {
-  for (int rules : {RULES_AWARI, RULES_BANTORO}) {
+  for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
     for (const BenchBoard& board : BENCH_BOARDS) {
       const std::string full =
-          std::string(rules == RULES_AWARI ? "awari " : "bantoro ") + board.name;
+          std::string(rules == Rules::AWARI ? "awari " : "bantoro ") + board.name;
       if (full == name) {
         report_plies(board.pits, board.side, rules);
         return true;
@@ -129,18 +129,18 @@ int main(int argc, char** argv) {
   }
   std::printf("%-22s %9s %9s %8s\n", "position", "nodes", "floor", "ratio");
   Tally boards[2];
-  for (int rules : {RULES_AWARI, RULES_BANTORO}) {
+  for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
     for (const BenchBoard& board : BENCH_BOARDS) {
       char name[64];
-      std::snprintf(name, sizeof name, "%s %s", rules == RULES_AWARI ? "awari" : "bantoro",
+      std::snprintf(name, sizeof name, "%s %s", rules == Rules::AWARI ? "awari" : "bantoro",
                     board.name);
-      report(name, board.pits, board.side, rules, &boards[rules == RULES_AWARI ? 0 : 1]);
+      report(name, board.pits, board.side, rules, &boards[rules == Rules::AWARI ? 0 : 1]);
     }
   }
   Tally hard[2];
   for (const HardBoard& board : HARD_BOARDS) {
     report(board.name, board.pits, board.side, board.rules,
-           &hard[board.rules == RULES_AWARI ? 0 : 1]);
+           &hard[board.rules == Rules::AWARI ? 0 : 1]);
   }
   print_tally("awari boards", boards[0]);
   print_tally("bantoro boards", boards[1]);

@@ -21,14 +21,14 @@ int main(int argc, char** argv) {
   static ComputerPlayer computer;
   std::mt19937 gen(seed);
   for (long i = 0; i < positions; ++i) {
-    const int rules = i % 2 == 0 ? RULES_AWARI : RULES_BANTORO;
+    const Rules rules = i % 2 == 0 ? Rules::AWARI : Rules::BANTORO;
     GameState game{};
-    new_game(&game, 4 + static_cast<int>(gen() % 5));
+    new_game(&game, rules, 4 + static_cast<int>(gen() % 5));
     const int plies = 1 + static_cast<int>(gen() % 60);
     for (int ply = 0; ply < plies && !is_game_over(game); ++ply) {
       const std::vector<int> pits = playable_pits(game);
       if (pits.empty()) break;
-      play_move(&game, rules, pits[gen() % pits.size()], nullptr, nullptr);
+      play_move(&game, pits[gen() % pits.size()], nullptr, nullptr);
     }
     if (is_game_over(game)) continue;
     for (int level = 1; level <= 10; ++level) {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
       std::srand(static_cast<unsigned>(i));
       const MoveRef move = run_search(&computer, game.side_to_move, level, rules);
       const int after = std::rand();
-      std::printf("%d %d %d", rules, level, game.side_to_move);
+      std::printf("%d %d %d", static_cast<int>(rules), level, game.side_to_move);
       for (int p = 0; p < BOARD_PITS; ++p) std::printf(" %d", game.pits[p]);
       std::printf(" -> %d %d\n", move != nullptr ? *move : -1, after);
     }

@@ -63,7 +63,7 @@ struct Forwarding {
 using Search = MoveRef (*)(const SearchOps*, void*, SearchMemory*, int, int);
 
 inline MoveRef full_search(const SearchOps* ops, void* state, SearchMemory*, int side, int depth) {
-  return search_best_move(ops, state, side, depth);
+  return search_best_move_plain(ops, state, side, depth);
 }
 
 inline MoveRef pruned_search(const SearchOps* ops, void* state, SearchMemory* memory, int side,

@@ -213,7 +213,7 @@ void study_position(const GameState& game, FILE* out) {
   static ComputerPlayer computer;
   static Study study;
   init_search_stack(&computer.stack, game);
-  const SearchOps ops = search_ops_for_rules(RULES_BANTORO);
+  const SearchOps ops = search_ops_for_rules(Rules::BANTORO);
   study.inner = ops;
   study.stack = &computer.stack;
   study.moves_made = 0;
@@ -390,7 +390,7 @@ void measure_candidates(int from_plies) {
     long hard_nodes = 0;
     long hard_floor = 0;
     std::string line;
-    SearchOps ops = search_ops_for_rules(RULES_BANTORO);
+    SearchOps ops = search_ops_for_rules(Rules::BANTORO);
     ops.rank_move = CANDIDATE_RANKS[plies_choice][c];
     ops.killer_rank_bits = candidate.above_killer ? 8 : 13;
     auto measure = [&](const int* pits, int side, bool hard) {
@@ -404,14 +404,14 @@ void measure_candidates(int from_plies) {
     };
     for (const BenchBoard& board : BENCH_BOARDS) measure(board.pits, board.side, false);
     for (const HardBoard& board : HARD_BOARDS) {
-      if (board.rules == RULES_BANTORO) measure(board.pits, board.side, true);
+      if (board.rules == Rules::BANTORO) measure(board.pits, board.side, true);
     }
     // The time of the hard positions' searches through the table, against the same with the
     // game's own rank (the first candidate): what the feature costs beside what it saves.
     const auto start = std::chrono::steady_clock::now();
     for (int repeat = 0; repeat < 5; ++repeat) {
       for (const HardBoard& board : HARD_BOARDS) {
-        if (board.rules != RULES_BANTORO) continue;
+        if (board.rules != Rules::BANTORO) continue;
         init_search_stack(&computer.stack, game_of(board.pits, board.side));
         node_count::count_nodes(node_count::pruned_search, ops, &computer, board.side, LEVEL);
       }
@@ -436,7 +436,7 @@ int main(int argc, char** argv) {
   const long positions = argc > 1 ? std::strtol(argv[1], nullptr, 10) : 300;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 5;
   for (const HardBoard& board : HARD_BOARDS) {
-    if (board.rules != RULES_BANTORO) continue;
+    if (board.rules != Rules::BANTORO) continue;
     std::printf("# %s\n", board.name);
     study_position(game_of(board.pits, board.side), stdout);
   }
@@ -445,12 +445,12 @@ int main(int argc, char** argv) {
   std::mt19937 gen(seed);
   for (long i = 0; i < positions; ++i) {
     GameState game{};
-    new_game(&game, 4 + static_cast<int>(gen() % 5));
+    new_game(&game, Rules::BANTORO, 4 + static_cast<int>(gen() % 5));
     const int plies = 1 + static_cast<int>(gen() % 30);
     for (int ply = 0; ply < plies && !is_game_over(game); ++ply) {
       const std::vector<int> pits = playable_pits(game);
       if (pits.empty()) break;
-      play_move(&game, RULES_BANTORO, pits[gen() % pits.size()], nullptr, nullptr);
+      play_move(&game, pits[gen() % pits.size()], nullptr, nullptr);
     }
     if (is_game_over(game) || playable_pits(game).empty()) continue;
     std::printf("# random %ld\n", i);

@@ -21,11 +21,11 @@ namespace {
 // A game of `moves` moves of Awari: the first playable pit from a column that moves along.
 void play_game(int moves, GameState* game, MoveHistory* history) {
   clear_history(history);
-  new_game(game, 4);
+  new_game(game, Rules::AWARI, 4);
   for (int i = 0; i < moves && !is_game_over(*game); ++i) {
     const int pit = column_to_pit(*game, first_playable_column(*game, i % ROW_PITS));
     const GameState before = *game;
-    play_move(game, RULES_AWARI, pit, nullptr, nullptr);
+    play_move(game, pit, nullptr, nullptr);
     record_move(history, before, pit);
   }
 }

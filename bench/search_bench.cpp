@@ -33,7 +33,7 @@ constexpr int FLOOR_LEVEL = 10;
 
 // --- The runs -------------------------------------------------------------------------------
 
-void run_position(benchmark::State& state, Search search, const int* pits, int side, int rules,
+void run_position(benchmark::State& state, Search search, const int* pits, int side, Rules rules,
                   int level) {
   GameState game_state{};
   for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
@@ -58,7 +58,7 @@ void run_position(benchmark::State& state, Search search, const int* pits, int s
   }
 }
 
-void run_bench(benchmark::State& state, Search search, const BenchBoard* board, int rules,
+void run_bench(benchmark::State& state, Search search, const BenchBoard* board, Rules rules,
                int level) {
   run_position(state, search, board->pits, board->side, rules, level);
 }
@@ -73,9 +73,9 @@ std::string hard_case_name(const HardBoard& board) {
   return std::string("pruned/hard/") + board.name + "/" + std::to_string(FLOOR_LEVEL);
 }
 
-std::string case_name(bool pruned, int rules, const BenchBoard& board, int level) {
+std::string case_name(bool pruned, Rules rules, const BenchBoard& board, int level) {
   return std::string(pruned ? "pruned/" : "full/") +
-         (rules == RULES_AWARI ? "awari/" : "bantoro/") + board.name + "/" + std::to_string(level);
+         (rules == Rules::AWARI ? "awari/" : "bantoro/") + board.name + "/" + std::to_string(level);
 }
 
 // Registers every case: pruned and full search, both rule sets, each board, levels 1 to 10.
@@ -84,7 +84,7 @@ std::string case_name(bool pruned, int rules, const BenchBoard& board, int level
 void register_cases() {
   for (int kind = 0; kind < 2; ++kind) {
     const Search search = kind == 0 ? pruned_search : full_search;
-    for (int rules : {RULES_AWARI, RULES_BANTORO}) {
+    for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
       for (const BenchBoard& board : BENCH_BOARDS) {
         for (int level = 1; level <= 10; ++level) {
           benchmark::internal::Benchmark* b =
@@ -131,7 +131,7 @@ class KeepingReporter : public benchmark::ConsoleReporter {
 // nodes, the full search's time in the same run, the ratio, and the nodes against the floor.
 void print_level_table(const std::map<std::string, Measured>& measured) {
   bool header = false;
-  for (int rules : {RULES_AWARI, RULES_BANTORO}) {
+  for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
     for (const BenchBoard& board : BENCH_BOARDS) {
       const auto pruned = measured.find(case_name(true, rules, board, FLOOR_LEVEL));
       const auto full = measured.find(case_name(false, rules, board, FLOOR_LEVEL));
@@ -145,7 +145,7 @@ void print_level_table(const std::map<std::string, Measured>& measured) {
       }
       const Measured& p = pruned->second;
       const std::string name =
-          std::string(rules == RULES_AWARI ? "awari " : "bantoro ") + board.name;
+          std::string(rules == Rules::AWARI ? "awari " : "bantoro ") + board.name;
       std::printf("%-20s %12.1f %10.0f %12.1f %7.0fx %11.0f %8.2fx\n", name.c_str(), p.microseconds,
                   p.counters.at("nodes"), full->second.microseconds / 1000.0,
                   full->second.microseconds / p.microseconds, p.counters.at("floor_nodes"),

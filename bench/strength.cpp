@@ -26,7 +26,7 @@ namespace {
 constexpr int MAX_PLIES = 600;
 constexpr int INIT_STONES = 4;
 
-bool read_table(void* context, int32_t game_rules, std::vector<uint8_t>* bytes) {
+bool read_table(void* context, Rules game_rules, std::vector<uint8_t>* bytes) {
   const std::string path =
       *static_cast<const std::string*>(context) + "/" + endgame_table_name(game_rules);
   FILE* in = std::fopen(path.c_str(), "rb");
@@ -47,13 +47,13 @@ struct GameResult {
   int plies;
 };
 
-GameResult play_game(ComputerPlayer* computer, const std::string& tables, int32_t rules,
+GameResult play_game(ComputerPlayer* computer, const std::string& tables, Rules rules,
                      int first_level, int second_level, int opening, bool first_plays_south) {
   computer->tables = EndgameTables{};
   computer->tables.reader = read_table;
   computer->tables.reader_context = const_cast<std::string*>(&tables);
   GameState game{};
-  new_game(&game, INIT_STONES);
+  new_game(&game, rules, INIT_STONES);
   // The opening: two to four random moves, the same for both games of a pair.
   std::srand(static_cast<unsigned>(1000 + opening));
   const int random_moves = 2 + opening % 3;
@@ -63,7 +63,7 @@ GameResult play_game(ComputerPlayer* computer, const std::string& tables, int32_
     do {
       pit = column_to_pit(game, std::rand() % ROW_PITS);
     } while (!is_pit_playable(game, pit));
-    play_move(&game, rules, pit, nullptr, nullptr);
+    play_move(&game, pit, nullptr, nullptr);
   }
   const int first_side = first_plays_south ? SOUTH : NORTH;
   bool capped = false;
@@ -77,8 +77,8 @@ GameResult play_game(ComputerPlayer* computer, const std::string& tables, int32_
       break;
     }
     const int level = game.side_to_move == first_side ? first_level : second_level;
-    const int pit = computer_choose_move(computer, game, rules, level);
-    if (pit < 0 || !play_move(&game, rules, pit, nullptr, nullptr)) break;
+    const int pit = computer_choose_move(computer, game, level);
+    if (pit < 0 || !play_move(&game, pit, nullptr, nullptr)) break;
     ++plies;
   }
   if (capped) {
@@ -103,7 +103,7 @@ struct MatchResult {
 };
 
 // Plays `games` games (openings 0 .. games/2 - 1, each from both sides) in `jobs` processes.
-MatchResult play_match(const std::string& tables, int32_t rules, int first_level, int second_level,
+MatchResult play_match(const std::string& tables, Rules rules, int first_level, int second_level,
                        int games, int jobs) {
   std::vector<int> pipes;
   for (int job = 0; job < jobs; ++job) {
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
       "| rule set | match | games | wins | draws | losses | ended by repetition | points | share "
       "|\n");
   std::printf("|---|---|---:|---:|---:|---:|---:|---:|---:|\n");
-  for (int32_t rules : {RULES_AWARI, RULES_BANTORO}) {
+  for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
     for (const Pairing& p : pairings) {
       const MatchResult m = play_match(tables, rules, p.first, p.second, games, jobs);
       char first[16], second[16];
@@ -170,8 +170,9 @@ int main(int argc, char** argv) {
       if (!level_name(p.first)) std::snprintf(first, sizeof first, "level %d", p.first);
       std::snprintf(second, sizeof second, "level %d", p.second);
       std::printf("| %s | %s vs %s | %d | %d | %d | %d | %d | %.1f | %.1f %% |\n",
-                  rules == RULES_AWARI ? "Awari" : "Bantoro", first, second, games, m.wins, m.draws,
-                  m.losses, m.capped, m.half_points / 2.0, 100.0 * m.half_points / (2.0 * games));
+                  rules == Rules::AWARI ? "Awari" : "Bantoro", first, second, games, m.wins,
+                  m.draws, m.losses, m.capped, m.half_points / 2.0,
+                  100.0 * m.half_points / (2.0 * games));
       std::fflush(stdout);
     }
   }

@@ -22,7 +22,7 @@ void move_rating_corner(int side, int column, int length, int* x, int* y) {
 }
 
 void draw_move_ratings(const GameState& game, const MoveRatings& ratings) {
-  if (!ratings.shown || game.end_state != END_STATE_PLAYING) return;
+  if (!ratings.shown || game.end_state != EndState::PLAYING) return;
   // Mapped once a drawing: the labels are a few glyphs, their colours three.
   const Colour gain = map_colour(0, 224, 0);
   const Colour loss = map_colour(255, 96, 96);

@@ -21,7 +21,7 @@ void draw_edge_around_arrow(int y, int column, Colour colour) {
 }  // namespace
 
 void draw_turn_light(const GameState& game) {
-  if (game.end_state != END_STATE_PLAYING) return;
+  if (game.end_state != EndState::PLAYING) return;
   const int side = game.side_to_move;
   const Colour colour = side == NORTH ? map_colour(255, 255, 255) : map_colour(0, 240, 240);
   // The outer edge lies on the frame and just outside it, where the side's arrow stands.

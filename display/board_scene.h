@@ -8,18 +8,21 @@
 #include "display/control_names.h"
 #include "game/game_state.h"
 
-// The notices a player reads under the score for a moment.
-constexpr int32_t NOTICE_NONE = 0;
-constexpr int32_t NOTICE_EMPTY_PIT = 1;
-constexpr int32_t NOTICE_MUST_FEED = 2;
-// What became of the player's files: the game taken up again, or what could not be kept.
-constexpr int32_t NOTICE_GAME_RESUMED = 3;
-constexpr int32_t NOTICE_SAVE_SET_ASIDE = 4;
-constexpr int32_t NOTICE_SAVE_REFUSED = 5;
-constexpr int32_t NOTICE_SAVE_FAILED = 6;
-constexpr int32_t NOTICE_RECORD_FAILED = 7;
-constexpr int32_t NOTICE_TALLY_SET_ASIDE = 8;
-constexpr int32_t NOTICE_TALLY_FAILED = 9;
+// The notices a player reads under the score for a moment: none, a pit refused, or (from
+// GAME_RESUMED on) what became of the player's files: the game taken up again, or what could not
+// be kept.
+enum class Notice : int32_t {
+  NONE = 0,
+  EMPTY_PIT = 1,
+  MUST_FEED = 2,
+  GAME_RESUMED = 3,
+  SAVE_SET_ASIDE = 4,
+  SAVE_REFUSED = 5,
+  SAVE_FAILED = 6,
+  RECORD_FAILED = 7,
+  TALLY_SET_ASIDE = 8,
+  TALLY_FAILED = 9,
+};
 
 // No pit marked by a hint.
 constexpr int32_t NO_HINT = -1;
@@ -35,10 +38,10 @@ struct MoveRatings {
 };
 
 struct BoardScene {
-  int32_t game_mode;          // GAME_MODE_*
-  int32_t game_rules;         // RULES_AWARI, any other value Bantoro
+  GameMode game_mode;         // GAME_MODE_*
+  Rules game_rules;           // Rules::AWARI, any other value Bantoro
   int32_t level;              // the computer's depth, which the hint plays at too
-  int32_t notice;             // NOTICE_*
+  Notice notice;
   int32_t hinted_column;      // the column of the side to move that a hint marked, or NO_HINT
   int32_t next_game_seconds;  // the seconds until two computers play again, or NO_COUNTDOWN
   // The machine whose controls the end panel names.

@@ -126,11 +126,11 @@ bool draw_board_and_status(BoardPictures* pictures, const Storage& storage, cons
   load_board_pictures(pictures, storage);
   draw_board(*pictures, game);
   draw_turn_light(game);
-  if (scene.hinted_column != NO_HINT && game.end_state == END_STATE_PLAYING) {
+  if (scene.hinted_column != NO_HINT && game.end_state == EndState::PLAYING) {
     draw_hint_mark(game, scene.hinted_column);
   }
   draw_move_ratings(game, scene.analysis);
   draw_status(game, scene);
-  if (game.end_state == END_STATE_SHOWN) draw_end_panel(game, scene);
+  if (game.end_state == EndState::SHOWN) draw_end_panel(game, scene);
   return are_pictures_loaded(*pictures);
 }

@@ -14,9 +14,9 @@ const char* seeds_word(int count) { return count == 1 ? "seed" : "seeds"; }
 
 }  // namespace
 
-void format_game_result(const GameState& game, int32_t game_mode, char* text, size_t size) {
+void format_game_result(const GameState& game, GameMode game_mode, char* text, size_t size) {
   const int winner = game_winner(game);
-  const bool against_computer = game_mode == GAME_MODE_HUMAN_VS_COMPUTER;
+  const bool against_computer = game_mode == GameMode::HUMAN_VS_COMPUTER;
   // A resignation loses whatever the count, and the count below says what the board held.
   if (game.has_resigned) {
     if (against_computer) {
@@ -38,8 +38,8 @@ void format_game_result(const GameState& game, int32_t game_mode, char* text, si
                 seeds_word(margin));
 }
 
-void format_final_count(const GameState& game, int32_t game_mode, char* text, size_t size) {
-  if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
+void format_final_count(const GameState& game, GameMode game_mode, char* text, size_t size) {
+  if (game_mode == GameMode::HUMAN_VS_COMPUTER) {
     const int computer = game.computer_side;
     std::snprintf(text, size, "Final count: you %d, the computer %d", game.stores[1 - computer],
                   game.stores[computer]);

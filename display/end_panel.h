@@ -31,9 +31,9 @@ struct EndPanelText {
 // resignation, which loses whatever the count, "South resigns: North wins". Against the computer
 // the player is "you": "You win by 4 seeds", "The computer wins by 1 seed", "You resigned: the
 // computer wins".
-void format_game_result(const GameState& game, int32_t game_mode, char* text, size_t size);
+void format_game_result(const GameState& game, GameMode game_mode, char* text, size_t size);
 // "Final count: South 26, North 22"; against the computer "Final count: you 26, the computer 22".
-void format_final_count(const GameState& game, int32_t game_mode, char* text, size_t size);
+void format_final_count(const GameState& game, GameMode game_mode, char* text, size_t size);
 // What starts the next game: "x, Return or a click: next game" on the desktop, "X, B or tap:
 // next game" on the console; between two computers "Next game in 3 seconds".
 void format_next_game_line(int32_t next_game_seconds, Controls controls, char* text, size_t size);

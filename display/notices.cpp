@@ -20,25 +20,25 @@ const char* const CUT_MARK = "...";
 
 }  // namespace
 
-const char* notice_text(int32_t notice) {
+const char* notice_text(Notice notice) {
   switch (notice) {
-    case NOTICE_EMPTY_PIT:
+    case Notice::EMPTY_PIT:
       return "Empty pit";
-    case NOTICE_MUST_FEED:
+    case Notice::MUST_FEED:
       return "Must feed the opponent";
-    case NOTICE_GAME_RESUMED:
+    case Notice::GAME_RESUMED:
       return "Game resumed";
-    case NOTICE_SAVE_SET_ASIDE:
+    case Notice::SAVE_SET_ASIDE:
       return "Saved game damaged: set aside, new game";
-    case NOTICE_SAVE_REFUSED:
+    case Notice::SAVE_REFUSED:
       return "Can't use the saved game file !";
-    case NOTICE_SAVE_FAILED:
+    case Notice::SAVE_FAILED:
       return "Can't save the game !";
-    case NOTICE_RECORD_FAILED:
+    case Notice::RECORD_FAILED:
       return "Can't record the game !";
-    case NOTICE_TALLY_SET_ASIDE:
+    case Notice::TALLY_SET_ASIDE:
       return "Tally damaged: set aside, restarted";
-    case NOTICE_TALLY_FAILED:
+    case Notice::TALLY_FAILED:
       return "Can't save the tally !";
     default:
       return "";

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/board_scene.h"
+
 // How long a fatal error stays on the screen before the game ends.
 constexpr unsigned FATAL_ERROR_SECONDS = 4;
 
@@ -15,8 +17,8 @@ constexpr int NOTICE_Y = 200;
 // The most characters a notice takes from NOTICE_X to the screen's edge.
 constexpr int NOTICE_COLUMNS = 51;
 
-// The words of a notice (NOTICE_* of display/board_scene.h); "" for none.
-const char* notice_text(int32_t notice);
+// The words of a notice (display/board_scene.h); "" for none.
+const char* notice_text(Notice notice);
 // What the player reads after a screenshot: "Saved scr/screenshot_3.png" (the path the storage
 // gave, without the "./" of the run folder, its start cut to "..." when it would not fit), or
 // "Can't save screenshot !".

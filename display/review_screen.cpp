@@ -32,7 +32,7 @@ const char* review_keys_line(Controls controls) {
 bool draw_review_screen(BoardPictures* pictures, const Storage& storage, const GameState& position,
                         const BoardScene& scene, int32_t move, int32_t count, const char* result) {
   BoardScene quiet = scene;
-  quiet.notice = NOTICE_NONE;
+  quiet.notice = Notice::NONE;
   quiet.hinted_column = NO_HINT;
   quiet.next_game_seconds = NO_COUNTDOWN;
   quiet.is_review = true;
@@ -43,7 +43,7 @@ bool draw_review_screen(BoardPictures* pictures, const Storage& storage, const G
   draw_text(NOTICE_X, REVIEW_TEXT_Y + LINE_HEIGHT, review_keys_line(scene.controls),
             map_colour(176, 176, 176));
   draw_text(NOTICE_X, REVIEW_TEXT_Y + 2 * LINE_HEIGHT, result, map_colour(255, 255, 0));
-  if (position.ended_by_repetition && position.end_state != END_STATE_PLAYING) {
+  if (position.ended_by_repetition && position.end_state != EndState::PLAYING) {
     draw_text(NOTICE_X, REVIEW_TEXT_Y + 3 * LINE_HEIGHT, REPETITION_TEXT, map_colour(255, 255, 0));
   }
   return true;

@@ -21,7 +21,7 @@ Colour side_colour(int side) {
 }  // namespace
 
 void format_rules_line(const BoardScene& scene, char* text, size_t size) {
-  const char* rules = scene.game_rules == RULES_AWARI ? "Awari" : "Bantoro";
+  const char* rules = scene.game_rules == Rules::AWARI ? "Awari" : "Bantoro";
   if (scene.level == MASTER_LEVEL) {
     std::snprintf(text, size, "%s - Master", rules);
   } else {
@@ -29,11 +29,11 @@ void format_rules_line(const BoardScene& scene, char* text, size_t size) {
   }
 }
 
-void format_turn_line(const GameState& game, int32_t game_mode, char* text, size_t size) {
+void format_turn_line(const GameState& game, GameMode game_mode, char* text, size_t size) {
   const int side = game.side_to_move;
-  if (game.end_state != END_STATE_PLAYING) {
+  if (game.end_state != EndState::PLAYING) {
     std::snprintf(text, size, "%s", "");
-  } else if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
+  } else if (game_mode == GameMode::HUMAN_VS_COMPUTER) {
     std::snprintf(text, size, "%s to play (%s)", side == game.computer_side ? "Computer" : "You",
                   side_name(side));
   } else {
@@ -41,11 +41,11 @@ void format_turn_line(const GameState& game, int32_t game_mode, char* text, size
   }
 }
 
-void format_extra_turn_line(const GameState& game, int32_t game_mode, char* text, size_t size) {
+void format_extra_turn_line(const GameState& game, GameMode game_mode, char* text, size_t size) {
   const int side = game.side_to_move;
   if (!is_extra_turn(game)) {
     std::snprintf(text, size, "%s", "");
-  } else if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
+  } else if (game_mode == GameMode::HUMAN_VS_COMPUTER) {
     std::snprintf(text, size, "Extra turn: last seed in %s store",
                   side == game.computer_side ? "the computer's" : "your");
   } else {
@@ -54,7 +54,7 @@ void format_extra_turn_line(const GameState& game, int32_t game_mode, char* text
 }
 
 const char* notice_line(const BoardScene& scene) {
-  if (scene.notice != NOTICE_NONE) return notice_text(scene.notice);
+  if (scene.notice != Notice::NONE) return notice_text(scene.notice);
   if (scene.hinted_column != NO_HINT) return HINT_TEXT;
   return "";
 }
@@ -73,7 +73,7 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   draw_text(STATUS_X, MODE_Y, game_mode_label(scene.game_mode), yellow);
   format_rules_line(scene, text, sizeof text);
   draw_text(STATUS_X, RULES_Y, text, map_colour(176, 176, 176));
-  if (game.end_state != END_STATE_PLAYING)
+  if (game.end_state != EndState::PLAYING)
     draw_text(STATUS_X, STATE_Y, "GAME OVER !", yellow);
   else if (scene.is_review)
     draw_text(STATUS_X, STATE_Y, "Review", map_colour(0, 255, 255));
@@ -85,16 +85,16 @@ void draw_status(const GameState& game, const BoardScene& scene) {
   draw_text(STATUS_X, SCORE_Y, text, white);
   format_extra_turn_line(game, scene.game_mode, text, sizeof text);
   draw_text(STATUS_X, EXTRA_TURN_Y, text, map_colour(255, 160, 0));
-  const Colour notice_colour = scene.notice == NOTICE_GAME_RESUMED ? yellow
-                               : scene.notice != NOTICE_NONE       ? map_colour(255, 64, 64)
-                                                                   : map_colour(0, 224, 0);
+  const Colour notice_colour = scene.notice == Notice::GAME_RESUMED ? yellow
+                               : scene.notice != Notice::NONE       ? map_colour(255, 64, 64)
+                                                                    : map_colour(0, 224, 0);
   const char* notice = notice_line(scene);
   if (*notice != '\0') {
     draw_text(NOTICE_X, NOTICE_Y, notice, notice_colour);
-  } else if (game.ended_by_repetition && game.end_state != END_STATE_PLAYING && !scene.is_review) {
+  } else if (game.ended_by_repetition && game.end_state != EndState::PLAYING && !scene.is_review) {
     // A review writes its own lines on this row, and says the repetition under them.
     draw_text(NOTICE_X, NOTICE_Y, REPETITION_TEXT, yellow);
-  } else if (scene.analysis.shown && game.end_state == END_STATE_PLAYING) {
+  } else if (scene.analysis.shown && game.end_state == EndState::PLAYING) {
     format_analysis_line(scene, text, sizeof text);
     draw_text(NOTICE_X, NOTICE_Y, text, white);
   }

@@ -26,10 +26,10 @@ constexpr int STATUS_COLUMNS = 35;
 void format_rules_line(const BoardScene& scene, char* text, size_t size);
 // Whose turn it is: "South to play", or against the computer "You to play (South)" and
 // "Computer to play (North)"; "" once the game has ended.
-void format_turn_line(const GameState& game, int32_t game_mode, char* text, size_t size);
+void format_turn_line(const GameState& game, GameMode game_mode, char* text, size_t size);
 // "Extra turn: last seed in South's store" (or "your store", "the computer's store") while the
 // last move has earned another turn; "" otherwise.
-void format_extra_turn_line(const GameState& game, int32_t game_mode, char* text, size_t size);
+void format_extra_turn_line(const GameState& game, GameMode game_mode, char* text, size_t size);
 // What the notice row says: the notice of the moment, else while a hint marks a pit what the
 // mark means, else "".
 const char* notice_line(const BoardScene& scene);

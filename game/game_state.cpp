@@ -12,9 +12,9 @@ int32_t row_sum(const GameState& game, int first_pit) {
 
 }  // namespace
 
-const char* game_mode_label(int32_t game_mode) {
-  if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) return "Human vs CPU";
-  if (game_mode == GAME_MODE_HUMAN_VS_HUMAN) return "Human vs Human";
+const char* game_mode_label(GameMode game_mode) {
+  if (game_mode == GameMode::HUMAN_VS_COMPUTER) return "Human vs CPU";
+  if (game_mode == GameMode::HUMAN_VS_HUMAN) return "Human vs Human";
   return "CPU vs CPU";
 }
 
@@ -22,13 +22,14 @@ bool is_opponent_pit(int side, int pit) {
   return side == SOUTH ? pit >= NORTH_FIRST_PIT : pit < NORTH_FIRST_PIT;
 }
 
-void new_game(GameState* game, int32_t init_stones) {
+void new_game(GameState* game, Rules rules, int32_t init_stones) {
+  game->rules = rules;
   for (int32_t& pit : game->pits) pit = init_stones;
   game->stores[SOUTH] = game->stores[NORTH] = 0;
   game->cursor[SOUTH] = game->cursor[NORTH] = 0;
   game->side_to_move = SOUTH;
   game->computer_side = NORTH;
-  game->end_state = END_STATE_PLAYING;
+  game->end_state = EndState::PLAYING;
   game->has_last_move = 0;
   game->last_move_pit = game->last_seed_place = 0;
   game->has_resigned = 0;
@@ -38,26 +39,26 @@ void new_game(GameState* game, int32_t init_stones) {
   ++game->game_number;
 }
 
-bool is_computer_turn(const GameState& game, int32_t game_mode) {
-  if (game.end_state != END_STATE_PLAYING) return false;
+bool is_computer_turn(const GameState& game, GameMode game_mode) {
+  if (game.end_state != EndState::PLAYING) return false;
   switch (game_mode) {
-    case GAME_MODE_HUMAN_VS_COMPUTER:
+    case GameMode::HUMAN_VS_COMPUTER:
       return game.side_to_move == game.computer_side;
-    case GAME_MODE_COMPUTER_VS_COMPUTER:
+    case GameMode::COMPUTER_VS_COMPUTER:
       return true;
     default:
       return false;
   }
 }
 
-int resigning_side(const GameState& game, int32_t game_mode) {
-  if (game_mode == GAME_MODE_HUMAN_VS_COMPUTER) return game.computer_side == SOUTH ? NORTH : SOUTH;
+int resigning_side(const GameState& game, GameMode game_mode) {
+  if (game_mode == GameMode::HUMAN_VS_COMPUTER) return game.computer_side == SOUTH ? NORTH : SOUTH;
   return game.side_to_move;
 }
 
 void resign_game(GameState* game, int side) {
-  if (game->end_state != END_STATE_PLAYING) return;
-  game->end_state = END_STATE_RESIGNED;
+  if (game->end_state != EndState::PLAYING) return;
+  game->end_state = EndState::RESIGNED;
   game->has_resigned = 1;
   game->resigned_side = side == NORTH ? NORTH : SOUTH;
 }
@@ -70,19 +71,20 @@ int pit_to_column(const GameState& game, int pit) {
   return game.side_to_move == NORTH ? LAST_PIT - pit : pit;
 }
 
-int32_t move_refusal(const GameState& game, int pit) {
+MoveRefusal move_refusal(const GameState& game, int pit) {
   const int32_t seeds = game.pits[pit];
-  if (seeds == 0) return MOVE_EMPTY_PIT;
+  if (seeds == 0) return MoveRefusal::EMPTY_PIT;
   const int side = game.side_to_move;
-  if (row_sum(game, side == SOUTH ? NORTH_FIRST_PIT : 0) != 0) return MOVE_ALLOWED;
+  if (row_sum(game, side == SOUTH ? NORTH_FIRST_PIT : 0) != 0) return MoveRefusal::ALLOWED;
   // The opponent has nothing left, so the move must feed it. The reach is counted in plain steps
   // whatever the rule set, which is why twelve seeds, coming back round to their own pit, never
   // count as feeding.
-  return is_opponent_pit(side, (pit + seeds) % BOARD_PITS) ? MOVE_ALLOWED : MOVE_MUST_FEED;
+  return is_opponent_pit(side, (pit + seeds) % BOARD_PITS) ? MoveRefusal::ALLOWED
+                                                           : MoveRefusal::MUST_FEED;
 }
 
 bool is_pit_playable(const GameState& game, int pit) {
-  return move_refusal(game, pit) == MOVE_ALLOWED;
+  return move_refusal(game, pit) == MoveRefusal::ALLOWED;
 }
 
 int first_playable_column(const GameState& game, int column) {
@@ -95,7 +97,7 @@ int first_playable_column(const GameState& game, int column) {
 }
 
 bool is_game_over(const GameState& game) {
-  if (game.end_state != END_STATE_PLAYING) return true;
+  if (game.end_state != EndState::PLAYING) return true;
   for (int column = 0; column < ROW_PITS; ++column) {
     if (is_pit_playable(game, column_to_pit(game, column))) return false;
   }
@@ -105,7 +107,7 @@ bool is_game_over(const GameState& game) {
 bool is_extra_turn(const GameState& game) {
   // A store as the last seed's place and the same side still to move: only the store's own side
   // moves again, so the mark of the other store never counts.
-  return game.end_state == END_STATE_PLAYING && game.has_last_move != 0 &&
+  return game.end_state == EndState::PLAYING && game.has_last_move != 0 &&
          game.last_seed_place == STORE_PLACE + game.side_to_move;
 }
 

@@ -16,19 +16,23 @@ constexpr int BOARD_PITS = 12;
 constexpr int NORTH_FIRST_PIT = 6;
 constexpr int LAST_PIT = 11;
 
-// end_state: a game being played, one resigned but not yet counted, one counted and shown.
-constexpr int32_t END_STATE_PLAYING = 0;
-constexpr int32_t END_STATE_SHOWN = 1;
-constexpr int32_t END_STATE_RESIGNED = 2;
-// Awari: a position came back for the third time; ended, not yet counted.
-constexpr int32_t END_STATE_REPEATED = 3;
+// A game being played, one counted and shown, one resigned but not yet counted, or (Awari) one
+// whose position came back for the third time, ended but not yet counted.
+enum class EndState : int32_t { PLAYING = 0, SHOWN = 1, RESIGNED = 2, REPEATED = 3 };
 
-// Who plays which side, and the rule set the seeds are sown by.
-constexpr int32_t GAME_MODE_HUMAN_VS_COMPUTER = 0;
-constexpr int32_t GAME_MODE_HUMAN_VS_HUMAN = 1;
-constexpr int32_t GAME_MODE_COMPUTER_VS_COMPUTER = 2;
-constexpr int32_t RULES_AWARI = 0;
-constexpr int32_t RULES_BANTORO = 1;
+// The rule set the seeds are sown by. The numbers are those the settings file, the saved game and
+// the endgame tables' files write.
+enum class Rules : int32_t { AWARI = 0, BANTORO = 1 };
+// The place of a rule set in what is kept for each of the two (tables, tallies): any value but
+// Awari's, as a settings file may hold, is Bantoro's.
+constexpr int rules_index(Rules rules) { return rules == Rules::AWARI ? 0 : 1; }
+
+// Who plays which side. The numbers are those the settings file and the saved game write.
+enum class GameMode : int32_t {
+  HUMAN_VS_COMPUTER = 0,
+  HUMAN_VS_HUMAN = 1,
+  COMPUTER_VS_COMPUTER = 2
+};
 // The computer's strongest level, above the ten search depths: "Master", which searches under a
 // budget of moves with the endgame tables (ai/master_search.h).
 constexpr int32_t MASTER_LEVEL = 11;
@@ -40,7 +44,9 @@ constexpr int32_t MASTER_LEVEL = 11;
 constexpr int REPETITION_MOVES = 128;
 
 struct GameState {
-  int32_t end_state;      // END_STATE_*
+  // The rule set the game is played by, from its start to its end: every move is sown by it.
+  Rules rules;
+  EndState end_state;
   int32_t computer_side;  // the side the computer plays in Human vs CPU
   int32_t side_to_move;   // 0 or 1
   int32_t cursor[2];      // selected screen column (0..5) of each side
@@ -73,28 +79,27 @@ constexpr int32_t STORE_PLACE = BOARD_PITS;
 constexpr int DRAW = -1;
 
 // The mode's name as the status panel and the options menu show it.
-const char* game_mode_label(int32_t game_mode);
+const char* game_mode_label(GameMode game_mode);
 // Whether `pit` lies in the row of `side`'s opponent.
 bool is_opponent_pit(int side, int pit);
-// Fills every pit with `init_stones` seeds and puts South to move, the computer on North.
-void new_game(GameState* game, int32_t init_stones);
-bool is_computer_turn(const GameState& game, int32_t game_mode);
+// A game by `rules`: fills every pit with `init_stones` seeds and puts South to move, the
+// computer on North.
+void new_game(GameState* game, Rules rules, int32_t init_stones);
+bool is_computer_turn(const GameState& game, GameMode game_mode);
 // The side that gives up when a player resigns: the human against the computer, else the side
 // to move.
-int resigning_side(const GameState& game, int32_t game_mode);
+int resigning_side(const GameState& game, GameMode game_mode);
 // Ends a game being played with `side` giving up; it loses, whatever the count.
 void resign_game(GameState* game, int side);
 // The pit under a screen column of the side to move.
 int column_to_pit(const GameState& game, int column);
 // The screen column of a pit of the side to move: the inverse of column_to_pit.
 int pit_to_column(const GameState& game, int pit);
-// Why the side to move may not sow from a pit of its own row, as the player is told.
-constexpr int32_t MOVE_ALLOWED = 0;
-constexpr int32_t MOVE_EMPTY_PIT = 1;
-// The opponent's row is empty and the pit's seeds do not reach it.
-constexpr int32_t MOVE_MUST_FEED = 2;
-// MOVE_ALLOWED when the side to move may sow from the pit, else the rule that forbids it.
-int32_t move_refusal(const GameState& game, int pit);
+// Why the side to move may not sow from a pit of its own row, as the player is told; MUST_FEED:
+// the opponent's row is empty and the pit's seeds do not reach it.
+enum class MoveRefusal : int32_t { ALLOWED = 0, EMPTY_PIT = 1, MUST_FEED = 2 };
+// MoveRefusal::ALLOWED when the side to move may sow from the pit, else the rule that forbids it.
+MoveRefusal move_refusal(const GameState& game, int pit);
 // Whether the side to move may sow from the pit: it holds seeds and, when the opponent's row is
 // empty, its seeds reach that row (counted as plain steps).
 bool is_pit_playable(const GameState& game, int pit);

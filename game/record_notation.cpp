@@ -39,9 +39,9 @@ bool parse_moves(const char* text, size_t length, uint8_t* moves, int32_t max, i
   return true;
 }
 
-bool replay_moves(GameState* game, int32_t game_rules, int32_t init_stones, const uint8_t* moves,
+bool replay_moves(GameState* game, Rules rules, int32_t init_stones, const uint8_t* moves,
                   int32_t count) {
-  new_game(game, init_stones);
+  new_game(game, rules, init_stones);
   for (int32_t i = 0; i < count; ++i) {
     if (is_game_over(*game)) return false;
     const int pit = moves[i];
@@ -49,7 +49,7 @@ bool replay_moves(GameState* game, int32_t game_rules, int32_t init_stones, cons
     if (pit <= LAST_PIT && !is_opponent_pit(game->side_to_move, pit)) {
       game->cursor[game->side_to_move] = pit_to_column(*game, pit);
     }
-    if (!play_move(game, game_rules, pit, nullptr, nullptr)) return false;
+    if (!play_move(game, pit, nullptr, nullptr)) return false;
   }
   return true;
 }

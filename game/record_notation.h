@@ -24,9 +24,9 @@ bool write_moves(const uint8_t* moves, int32_t count, char* out, size_t size);
 // Reads the letters of `length` bytes (no end needed) into `moves`; false at anything but a
 // move's letter or past `max` moves.
 bool parse_moves(const char* text, size_t length, uint8_t* moves, int32_t max, int32_t* count);
-// A new game of `init_stones` seeds a pit, then each move played in turn by `game_rules`; false
-// when a move is refused or the game ends before the last one (a move list no game can have).
-bool replay_moves(GameState* game, int32_t game_rules, int32_t init_stones, const uint8_t* moves,
+// A new game by `rules` of `init_stones` seeds a pit, then each move played in turn; false when a
+// move is refused or the game ends before the last one (a move list no game can have).
+bool replay_moves(GameState* game, Rules rules, int32_t init_stones, const uint8_t* moves,
                   int32_t count);
 // Whether the position is one a game of `init_stones` seeds a pit can reach: values in range and
 // the seeds on the board and in the stores adding up to twelve pits' worth.

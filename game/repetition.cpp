@@ -34,9 +34,8 @@ int count_earlier_showings(const GameState& game) {
   return showings;
 }
 
-void note_move_for_repetition(GameState* game, int32_t game_rules, int pit, int32_t seeds,
-                              bool captured) {
-  if (game_rules != RULES_AWARI || captured) {
+void note_move_for_repetition(GameState* game, int pit, int32_t seeds, bool captured) {
+  if (game->rules != Rules::AWARI || captured) {
     if (game->quiet_move_count != 0) clear_repetition_record(game);
     return;
   }
@@ -50,7 +49,7 @@ void note_move_for_repetition(GameState* game, int32_t game_rules, int pit, int3
   game->quiet_move_seeds[game->quiet_move_count] = static_cast<uint8_t>(seeds);
   ++game->quiet_move_count;
   if (count_earlier_showings(*game) >= 2) {
-    game->end_state = END_STATE_REPEATED;
+    game->end_state = EndState::REPEATED;
     game->ended_by_repetition = 1;
   }
 }

@@ -13,5 +13,4 @@ int count_earlier_showings(const GameState& game);
 // Called by play_move after each move: under Awari keeps the move (`seeds` taken up from `pit`),
 // or forgets them all when it captured, and ends the game when its position stands for the
 // third time. Under Bantoro nothing is kept.
-void note_move_for_repetition(GameState* game, int32_t game_rules, int pit, int32_t seeds,
-                              bool captured);
+void note_move_for_repetition(GameState* game, int pit, int32_t seeds, bool captured);

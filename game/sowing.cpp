@@ -78,8 +78,7 @@ int sow_bantoro(const Sowing& move, int side, int origin, int32_t seeds) {
 
 }  // namespace
 
-bool play_move(GameState* game, int32_t game_rules, int pit, MoveStepCallback on_step,
-               void* context) {
+bool play_move(GameState* game, int pit, MoveStepCallback on_step, void* context) {
   const int side = game->side_to_move;
   const int origin = pit;
   // A move names its pit, so it may name one of the other row or none at all.
@@ -93,18 +92,17 @@ bool play_move(GameState* game, int32_t game_rules, int pit, MoveStepCallback on
   // The marks of the move before go at once, so the animation shows only this move's.
   game->has_last_move = 0;
   const Sowing move{game, on_step, context};
-  const int last_seed_place = game_rules == RULES_AWARI ? sow_awari(move, side, origin, seeds)
-                                                        : sow_bantoro(move, side, origin, seeds);
+  const int last_seed_place = game->rules == Rules::AWARI ? sow_awari(move, side, origin, seeds)
+                                                          : sow_bantoro(move, side, origin, seeds);
   game->has_last_move = 1;
   game->last_move_pit = origin;
   game->last_seed_place = last_seed_place;
-  note_move_for_repetition(game, game_rules, origin, seeds,
+  note_move_for_repetition(game, origin, seeds,
                            game->stores[SOUTH] + game->stores[NORTH] != stores_before);
   return true;
 }
 
-bool play_human_move(GameState* game, int32_t game_rules, int pit, MoveStepCallback on_step,
-                     void* context) {
+bool play_human_move(GameState* game, int pit, MoveStepCallback on_step, void* context) {
   if (is_game_over(*game)) return false;
-  return play_move(game, game_rules, pit, on_step, context);
+  return play_move(game, pit, on_step, context);
 }

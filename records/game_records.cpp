@@ -55,9 +55,9 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
   if (std::strcmp(key, "rules") == 0) {
     *seen |= 1u;
     if (std::strcmp(value, "awari") == 0)
-      r->game_rules = RULES_AWARI;
+      r->game_rules = Rules::AWARI;
     else if (std::strcmp(value, "bantoro") == 0)
-      r->game_rules = RULES_BANTORO;
+      r->game_rules = Rules::BANTORO;
     else
       return false;
     return true;
@@ -70,7 +70,7 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
     *seen |= 4u;
     for (int32_t m = 0; m < 3; ++m) {
       if (std::strcmp(value, MODE_WORDS[m]) == 0) {
-        r->game_mode = m;
+        r->game_mode = static_cast<GameMode>(m);
         return true;
       }
     }
@@ -117,11 +117,12 @@ bool format_record(const GameRecord& r, char* out, size_t size) {
   if (r.has_resigned) {
     std::snprintf(resigned, sizeof resigned, " resigned=%s", side_word(r.resigned_side));
   }
-  const char* mode = MODE_WORDS[r.game_mode >= 0 && r.game_mode < 3 ? r.game_mode : 0];
+  const int32_t m = static_cast<int32_t>(r.game_mode);
+  const char* mode = MODE_WORDS[m >= 0 && m < 3 ? m : 0];
   const int n = std::snprintf(
       out, size,
       "%s rules=%s seeds=%d mode=%s level=%d computer=%s moves=%s result=%s%s count=%d-%d\n",
-      r.date, r.game_rules == RULES_AWARI ? "awari" : "bantoro", static_cast<int>(r.init_stones),
+      r.date, r.game_rules == Rules::AWARI ? "awari" : "bantoro", static_cast<int>(r.init_stones),
       mode, static_cast<int>(r.level), side_word(r.computer_side), letters,
       r.winner == DRAW ? "draw" : side_word(r.winner), resigned, static_cast<int>(r.stores[SOUTH]),
       static_cast<int>(r.stores[NORTH]));

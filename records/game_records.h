@@ -24,9 +24,9 @@ constexpr size_t RECORD_TAIL_BYTES = 64 * 1024;
 
 struct GameRecord {
   char date[20];  // "YYYY-MM-DD HH:MM:SS"
-  int32_t game_rules;
+  Rules game_rules;
   int32_t init_stones;
-  int32_t game_mode;
+  GameMode game_mode;
   int32_t level;
   int32_t computer_side;
   uint8_t moves[MAX_GAME_MOVES];

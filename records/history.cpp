@@ -23,7 +23,7 @@ void push_redo(MoveHistory* history, const GameState& position) {
   if (history->redo_count < HISTORY_LENGTH) history->redo[history->redo_count++] = position;
 }
 
-bool is_human_to_move(const GameState& position, int32_t game_mode) {
+bool is_human_to_move(const GameState& position, GameMode game_mode) {
   return !is_computer_turn(position, game_mode);
 }
 
@@ -65,7 +65,7 @@ void record_move(MoveHistory* history, const GameState& before, int pit) {
   history->moves_known = history->moves_played;
 }
 
-bool undo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
+bool undo_moves(MoveHistory* history, GameState* game, GameMode game_mode) {
   forget_other_games(history, *game);
   int target = history->undo_count - 1;
   while (target >= 0 && !is_human_to_move(undo_position(*history, target), game_mode)) --target;
@@ -86,7 +86,7 @@ bool undo_one_move(MoveHistory* history, GameState* game) {
   return true;
 }
 
-bool redo_moves(MoveHistory* history, GameState* game, int32_t game_mode) {
+bool redo_moves(MoveHistory* history, GameState* game, GameMode game_mode) {
   forget_other_games(history, *game);
   if (history->redo_count == 0) return false;
   do {

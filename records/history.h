@@ -42,9 +42,9 @@ void forget_other_games(MoveHistory* history, const GameState& game);
 void record_move(MoveHistory* history, const GameState& before, int pit);
 // Takes back moves to the last position where a human was to move under `game_mode`; true when
 // done, false when there is none (nothing changes).
-bool undo_moves(MoveHistory* history, GameState* game, int32_t game_mode);
+bool undo_moves(MoveHistory* history, GameState* game, GameMode game_mode);
 // Takes back the last move alone, whoever played it; false when there is none kept.
 bool undo_one_move(MoveHistory* history, GameState* game);
 // Plays again the moves undone, up to the next position where a human is to move; true when
 // done, false when nothing was undone.
-bool redo_moves(MoveHistory* history, GameState* game, int32_t game_mode);
+bool redo_moves(MoveHistory* history, GameState* game, GameMode game_mode);

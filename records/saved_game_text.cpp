@@ -45,8 +45,8 @@ bool read_numbers(char* text, int32_t* values, int count) {
 bool is_in(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 bool are_settings_in_range(const Settings& s) {
-  return is_in(s.game_mode, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER) &&
-         is_in(s.game_rules, RULES_AWARI, RULES_BANTORO) && is_in(s.level, LEVEL_MIN, LEVEL_MAX) &&
+  return is_in(static_cast<int32_t>(s.game_mode), 0, 2) &&
+         is_in(static_cast<int32_t>(s.game_rules), 0, 1) && is_in(s.level, LEVEL_MIN, LEVEL_MAX) &&
          is_in(s.init_stones, INIT_STONES_MIN, INIT_STONES_MAX) &&
          is_in(s.pace, PACE_SLOW, PACE_INSTANT) &&
          is_in(s.sound, SOUND_VOLUME_OFF, SOUND_VOLUME_MAX);
@@ -63,8 +63,18 @@ bool read_line(char* line, SavedGame* saved, int32_t* version, bool* ended) {
   GameState& p = saved->position;
   int32_t numbers[BOARD_PITS];
   if (std::strcmp(key, "bantoro_save") == 0) return read_number(value, version);
-  if (std::strcmp(key, "game_mode") == 0) return read_number(value, &s.game_mode);
-  if (std::strcmp(key, "game_rules") == 0) return read_number(value, &s.game_rules);
+  if (std::strcmp(key, "game_mode") == 0) {
+    int32_t mode = 0;
+    if (!read_number(value, &mode)) return false;
+    s.game_mode = static_cast<GameMode>(mode);
+    return true;
+  }
+  if (std::strcmp(key, "game_rules") == 0) {
+    int32_t rules = 0;
+    if (!read_number(value, &rules)) return false;
+    s.game_rules = static_cast<Rules>(rules);
+    return true;
+  }
   if (std::strcmp(key, "level") == 0) return read_number(value, &s.level);
   if (std::strcmp(key, "init_stones") == 0) return read_number(value, &s.init_stones);
   if (std::strcmp(key, "pace") == 0) return read_number(value, &s.pace);
@@ -133,7 +143,7 @@ bool rebuild_history(const SavedGame& saved, GameState* game, MoveHistory* histo
     const int pit = saved.moves[i];
     if (is_opponent_pit(game->side_to_move, pit)) return false;
     game->cursor[game->side_to_move] = pit_to_column(*game, pit);
-    if (!play_move(game, saved.settings.game_rules, pit, nullptr, nullptr)) return false;
+    if (!play_move(game, pit, nullptr, nullptr)) return false;
     game->computer_side = saved.position.computer_side;
     record_move(history, before, pit);
   }
@@ -156,10 +166,10 @@ bool format_saved_game(const Settings& settings, const GameState& game, const Mo
                        char* out, size_t size) {
   size_t at = 0;
   if (size > 0) out[0] = '\0';
-  const bool finished = game.end_state != END_STATE_PLAYING;
+  const bool finished = game.end_state != EndState::PLAYING;
   GameState position = game;
   // An ended game is not taken up again: what is kept is the next game, with its settings.
-  if (finished) new_game(&position, settings.init_stones);
+  if (finished) new_game(&position, settings.game_rules, settings.init_stones);
   bool fits = append(out, size, &at,
                      "bantoro_save=%d\ngame_mode=%d\ngame_rules=%d\nlevel=%d\ninit_stones=%d\n"
                      "pace=%d\nsound=%d\ncomputer_side=%d\nside_to_move=%d\n",
@@ -199,7 +209,7 @@ bool format_saved_game(const Settings& settings, const GameState& game, const Mo
 bool parse_saved_game(const char* text, size_t length, SavedGame* saved) {
   *saved = SavedGame{};
   saved->settings = DEFAULT_SETTINGS;
-  new_game(&saved->position, saved->settings.init_stones);
+  new_game(&saved->position, saved->settings.game_rules, saved->settings.init_stones);
   int32_t version = 0;
   bool ended = false;
   bool has_pits = false;
@@ -218,6 +228,8 @@ bool parse_saved_game(const char* text, size_t length, SavedGame* saved) {
     if (version < 1 || version > SAVE_VERSION) return false;
   }
   if (!ended || !are_settings_in_range(saved->settings)) return false;
+  // The file keeps the rule set among the settings: the position is played by it.
+  saved->position.rules = saved->settings.game_rules;
   if (!is_in(saved->position.computer_side, SOUTH, NORTH)) return false;
   if (saved->has_position && !has_pits) return false;
   // Each version's position is checked whatever the moves say.
@@ -228,10 +240,10 @@ bool restore_saved_game(const SavedGame& saved, GameState* game, MoveHistory* hi
   const int32_t init_stones = saved.settings.init_stones;
   if (saved.moves_lost) {
     if (!saved.has_position || !is_possible_position(saved.position, init_stones)) return false;
-    new_game(game, init_stones);
+    new_game(game, saved.settings.game_rules, init_stones);
     const int32_t number = game->game_number;
     *game = saved.position;
-    game->end_state = END_STATE_PLAYING;
+    game->end_state = EndState::PLAYING;
     game->has_resigned = game->resigned_side = 0;
     game->game_number = number;
     clear_history(history);
@@ -239,7 +251,7 @@ bool restore_saved_game(const SavedGame& saved, GameState* game, MoveHistory* hi
     return true;
   }
   GameState rebuilt = *game;
-  new_game(&rebuilt, init_stones);
+  new_game(&rebuilt, saved.settings.game_rules, init_stones);
   rebuilt.computer_side = saved.position.computer_side;
   if (!rebuild_history(saved, &rebuilt, history)) return false;
   if (saved.has_position && !is_same_position(rebuilt, saved.position)) return false;

@@ -12,10 +12,10 @@ namespace {
 constexpr int32_t MAX_COUNT = 100000000;
 constexpr size_t LINE_SIZE = 128;
 
-const char* rules_word(int rules) { return rules == RULES_AWARI ? "awari" : "bantoro"; }
+const char* rules_word(Rules rules) { return rules == Rules::AWARI ? "awari" : "bantoro"; }
 
 
-int format_results_line(char* out, size_t size, int rules, int level, const Results& r) {
+int format_results_line(char* out, size_t size, Rules rules, int level, const Results& r) {
   return std::snprintf(out, size, "against_computer rules=%s level=%d wins=%d draws=%d losses=%d\n",
                        rules_word(rules), level, static_cast<int>(r.wins),
                        static_cast<int>(r.draws), static_cast<int>(r.losses));
@@ -55,11 +55,10 @@ bool read_tally_line(const char* line, Tally* tally) {
   char again[LINE_SIZE];
   Results r{};
   if (count == 6 && std::strcmp(words[0], "against_computer") == 0) {
-    const int rules = std::strcmp(words[1], "rules=awari") == 0     ? RULES_AWARI
-                      : std::strcmp(words[1], "rules=bantoro") == 0 ? RULES_BANTORO
-                                                                    : -1;
+    const bool is_awari = std::strcmp(words[1], "rules=awari") == 0;
+    const Rules rules = is_awari ? Rules::AWARI : Rules::BANTORO;
     int32_t level = 0;
-    if (rules < 0 || !read_count(words[2], "level", &level) || level < LEVEL_MIN ||
+    if ((!is_awari && std::strcmp(words[1], "rules=bantoro") != 0) || !read_count(words[2], "level", &level) || level < LEVEL_MIN ||
         level > TALLY_LEVELS || !read_count(words[3], "wins", &r.wins) ||
         !read_count(words[4], "draws", &r.draws) || !read_count(words[5], "losses", &r.losses)) {
       return false;
@@ -68,7 +67,7 @@ bool read_tally_line(const char* line, Tally* tally) {
     if (std::strncmp(again, line, std::strlen(line)) != 0 || again[std::strlen(line)] != '\n') {
       return false;
     }
-    tally->against_computer[rules][level - 1] = r;
+    tally->against_computer[rules_index(rules)][level - 1] = r;
     return true;
   }
   for (int which = 0; which < 2; ++which) {
@@ -100,7 +99,7 @@ bool format_tally(const Tally& tally, char* out, size_t size) {
       const Results& r = tally.against_computer[rules][level - 1];
       // Only the rows played are written: a short file, and one a player can read.
       if (r.wins == 0 && r.draws == 0 && r.losses == 0) continue;
-      n = format_results_line(out + at, size - at, rules, level, r);
+      n = format_results_line(out + at, size - at, static_cast<Rules>(rules), level, r);
       if (n < 0 || static_cast<size_t>(n) >= size - at) return false;
       at += static_cast<size_t>(n);
     }
@@ -138,8 +137,8 @@ bool parse_tally(const char* text, size_t length, Tally* tally) {
 void count_result(Tally* tally, const Settings& settings, int32_t computer_side, int winner) {
   Results* results = nullptr;
   bool is_south_first = true;
-  if (settings.game_mode == GAME_MODE_HUMAN_VS_COMPUTER) {
-    const int rules = settings.game_rules == RULES_AWARI ? RULES_AWARI : RULES_BANTORO;
+  if (settings.game_mode == GameMode::HUMAN_VS_COMPUTER) {
+    const int rules = rules_index(settings.game_rules);
     const int level = settings.level < LEVEL_MIN      ? LEVEL_MIN
                       : settings.level > TALLY_LEVELS ? TALLY_LEVELS
                                                       : settings.level;
@@ -147,7 +146,7 @@ void count_result(Tally* tally, const Settings& settings, int32_t computer_side,
     is_south_first = false;
   } else {
     results =
-        settings.game_mode == GAME_MODE_HUMAN_VS_HUMAN ? &tally->two_humans : &tally->two_computers;
+        settings.game_mode == GameMode::HUMAN_VS_HUMAN ? &tally->two_humans : &tally->two_computers;
   }
   int32_t* count = nullptr;
   if (winner == DRAW) {

@@ -73,7 +73,7 @@ void format_value(const MenuContext& c, int item, char* text) {
       break;
     case MENU_ITEM_GAME_RULES:
       std::snprintf(text, VALUE_BUFFER, "%s",
-                    edited.game_rules == RULES_AWARI ? "Awari" : "Bantoro");
+                    edited.game_rules == Rules::AWARI ? "Awari" : "Bantoro");
       break;
     case MENU_ITEM_INIT_STONES:
       std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.init_stones));

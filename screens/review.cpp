@@ -34,7 +34,7 @@ int format_tally_lines(const Tally& tally, char (*lines)[PAGE_LINE_SIZE], int ma
         std::snprintf(level_name, sizeof level_name, "%d", level);
       }
       std::snprintf(lines[n++], PAGE_LINE_SIZE, "  %-8s %6s %4d %5d %6d",
-                    rules == RULES_AWARI ? "Awari" : "Bantoro", level_name,
+                    rules == rules_index(Rules::AWARI) ? "Awari" : "Bantoro", level_name,
                     static_cast<int>(r.wins), static_cast<int>(r.draws),
                     static_cast<int>(r.losses));
     }
@@ -74,7 +74,7 @@ void ReviewScreen::open(const GameRecord& record, Controls controls, BoardPictur
   has_failed_ = false;
   positions_.assign(static_cast<size_t>(record.move_count) + 1, GameState{});
   GameState& start = positions_[0];
-  new_game(&start, record.init_stones);
+  new_game(&start, record.game_rules, record.init_stones);
   start.computer_side = record.computer_side;
   int32_t count = 0;
   for (; count < record.move_count; ++count) {
@@ -82,13 +82,13 @@ void ReviewScreen::open(const GameRecord& record, Controls controls, BoardPictur
     const int pit = record.moves[count];
     if (is_game_over(next) || is_opponent_pit(next.side_to_move, pit)) break;
     next.cursor[next.side_to_move] = pit_to_column(next, pit);
-    if (!play_move(&next, record.game_rules, pit, nullptr, nullptr)) break;
+    if (!play_move(&next, pit, nullptr, nullptr)) break;
     positions_[static_cast<size_t>(count) + 1] = next;
   }
   count_ = count;
   format_result_line(record.winner, record.has_resigned, record.resigned_side, record.stores,
                      result_, sizeof result_);
-  scene_ = BoardScene{record.game_mode, record.game_rules, record.level, NOTICE_NONE,
+  scene_ = BoardScene{record.game_mode, record.game_rules, record.level, Notice::NONE,
                       NO_HINT,          NO_COUNTDOWN,      controls};
   // From the end, where the player left the game.
   at_ = count_;

@@ -43,9 +43,10 @@ void read_setting_line(Settings* settings, char* line) {
   // sanely on any value; they only have to fit their field.
   if (std::strcmp(line, "bantoro_game_mode") == 0) {
     settings->game_mode =
-        clamp_long(value, GAME_MODE_HUMAN_VS_COMPUTER, GAME_MODE_COMPUTER_VS_COMPUTER);
+        static_cast<GameMode>(clamp_long(value, static_cast<int32_t>(GameMode::HUMAN_VS_COMPUTER),
+                                         static_cast<int32_t>(GameMode::COMPUTER_VS_COMPUTER)));
   } else if (std::strcmp(line, "bantoro_game_rules") == 0) {
-    settings->game_rules = clamp_long(value, INT32_MIN, INT32_MAX);
+    settings->game_rules = static_cast<Rules>(clamp_long(value, INT32_MIN, INT32_MAX));
   } else if (std::strcmp(line, "bantoro_level") == 0) {
     settings->level = clamp_long(value, LEVEL_MIN, LEVEL_MAX);
   } else if (std::strcmp(line, "bantoro_init_stones") == 0) {
@@ -133,12 +134,15 @@ bool save_settings(const Storage& storage, const Settings& settings) {
 }
 
 void step_game_mode(Settings* settings, int direction) {
-  step_in_range(settings->game_mode, direction, GAME_MODE_HUMAN_VS_COMPUTER,
-                GAME_MODE_COMPUTER_VS_COMPUTER);
+  // The modes in the order of their numbers, round from the last to the first.
+  int32_t mode = static_cast<int32_t>(settings->game_mode);
+  step_in_range(mode, direction, static_cast<int32_t>(GameMode::HUMAN_VS_COMPUTER),
+                static_cast<int32_t>(GameMode::COMPUTER_VS_COMPUTER));
+  settings->game_mode = static_cast<GameMode>(mode);
 }
 
 void toggle_game_rules(Settings* settings) {
-  settings->game_rules = settings->game_rules == RULES_AWARI ? RULES_BANTORO : RULES_AWARI;
+  settings->game_rules = settings->game_rules == Rules::AWARI ? Rules::BANTORO : Rules::AWARI;
 }
 
 void step_level(Settings* settings, int direction) {
@@ -178,7 +182,10 @@ const char* pace_label(int32_t pace) {
 }
 
 void start_new_game(const Settings& settings, GameState* game) {
-  new_game(game, settings.init_stones);
+  // The file may hold any number for the rules, and any but Awari's plays Bantoro: the game keeps
+  // the rule set it plays, so that its records and its tally name it.
+  new_game(game, settings.game_rules == Rules::AWARI ? Rules::AWARI : Rules::BANTORO,
+           settings.init_stones);
 }
 
 void apply_menu_settings(const Settings& menu, Settings* active, GameState* game) {

@@ -23,8 +23,8 @@ constexpr int32_t SOUND_VOLUME_MAX = 5;
 constexpr int32_t SOUND_VOLUME_DEFAULT = 3;
 
 struct Settings {
-  int32_t game_mode;    // GAME_MODE_*: 0 Human vs CPU, 1 Human vs Human, 2 CPU vs CPU
-  int32_t game_rules;   // 0 Awari, any other value Bantoro
+  GameMode game_mode;   // GAME_MODE_*: 0 Human vs CPU, 1 Human vs Human, 2 CPU vs CPU
+  Rules game_rules;     // Rules::AWARI, any other value (the file's number) Bantoro
   int32_t level;        // depth of the computer's search, 1..10, or MASTER_LEVEL
   int32_t init_stones;  // seeds per pit at the start of a game, 4..8
   // PACE_*; a file written before the pace was a setting has no line for it: the pace the game
@@ -42,7 +42,7 @@ constexpr int32_t INIT_STONES_MIN = 4;
 constexpr int32_t INIT_STONES_MAX = 8;
 
 constexpr Settings DEFAULT_SETTINGS = {
-    GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, LEVEL_MIN, INIT_STONES_MIN, PACE_NORMAL,
+    GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, LEVEL_MIN, INIT_STONES_MIN, PACE_NORMAL,
     SOUND_VOLUME_DEFAULT};
 
 // The pace's name as the options menu shows it.

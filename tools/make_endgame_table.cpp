@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_endgame_table awari|bantoro OUT [MAX_SEEDS]\n");
     return 2;
   }
-  const int32_t rules = std::strcmp(argv[1], "awari") == 0 ? RULES_AWARI : RULES_BANTORO;
+  const Rules rules = std::strcmp(argv[1], "awari") == 0 ? Rules::AWARI : Rules::BANTORO;
   const int max_seeds = argc == 4 ? std::atoi(argv[3]) : ENDGAME_MAX_SEEDS;
   if (max_seeds < 0 || max_seeds > ENDGAME_MAX_SEEDS) {
     std::fprintf(stderr, "make_endgame_table: MAX_SEEDS is 0..%d\n", ENDGAME_MAX_SEEDS);

@@ -83,7 +83,7 @@ CountingSearch counting_search(const SearchOps& inner, SearchStack* stack) {
 }
 
 MoveRef full_search(const SearchOps* ops, void* state, SearchMemory*, int side, int depth) {
-  return search_best_move(ops, state, side, depth);
+  return search_best_move_plain(ops, state, side, depth);
 }
 
 MoveRef pruned_search(const SearchOps* ops, void* state, SearchMemory* memory, int side,
@@ -129,7 +129,7 @@ void load_board(const ModelBoard& board, int side, GameState* game) {
   game->stores[0] = 0;
   game->stores[1] = 0;
   game->side_to_move = side;
-  game->end_state = END_STATE_PLAYING;
+  game->end_state = EndState::PLAYING;
 }
 
 void load_board(const ModelBoard& board, int side, GameState* game, SearchStack* stack) {

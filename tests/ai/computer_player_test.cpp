@@ -184,14 +184,14 @@ TEST_F(ComputerPlayerTest, PushCopiesTheTopAndPopAbandonsIt) {
 // South playing row index 1 is pit 4 and column 4; North's row index 1 is pit 10, column 1.
 // In each position that pit, holding 2 seeds, alone ends in the mover's store.
 TEST_F(ComputerPlayerTest, ChosenRowIndexBecomesTheSidesColumn) {
-  active_settings.game_rules = RULES_BANTORO;
+  active_settings.game_rules = Rules::BANTORO;
+  game_state.rules = active_settings.game_rules;
   const int south_board[12] = {1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 3};
   const int north_board[12] = {3, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0};
   for (int side : {0, 1}) {
     std::memcpy(game_state.pits, side == 0 ? south_board : north_board, sizeof south_board);
     game_state.side_to_move = side;
-    const int pit = computer_choose_move(&computer, game_state, active_settings.game_rules,
-                                         active_settings.level);
+    const int pit = computer_choose_move(&computer, game_state, active_settings.level);
     EXPECT_EQ(pit_to_column(game_state, pit), side == 0 ? 4 : 1);
   }
 }
@@ -203,8 +203,8 @@ TEST_F(ComputerPlayerTest, ChosenRowIndexBecomesTheSidesColumn) {
 TEST_F(ComputerPlayerTest, LevelOneScoresEachMoveAtOnceWithTheEndOfLineCredit) {
   const ModelBoard board = {{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 4, 0}, {0, 0}};
   load_board(board, 0, &game_state, stack());
-  CountingSearch counting = counting_search(search_ops_for_rules(RULES_BANTORO), stack());
-  EXPECT_EQ(*search_best_move(&counting.ops, &counting, 0, 1), 5);
+  CountingSearch counting = counting_search(search_ops_for_rules(Rules::BANTORO), stack());
+  EXPECT_EQ(*search_best_move_plain(&counting.ops, &counting, 0, 1), 5);
   EXPECT_EQ(counting.counts.generations, 1);
   EXPECT_EQ(counting.counts.moves_made, 2);
   EXPECT_EQ(counting.counts.evaluations, 2);
@@ -226,13 +226,13 @@ TEST_F(ComputerPlayerTest, RunSearchKeepsTheDepthWithinTheStack) {
   for (const Clamp& c : {Clamp{-3, 1}, Clamp{0, 1}, Clamp{35, SEARCH_STACK_SIZE - 1}}) {
     load_board(board, 0, &game_state, stack());
     const ModelChoice model = model_choose(board, 0, c.depth, false);
-    CountingSearch counting = counting_search(search_ops_for_rules(RULES_AWARI), stack());
+    CountingSearch counting = counting_search(search_ops_for_rules(Rules::AWARI), stack());
     std::srand(7);
-    const MoveRef move = search_best_move(&counting.ops, &counting, 0, c.depth);
+    const MoveRef move = search_best_move_plain(&counting.ops, &counting, 0, c.depth);
     EXPECT_EQ(counting.counts.deepest_top, c.depth);
     EXPECT_EQ(counting.counts.moves_made, model.nodes);
     std::srand(7);
-    EXPECT_EQ(run_search(&computer, 0, c.level, RULES_AWARI), move) << "level " << c.level;
+    EXPECT_EQ(run_search(&computer, 0, c.level, Rules::AWARI), move) << "level " << c.level;
     EXPECT_EQ(computer.stack.top, 0);
   }
 }
@@ -256,12 +256,12 @@ TEST_F(ComputerPlayerTest, ChoiceMatchesTheModelOnRandomBoards) {
     const unsigned seed = 1000 + i;
     std::srand(seed);
     const ModelChoice model = model_choose(board, side, level, bantoro);
-    active_settings.game_rules = bantoro ? RULES_BANTORO : RULES_AWARI;
+    active_settings.game_rules = bantoro ? Rules::BANTORO : Rules::AWARI;
     active_settings.level = level;
     load_board(board, side, &game_state);
+    game_state.rules = active_settings.game_rules;
     std::srand(seed);
-    const int pit = computer_choose_move(&computer, game_state, active_settings.game_rules,
-                                         active_settings.level);
+    const int pit = computer_choose_move(&computer, game_state, active_settings.level);
     const int rand_calls = rand_calls_since(seed);
     const int played = pit < 0 ? -1 : pit_to_column(game_state, pit);
     init_search_stack(stack(), game_state);

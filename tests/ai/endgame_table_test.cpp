@@ -23,10 +23,10 @@ namespace {
 using Pits = std::array<int, BOARD_PITS>;
 
 // The table the build made and the packages ship.
-const std::vector<uint8_t>& shipped_file(int32_t rules) {
-  static std::vector<uint8_t> files[2] = {read_shipped_table_file(RULES_AWARI),
-                                          read_shipped_table_file(RULES_BANTORO)};
-  return files[rules];
+const std::vector<uint8_t>& shipped_file(Rules rules) {
+  static std::vector<uint8_t> files[2] = {read_shipped_table_file(Rules::AWARI),
+                                          read_shipped_table_file(Rules::BANTORO)};
+  return files[rules_index(rules)];
 }
 
 int sum_of(const Pits& pits, int from, int to) {
@@ -42,7 +42,7 @@ int sum_of(const Pits& pits, int from, int to) {
 // round changes nothing: the values of every line to the end of the game, however long.
 class ExactSearch {
  public:
-  ExactSearch(int32_t rules, const std::vector<Pits>& roots) : rules_(rules) {
+  ExactSearch(Rules rules, const std::vector<Pits>& roots) : rules_(rules) {
     for (const Pits& root : roots) visit(root);
     solve();
   }
@@ -75,6 +75,7 @@ class ExactSearch {
       const int at = pending.back();
       pending.pop_back();
       GameState game{};
+      game.rules = rules_;
       for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = nodes_[at].pits[p];
       game.side_to_move = SOUTH;
       if (is_game_over(game)) {
@@ -85,7 +86,7 @@ class ExactSearch {
       }
       for (int pit = 0; pit < ROW_PITS; ++pit) {
         GameState child = game;
-        if (!play_move(&child, rules_, pit, nullptr, nullptr)) continue;
+        if (!play_move(&child, pit, nullptr, nullptr)) continue;
         Pits seen;
         const int turn = child.side_to_move == NORTH ? NORTH_FIRST_PIT : 0;
         for (int p = 0; p < BOARD_PITS; ++p) seen[p] = child.pits[(p + turn) % BOARD_PITS];
@@ -156,7 +157,7 @@ class ExactSearch {
     }
   }
 
-  int32_t rules_;
+  Rules rules_;
   std::map<Pits, int> ids_;
   std::vector<Node> nodes_;
 };
@@ -190,11 +191,11 @@ Pits random_position(std::mt19937* random, int seeds) {
 
 struct RulesCase {
   const char* name;
-  int32_t rules;
+  Rules rules;
   int most_random_seeds;
 };
 
-const RulesCase RULE_SETS[] = {{"Awari", RULES_AWARI, 9}, {"Bantoro", RULES_BANTORO, 12}};
+const RulesCase RULE_SETS[] = {{"Awari", Rules::AWARI, 9}, {"Bantoro", Rules::BANTORO, 12}};
 
 class ShippedTable : public ::testing::TestWithParam<RulesCase> {
  protected:
@@ -302,28 +303,28 @@ TEST(EndgameIndex, ReadsTheBoardFromTheMoversSide) {
 struct DamageCase {
   const char* name;
   void (*spoil)(std::vector<uint8_t>* file);
-  int32_t rules;  // the rule set it is read for
+  Rules rules;  // the rule set it is read for
 };
 
 const DamageCase DAMAGES[] = {
-    {"Whole", [](std::vector<uint8_t>*) {}, RULES_AWARI},
-    {"ForTheOtherRules", [](std::vector<uint8_t>*) {}, RULES_BANTORO},
-    {"Empty", [](std::vector<uint8_t>* f) { f->clear(); }, RULES_AWARI},
-    {"HeaderOnly", [](std::vector<uint8_t>* f) { f->resize(ENDGAME_HEADER_SIZE); }, RULES_AWARI},
-    {"CutShort", [](std::vector<uint8_t>* f) { f->pop_back(); }, RULES_AWARI},
-    {"LongerThanItsCount", [](std::vector<uint8_t>* f) { f->push_back(0); }, RULES_AWARI},
-    {"AnotherTag", [](std::vector<uint8_t>* f) { (*f)[0] = 'X'; }, RULES_AWARI},
+    {"Whole", [](std::vector<uint8_t>*) {}, Rules::AWARI},
+    {"ForTheOtherRules", [](std::vector<uint8_t>*) {}, Rules::BANTORO},
+    {"Empty", [](std::vector<uint8_t>* f) { f->clear(); }, Rules::AWARI},
+    {"HeaderOnly", [](std::vector<uint8_t>* f) { f->resize(ENDGAME_HEADER_SIZE); }, Rules::AWARI},
+    {"CutShort", [](std::vector<uint8_t>* f) { f->pop_back(); }, Rules::AWARI},
+    {"LongerThanItsCount", [](std::vector<uint8_t>* f) { f->push_back(0); }, Rules::AWARI},
+    {"AnotherTag", [](std::vector<uint8_t>* f) { (*f)[0] = 'X'; }, Rules::AWARI},
     {"AValueFlipped", [](std::vector<uint8_t>* f) { (*f)[ENDGAME_HEADER_SIZE + 100] ^= 1; },
-     RULES_AWARI},
-    {"TooManySeeds", [](std::vector<uint8_t>* f) { (*f)[12] = 13; }, RULES_AWARI},
-    {"ReservedBytesSet", [](std::vector<uint8_t>* f) { (*f)[30] = 1; }, RULES_AWARI},
+     Rules::AWARI},
+    {"TooManySeeds", [](std::vector<uint8_t>* f) { (*f)[12] = 13; }, Rules::AWARI},
+    {"ReservedBytesSet", [](std::vector<uint8_t>* f) { (*f)[30] = 1; }, Rules::AWARI},
 };
 
 class DamagedTable : public ::testing::TestWithParam<DamageCase> {};
 
 TEST_P(DamagedTable, IsReadOnlyWhenWhole) {
   std::vector<uint8_t> file =
-      encode_endgame_table(RULES_AWARI, 4, build_endgame_values(RULES_AWARI, 4));
+      encode_endgame_table(Rules::AWARI, 4, build_endgame_values(Rules::AWARI, 4));
   GetParam().spoil(&file);
   EndgameTableView view{};
   const bool whole = std::string(GetParam().name) == "Whole";
@@ -339,9 +340,9 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedTable, ::testing::ValuesIn(DAMAGES),
 
 TEST(EndgameTableLookUp, RefusesPositionsOfMoreSeedsThanTheTable) {
   const std::vector<uint8_t> file =
-      encode_endgame_table(RULES_BANTORO, 3, build_endgame_values(RULES_BANTORO, 3));
+      encode_endgame_table(Rules::BANTORO, 3, build_endgame_values(Rules::BANTORO, 3));
   EndgameTableView view{};
-  ASSERT_TRUE(read_endgame_table(file.data(), file.size(), RULES_BANTORO, &view));
+  ASSERT_TRUE(read_endgame_table(file.data(), file.size(), Rules::BANTORO, &view));
   int value = -1;
   const int three[BOARD_PITS] = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
   const int four[BOARD_PITS] = {1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1};

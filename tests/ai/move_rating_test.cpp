@@ -16,7 +16,7 @@ namespace {
 
 struct RatingCase {
   const char* name;
-  int32_t rules;
+  Rules rules;
   int level;
   BoardShape shape;
   int boards;
@@ -38,12 +38,13 @@ TEST_P(MoveRatingTest, ValuesAreTheFullSearchsAndTheHintIsTheBest) {
     const ModelBoard board = random_board(gen, c.shape);
     const int side = n % 2 == 0 ? SOUTH : NORTH;
     GameState game{};
+    game.rules = c.rules;
     load_board(board, side, &game);
     int32_t values[ROW_PITS];
     bool rated[ROW_PITS];
     const unsigned seed = 17u + static_cast<unsigned>(n);
     std::srand(seed);
-    computer_rate_moves(&computer, game, c.rules, c.level, values, rated);
+    computer_rate_moves(&computer, game, c.level, values, rated);
     ASSERT_EQ(rand_calls_since(seed), 0) << "an analysis draws no chance";
     int best = SEARCH_WORST_SCORE;
     for (int column = 0; column < ROW_PITS; ++column) {
@@ -60,7 +61,7 @@ TEST_P(MoveRatingTest, ValuesAreTheFullSearchsAndTheHintIsTheBest) {
           << describe_board(board) << " side " << side << " column " << column;
       if (expected > best) best = expected;
     }
-    const int hint = computer_suggest_move(&computer, game, c.rules, c.level);
+    const int hint = computer_suggest_move(&computer, game, c.level);
     if (hint < 0) continue;
     // The search's choice may be one the feeding rule refuses, and the hint walks on from it.
     const int hinted_column = pit_to_column(game, hint);
@@ -76,12 +77,12 @@ TEST_P(MoveRatingTest, ValuesAreTheFullSearchsAndTheHintIsTheBest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, MoveRatingTest,
-    ::testing::Values(RatingCase{"AwariLevel1", RULES_AWARI, 1, {96, 6, 10}, 400},
-                      RatingCase{"AwariLevel4", RULES_AWARI, 4, {48, 6, 20}, 300},
-                      RatingCase{"AwariLevel6", RULES_AWARI, 6, {24, 4, 20}, 80},
-                      RatingCase{"BantoroLevel1", RULES_BANTORO, 1, {96, 6, 10}, 400},
-                      RatingCase{"BantoroLevel4", RULES_BANTORO, 4, {48, 6, 20}, 300},
-                      RatingCase{"BantoroLevel6", RULES_BANTORO, 6, {24, 4, 20}, 80}),
+    ::testing::Values(RatingCase{"AwariLevel1", Rules::AWARI, 1, {96, 6, 10}, 400},
+                      RatingCase{"AwariLevel4", Rules::AWARI, 4, {48, 6, 20}, 300},
+                      RatingCase{"AwariLevel6", Rules::AWARI, 6, {24, 4, 20}, 80},
+                      RatingCase{"BantoroLevel1", Rules::BANTORO, 1, {96, 6, 10}, 400},
+                      RatingCase{"BantoroLevel4", Rules::BANTORO, 4, {48, 6, 20}, 300},
+                      RatingCase{"BantoroLevel6", Rules::BANTORO, 6, {24, 4, 20}, 80}),
     [](const ::testing::TestParamInfo<RatingCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -39,7 +39,7 @@ Outcome run(Search search, const SearchOps& ops, ComputerPlayer* computer, int s
 
 // The game's own search, run_search: the pruned search on the rule set's operations called
 // directly, which must choose as it does through the table.
-Outcome run_game_search(ComputerPlayer* computer, int rules, int side, int level, unsigned seed) {
+Outcome run_game_search(ComputerPlayer* computer, Rules rules, int side, int level, unsigned seed) {
   const SearchPosition before = computer->stack.positions[0];
   std::srand(seed);
   const MoveRef move = run_search(computer, side, level, rules);
@@ -78,7 +78,7 @@ int compare_searches(const Sweep& sweep) {
     const int level = sweep.min_level + i % levels;
     const ModelBoard board = random_board(gen, shape_for(level, gen));
     const int side = static_cast<int>(gen() % 2);
-    const int rules = gen() % 2 == 0 ? RULES_AWARI : RULES_BANTORO;
+    const Rules rules = gen() % 2 == 0 ? Rules::AWARI : Rules::BANTORO;
     const unsigned seed = sweep.generator_seed + i;
     load_board(board, side, &game_state, &computer.stack);
     const SearchOps ops = search_ops_for_rules(rules);
@@ -90,7 +90,7 @@ int compare_searches(const Sweep& sweep) {
         !game.stack_restored) {
       ++failures;
       ADD_FAILURE() << describe_board(board) << " side " << side << " level " << level
-                    << (rules == RULES_AWARI ? " Awari" : " Bantoro") << ": full chose "
+                    << (rules == Rules::AWARI ? " Awari" : " Bantoro") << ": full chose "
                     << (full.move ? *full.move : -1) << " with " << full.rand_calls
                     << " rand calls, pruned " << (pruned.move ? *pruned.move : -1) << " with "
                     << pruned.rand_calls << ", run_search " << (game.move ? *game.move : -1)
@@ -115,7 +115,7 @@ struct FingerprintCase {
   const char* name;
   int pits[12];
   int side;
-  int rules;
+  Rules rules;
   int level;
   long full_nodes;
   long pruned_nodes;
@@ -133,7 +133,7 @@ TEST_P(SearchFingerprint, MovesMadeArePinned) {
   const FingerprintCase& c = GetParam();
   ModelBoard board{};
   std::memcpy(board.pits, c.pits, sizeof board.pits);
-  const ModelChoice model = model_choose(board, c.side, c.level, c.rules != RULES_AWARI);
+  const ModelChoice model = model_choose(board, c.side, c.level, c.rules != Rules::AWARI);
   ComputerPlayer computer{};
   load_board(board, c.side, &game_state, &computer.stack);
   for (Search search : {full_search, pruned_search}) {
@@ -157,13 +157,13 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, SearchFingerprint,
     ::testing::Values(
         FingerprintCase{"AwariOpeningLevel6", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0,
-                        RULES_AWARI, 6, 33797, 2540},
+                        Rules::AWARI, 6, 33797, 2540},
         FingerprintCase{"BantoroOpeningLevel6", {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0,
-                        RULES_BANTORO, 6, 29091, 484},
+                        Rules::BANTORO, 6, 29091, 484},
         FingerprintCase{"AwariMidgameLevel8", {5, 0, 7, 2, 6, 1, 3, 8, 0, 4, 1, 2}, 0,
-                        RULES_AWARI, 8, 436570, 3001},
+                        Rules::AWARI, 8, 436570, 3001},
         FingerprintCase{"BantoroMidgameLevel8", {2, 4, 1, 0, 9, 3, 6, 0, 2, 5, 1, 3}, 1,
-                        RULES_BANTORO, 8, 244421, 3246}),
+                        Rules::BANTORO, 8, 244421, 3246}),
     [](const ::testing::TestParamInfo<FingerprintCase>& info) {
       return std::string(info.param.name);
     });

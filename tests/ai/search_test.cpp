@@ -129,7 +129,7 @@ TEST_F(SearchTest, DepthOneScoresEachRootMoveAtOnceInOrder) {
   add(root, 1, 2);
   add(root, 1, 5);
   add(root, 1, 4);
-  EXPECT_EQ(chosen(search_best_move(&FAKE_OPS, &game, 0, 1)), 2);
+  EXPECT_EQ(chosen(search_best_move_plain(&FAKE_OPS, &game, 0, 1)), 2);
   const std::vector<std::string> expected = {"gen 0 @0",  "push",      "make 0 1", "eval 0 @1",
                                              "take 0 1",  "pop",       "push",     "make 0 2",
                                              "eval 0 @2", "take 0 2",  "pop",      "push",
@@ -145,7 +145,7 @@ TEST_F(SearchTest, InnerNodeCallsComeInTableOrder) {
   const int a = add(root, 1, 0);
   add(a, 0, 1);
   add(a, 0, 7);
-  EXPECT_EQ(chosen(search_best_move(&FAKE_OPS, &game, 0, 2)), a);
+  EXPECT_EQ(chosen(search_best_move_plain(&FAKE_OPS, &game, 0, 2)), a);
   const std::vector<std::string> expected = {
       "gen 0 @0", "push", "make 0 1", "gen 1 @1",  "push",     "make 1 2", "eval 1 @2", "take 1 2",
       "pop",      "push", "make 1 3", "eval 1 @3", "take 1 3", "pop",      "take 0 1",  "pop"};
@@ -158,7 +158,7 @@ TEST_F(SearchTest, InnerNodeCallsComeInTableOrder) {
 TEST_F(SearchTest, NodeWhoseNextSideHasNoMoveIsScoredForTheMover) {
   const int root = add(-1, 1, 0);
   add(root, 0, -6);  // South to move there, with no move; North's score is 6
-  EXPECT_EQ(chosen(search_best_move(&FAKE_OPS, &game, 1, 4)), 1);
+  EXPECT_EQ(chosen(search_best_move_plain(&FAKE_OPS, &game, 1, 4)), 1);
   const std::vector<std::string> expected = {"gen 1 @0",  "push",     "make 1 1", "gen 0 @1",
                                              "eval 1 @1", "take 1 1", "pop"};
   EXPECT_EQ(game.calls, expected);
@@ -215,7 +215,7 @@ TEST_P(SearchSign, SignChangesOnlyWhereTheTurnPasses) {
   const int root = add(-1, 0, 0);
   const int a = add(root, c.next_side, 0);
   for (int score : c.replies) add(a, 1 - c.next_side, score);
-  ASSERT_EQ(search_best_move(&FAKE_OPS, &game, 0, 2), &game.tree[root].moves[0]);
+  ASSERT_EQ(search_best_move_plain(&FAKE_OPS, &game, 0, 2), &game.tree[root].moves[0]);
   EXPECT_EQ(search_node(&FAKE_OPS, &game, 0, &game.tree[root].moves[0], 1), c.expected_value);
   expect_position_restored();
 }

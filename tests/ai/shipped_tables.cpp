@@ -5,7 +5,7 @@
 
 #include "ai/endgame_table.h"
 
-std::vector<uint8_t> read_shipped_table_file(int32_t game_rules) {
+std::vector<uint8_t> read_shipped_table_file(Rules game_rules) {
   const std::string path =
       std::string(BANTORO_ENDGAME_TABLES_DIR) + "/" + endgame_table_name(game_rules);
   std::vector<uint8_t> bytes;

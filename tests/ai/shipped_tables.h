@@ -5,5 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/game_state.h"
+
 // The whole table file of a rule set from the build folder; empty when it cannot be read.
-std::vector<uint8_t> read_shipped_table_file(int32_t game_rules);
+std::vector<uint8_t> read_shipped_table_file(Rules game_rules);

@@ -148,7 +148,7 @@ TEST_P(FatalReasonRow, ReachesTheTerminal) {
         std::atexit(exit_handler);
         Session& session = test_session();
         session.storage = storage;
-        new_game(&session.game_state, 4);
+        new_game(&session.game_state, Rules::AWARI, 4);
         show_game_screen(session);
         _exit(98);
       },

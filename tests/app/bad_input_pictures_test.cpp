@@ -98,7 +98,7 @@ TEST_P(PictureRow, ShowsItOrTreatsItAsMissing) {
     case Role::STONE:
     case Role::ARROW: {
       GameState game;
-      new_game(&game, 4);
+      new_game(&game, Rules::AWARI, 4);
       // A board without this picture cannot be played: the game ends with this line, on the
       // screen and on standard error.
       EXPECT_EQ(draw_board_and_status(&session.board_pictures, session.storage, game,
@@ -188,7 +188,7 @@ TEST_P(ScreenshotRow, SaysTheResultAndWritesOverNothing) {
     });
     EXPECT_EQ(code, 0) << "2: the screenshot was saved, 3: the number was used up";
   } else {
-    new_game(&session.game_state, 4);
+    new_game(&session.game_state, Rules::AWARI, 4);
     for (int n = 0; n < c.shots; ++n) {
       session.screenshot_requested = 1;
       session.redraw_requested = 0;
@@ -257,7 +257,7 @@ class InterruptedScreenshot : public BadInput {
   void SetUp() override {
     BadInput::SetUp();
     install_run_files(folder_.path());
-    new_game(&session.game_state, 4);
+    new_game(&session.game_state, Rules::AWARI, 4);
     fill_screen(map_colour(0, 0, 255));
   }
 };

@@ -41,8 +41,8 @@ namespace {
 Session& session = test_session();
 
 const char* const CFG = "bantoro.cfg";
-const Settings DEFAULTS = {0, 0, 1, 4};
-const Settings SAVED = {2, 1, 9, 7};
+const Settings DEFAULTS = {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4};
+const Settings SAVED = {GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 9, 7};
 const std::string SAVED_FILE =
     "bantoro_game_mode=2\nbantoro_game_rules=1\nbantoro_level=9\nbantoro_init_stones=7\n"
     "bantoro_pace=1\nbantoro_sound=3\n";
@@ -50,7 +50,7 @@ const std::string OLD_FILE =
     "bantoro_level=7\n# the player's own notes, longer than the new file\n"
     "# so that writing in place must cut it\n"
     "# ...........................................................\n";
-const Settings OLD = {0, 0, 7, 4};
+const Settings OLD = {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 7, 4};
 const char* const SAVED_TEXT = "File saved !";
 const char* const REFUSED_TEXT = "Can't save file !";
 
@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{
             "OneMegabyteLine",
             [] { write_text_file(CFG, std::string(1 << 20, 'x') + "\nbantoro_level=3\n"); },
-            {0, 0, 3, 4},
+            {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 3, 4},
             Save::AS_ROOT,
             SAVED_TEXT,
             expect_saved_and_alone},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                        for (int i = 0; i < 200000; ++i) text += "bantoro_init_stones=5\n";
                        write_text_file(CFG, text);
                      },
-                     {0, 0, 1, 5},
+                     {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 5},
                      Save::AS_ROOT,
                      SAVED_TEXT,
                      expect_saved_and_alone},
@@ -163,13 +163,13 @@ INSTANTIATE_TEST_SUITE_P(
                                        "bantoro_init_stones=-2147483649\n");
                      },
                      // Each value is brought to the nearest end of its range.
-                     {0, 0, 1, 4},
+                     {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4},
                      Save::AS_ROOT,
                      SAVED_TEXT,
                      expect_saved_and_alone},
         SettingsCase{"NonNumericValues",
                      [] { write_text_file(CFG, "bantoro_level=ten\nbantoro_init_stones=6six\n"); },
-                     {0, 0, 1, 6},
+                     {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 6},
                      Save::AS_ROOT,
                      SAVED_TEXT,
                      expect_saved_and_alone},
@@ -178,13 +178,13 @@ INSTANTIATE_TEST_SUITE_P(
                      DEFAULTS, Save::AS_ROOT, SAVED_TEXT, expect_saved_and_alone},
         SettingsCase{"DuplicatedKeys",
                      [] { write_text_file(CFG, "bantoro_level=7\nbantoro_level=3\n"); },
-                     {0, 0, 3, 4},
+                     {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 3, 4},
                      Save::AS_ROOT,
                      SAVED_TEXT,
                      expect_saved_and_alone},
         SettingsCase{"CarriageReturnLineFeed",
                      [] { write_text_file(CFG, "bantoro_level=6\r\nbantoro_init_stones=8\r\n"); },
-                     {0, 0, 6, 8},
+                     {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 6, 8},
                      Save::AS_ROOT,
                      SAVED_TEXT,
                      expect_saved_and_alone},
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(
                                        "\xef\xbb\xbf"
                                        "bantoro_level=5\nbantoro_init_stones=6\n");
                      },
-                     {0, 0, 5, 6},
+                     {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 5, 6},
                      Save::AS_ROOT,
                      SAVED_TEXT,
                      expect_saved_and_alone},
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(
                        write_text_file(CFG, "#" + std::string(510, ' ') +
                                                 "bantoro_level=9\nbantoro_init_stones=6\n");
                      },
-                     {0, 0, 1, 6},
+                     {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 6},
                      Save::AS_ROOT,
                      SAVED_TEXT,
                      expect_saved_and_alone},

@@ -30,9 +30,10 @@ class ComputerMoveTest : public GameScreenSuite {
  protected:
   void SetUp() override { reset_all_state(); }
   void load(const ModelBoard& board, int side, bool bantoro, int level) {
-    active_settings.game_rules = bantoro ? RULES_BANTORO : RULES_AWARI;
+    active_settings.game_rules = bantoro ? Rules::BANTORO : Rules::AWARI;
     active_settings.level = level;
     load_board(board, side, &game_state);
+    game_state.rules = active_settings.game_rules;
     game_state.cursor[0] = 2;
     game_state.cursor[1] = 3;
   }
@@ -45,7 +46,7 @@ TEST_F(ComputerMoveTest, GameOverReturnsAtOnceWithoutPauseOrCursorChange) {
   EXPECT_EQ(computer_move(session), 0);
   const ModelBoard both = {{4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {0, 0}};
   load(both, 0, true, 3);
-  game_state.end_state = 2;
+  game_state.end_state = EndState::RESIGNED;
   EXPECT_EQ(computer_move(session), 0);
   EXPECT_TRUE(script::sleeps_us().empty());
   EXPECT_EQ(game_state.cursor[0], 2);

@@ -25,7 +25,7 @@ void write_bytes(const std::string& path, const std::vector<uint8_t>& bytes) {
   std::fclose(out);
 }
 
-std::vector<uint8_t> small_table(int32_t rules) {
+std::vector<uint8_t> small_table(Rules rules) {
   return encode_endgame_table(rules, 4, build_endgame_values(rules, 4));
 }
 
@@ -38,15 +38,15 @@ struct FileCase {
 };
 
 const FileCase FILES[] = {
-    {"Whole", [](const std::string& p) { write_bytes(p, small_table(RULES_AWARI)); }, true, ""},
+    {"Whole", [](const std::string& p) { write_bytes(p, small_table(Rules::AWARI)); }, true, ""},
     {"Missing", [](const std::string&) {}, false, "missing or unreadable"},
     {"AFolder", [](const std::string& p) { ASSERT_EQ(mkdir(p.c_str(), 0755), 0); }, false,
      "missing or unreadable"},
-    {"BantorosTable", [](const std::string& p) { write_bytes(p, small_table(RULES_BANTORO)); },
+    {"BantorosTable", [](const std::string& p) { write_bytes(p, small_table(Rules::BANTORO)); },
      false, "damaged"},
     {"CutShort",
      [](const std::string& p) {
-       std::vector<uint8_t> bytes = small_table(RULES_AWARI);
+       std::vector<uint8_t> bytes = small_table(Rules::AWARI);
        bytes.resize(bytes.size() / 2);
        write_bytes(p, bytes);
      },
@@ -67,8 +67,8 @@ TEST_P(EndgameFileTest, IsReadOnceWhenWholeAndElseSaidOnce) {
   auto computer = std::make_unique<ComputerPlayer>();
   give_endgame_tables(computer.get(), &storage);
   ::testing::internal::CaptureStderr();
-  const EndgameTableView& first = endgame_table_for(&computer->tables, RULES_AWARI);
-  const EndgameTableView& again = endgame_table_for(&computer->tables, RULES_AWARI);
+  const EndgameTableView& first = endgame_table_for(&computer->tables, Rules::AWARI);
+  const EndgameTableView& again = endgame_table_for(&computer->tables, Rules::AWARI);
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(first.values != nullptr, GetParam().read);
   EXPECT_EQ(&first, &again);
@@ -81,8 +81,8 @@ TEST_P(EndgameFileTest, IsReadOnceWhenWholeAndElseSaidOnce) {
   }
   // Master plays a legal move either way.
   GameState game{};
-  new_game(&game, 4);
-  const int pit = computer_choose_move(computer.get(), game, RULES_AWARI, MASTER_LEVEL);
+  new_game(&game, Rules::AWARI, 4);
+  const int pit = computer_choose_move(computer.get(), game, MASTER_LEVEL);
   EXPECT_TRUE(pit >= 0 && pit < ROW_PITS && is_pit_playable(game, pit));
 }
 

@@ -24,8 +24,9 @@ class EveryPressTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game(&session.game_state, session.active_settings.init_stones);
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    new_game(&session.game_state, session.active_settings.game_rules,
+             session.active_settings.init_stones);
     session.redraw_requested = false;
     // A screen left waiting for input the script never gives fails fast instead of spinning.
     script::set_time_limit_ms(60000);
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StartCase {
   const char* name;
-  int32_t game_mode;
+  GameMode game_mode;
   int side_to_move;
   void (*script)();
   int expected_side;  // to move once the menu has been left
@@ -136,31 +137,31 @@ TEST_P(StartDuringAMove, OpensTheMenuOnceTheMoveIsOver) {
 INSTANTIATE_TEST_SUITE_P(
     Moves, StartDuringAMove,
     ::testing::Values(
-        StartCase{"InTheComputersPause", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+        StartCase{"InTheComputersPause", GameMode::HUMAN_VS_COMPUTER, NORTH,
                   [] {
                     script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(700, BUTTON_INDEX_START, 20);
                   },
                   SOUTH},
-        StartCase{"WhileTheComputersMoveIsSown", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+        StartCase{"WhileTheComputersMoveIsSown", GameMode::HUMAN_VS_COMPUTER, NORTH,
                   [] {
                     script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(2000, BUTTON_INDEX_START, 0);
                   },
                   SOUTH},
-        StartCase{"HeldThroughTheComputersMove", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+        StartCase{"HeldThroughTheComputersMove", GameMode::HUMAN_VS_COMPUTER, NORTH,
                   [] {
                     script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(700, BUTTON_INDEX_START, 2100);
                   },
                   SOUTH},
-        StartCase{"InThePauseBetweenTwoComputers", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH,
+        StartCase{"InThePauseBetweenTwoComputers", GameMode::COMPUTER_VS_COMPUTER, SOUTH,
                   [] {
                     script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(700, BUTTON_INDEX_START, 20);
                   },
                   NORTH},
-        StartCase{"WhileAComputersMoveIsSownBetweenTwo", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH,
+        StartCase{"WhileAComputersMoveIsSownBetweenTwo", GameMode::COMPUTER_VS_COMPUTER, SOUTH,
                   [] {
                     script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(2000, BUTTON_INDEX_START, 20);
@@ -169,13 +170,13 @@ INSTANTIATE_TEST_SUITE_P(
         // During the first move's last frame, behind an event of no meaning (the
         // mouse moved): the loop's one poll of that pass takes the other event, and
         // the START opens the menu before the second computer moves.
-        StartCase{"BehindAnotherEventBetweenTwoComputers", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH,
+        StartCase{"BehindAnotherEventBetweenTwoComputers", GameMode::COMPUTER_VS_COMPUTER, SOUTH,
                   [] {
                     script::push_event(2600, PlatformEvent{PLATFORM_EVENT_OTHER, -1});
                     script::tap_button(2650, BUTTON_INDEX_START, 20);
                   },
                   NORTH},
-        StartCase{"WhileAPlayersMoveIsSown", GAME_MODE_HUMAN_VS_HUMAN, SOUTH,
+        StartCase{"WhileAPlayersMoveIsSown", GameMode::HUMAN_VS_HUMAN, SOUTH,
                   [] {
                     script::tap_button(100, BUTTON_INDEX_B, 20);
                     script::tap_button(400, BUTTON_INDEX_RIGHT, 20);

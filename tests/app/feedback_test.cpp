@@ -44,8 +44,8 @@ class FeedbackTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game(&game_state, session.active_settings.init_stones);
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    new_game(&game_state, session.active_settings.game_rules, session.active_settings.init_stones);
   }
   // Passes until the clock reaches end_ms; SELECT, which the board leaves alone, then gives the
   // last polls something to take.
@@ -99,7 +99,7 @@ TEST_P(RefusedMove, SaysWhyForAMomentAndChangesNothing) {
   const uint32_t shown_at = session.feedback.notice_shown_at_ms;
   const uint64_t slept = script::total_sleep_us();
   run_until(shown_at + NOTICE_MS + 200);
-  EXPECT_EQ(session.feedback.notice, NOTICE_NONE);
+  EXPECT_EQ(session.feedback.notice, Notice::NONE);
   EXPECT_STREQ(notice_line(board_scene(session)), "");
   ASSERT_EQ(script::presented_frames().size(), presents + 1);
   EXPECT_EQ(script::presented_frames().back(), frame_before);
@@ -138,10 +138,10 @@ TEST_F(FeedbackTest, TheNextInputEndsTheNotice) {
   game_state.pits[0] = 0;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(300);
-  ASSERT_EQ(session.feedback.notice, NOTICE_EMPTY_PIT);
+  ASSERT_EQ(session.feedback.notice, Notice::EMPTY_PIT);
   script::tap_button(400, BUTTON_INDEX_RIGHT);
   run_until(500);
-  EXPECT_EQ(session.feedback.notice, NOTICE_NONE);
+  EXPECT_EQ(session.feedback.notice, Notice::NONE);
   EXPECT_EQ(game_state.cursor[SOUTH], 1);
   EXPECT_EQ(script::presented_frames().back(), fresh_screen());
   EXPECT_LT(script::present_times_ms().back(), 400 + MAX_ADDED_LATENCY_MS);
@@ -153,7 +153,7 @@ TEST_F(FeedbackTest, AQuickKeyDuringTheNoticeIsNotLost) {
   game_state.pits[0] = 0;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(300);
-  ASSERT_EQ(session.feedback.notice, NOTICE_EMPTY_PIT);
+  ASSERT_EQ(session.feedback.notice, Notice::EMPTY_PIT);
   script::tap_button(500, BUTTON_INDEX_RIGHT, 1);
   run_until(700);
   EXPECT_EQ(game_state.cursor[SOUTH], 1);
@@ -162,7 +162,7 @@ TEST_F(FeedbackTest, AQuickKeyDuringTheNoticeIsNotLost) {
 // A hint marks its pit until the next input, however long the player waits, even when the
 // cursor stood there already; the next input takes the mark away.
 TEST_F(FeedbackTest, HintMarkStaysUntilTheNextInput) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
   // The only pit that captures is South's sixth: level 1 plays it, and the cursor is there.
   set_pits({0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4});
   game_state.cursor[SOUTH] = 5;
@@ -198,11 +198,11 @@ TEST_F(FeedbackTest, HintMarkGoesWhenThePitIsPlayed) {
 // Between two computers the panel counts the seconds down, drawing itself again once a second
 // and only then, and the next game comes when it reaches nothing.
 TEST_F(FeedbackTest, TwoComputersCountDownOnceASecond) {
-  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   for (int pit = 0; pit < ROW_PITS; ++pit) game_state.pits[pit] = 0;
   const int32_t game_number = game_state.game_number;
   main_loop_pass(session);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   const uint32_t shown_at = session.game_shown_at_ms;
   std::vector<int32_t> counts = {session.feedback.next_game_seconds};
   std::vector<uint32_t> changed_at;
@@ -232,7 +232,7 @@ TEST_F(FeedbackTest, TwoComputersCountDownOnceASecond) {
 TEST_F(FeedbackTest, TheEndPanelNamesTheSessionsControls) {
   for (int pit = 0; pit < ROW_PITS; ++pit) game_state.pits[pit] = 0;
   run_until(10);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   session.controls = Controls::CONSOLE;
   EXPECT_EQ(board_scene(session).controls, Controls::CONSOLE);
   const uint64_t console = fresh_screen();
@@ -243,10 +243,10 @@ TEST_F(FeedbackTest, TheEndPanelNamesTheSessionsControls) {
 
 // Against a human the end does not count: it waits, and says what to press instead.
 TEST_F(FeedbackTest, AHumanEndDoesNotCount) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
   for (int pit = 0; pit < ROW_PITS; ++pit) game_state.pits[pit] = 0;
   run_until(10);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   const size_t presents = script::presented_frames().size();
   run_until(3000);
   EXPECT_EQ(board_scene(session).next_game_seconds, NO_COUNTDOWN);

@@ -28,8 +28,8 @@ class GameEndTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 5};
-    new_game(&game_state, 4);
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 5};
+    new_game(&game_state, Rules::AWARI, 4);
     // South has nothing to sow: the game is over, and North's last 6 seeds go to South.
     for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = 0;
     game_state.pits[8] = 6;
@@ -44,7 +44,7 @@ class GameEndTest : public GameScreenSuite {
     for (int32_t pit : game_state.pits) {
       if (pit != seeds) return false;
     }
-    return game_state.end_state == END_STATE_PLAYING && game_state.stores[SOUTH] == 0 &&
+    return game_state.end_state == EndState::PLAYING && game_state.stores[SOUTH] == 0 &&
            game_state.stores[NORTH] == 0;
   }
 };
@@ -53,25 +53,25 @@ class GameEndTest : public GameScreenSuite {
 // resignation named as such whatever the count.
 TEST(GameResult, SaysWhoWonAndByHowMuch) {
   struct Case {
-    int32_t mode;
+    GameMode mode;
     int32_t south, north;
     int resigner;  // -1: nobody resigned
     const char* text;
   };
   for (const Case& c : {
-           Case{GAME_MODE_HUMAN_VS_HUMAN, 26, 22, -1, "South wins by 4 seeds"},
-           Case{GAME_MODE_COMPUTER_VS_COMPUTER, 0, 96, -1, "North wins by 96 seeds"},
-           Case{GAME_MODE_HUMAN_VS_HUMAN, 24, 25, -1, "North wins by 1 seed"},
-           Case{GAME_MODE_HUMAN_VS_HUMAN, 24, 24, -1, "A draw"},
-           Case{GAME_MODE_HUMAN_VS_HUMAN, 27, 21, SOUTH, "South resigns: North wins"},
-           Case{GAME_MODE_COMPUTER_VS_COMPUTER, 24, 24, NORTH, "North resigns: South wins"},
-           Case{GAME_MODE_HUMAN_VS_COMPUTER, 26, 22, -1, "You win by 4 seeds"},
-           Case{GAME_MODE_HUMAN_VS_COMPUTER, 21, 27, -1, "The computer wins by 6 seeds"},
-           Case{GAME_MODE_HUMAN_VS_COMPUTER, 24, 24, -1, "A draw"},
-           Case{GAME_MODE_HUMAN_VS_COMPUTER, 27, 21, SOUTH, "You resigned: the computer wins"},
+           Case{GameMode::HUMAN_VS_HUMAN, 26, 22, -1, "South wins by 4 seeds"},
+           Case{GameMode::COMPUTER_VS_COMPUTER, 0, 96, -1, "North wins by 96 seeds"},
+           Case{GameMode::HUMAN_VS_HUMAN, 24, 25, -1, "North wins by 1 seed"},
+           Case{GameMode::HUMAN_VS_HUMAN, 24, 24, -1, "A draw"},
+           Case{GameMode::HUMAN_VS_HUMAN, 27, 21, SOUTH, "South resigns: North wins"},
+           Case{GameMode::COMPUTER_VS_COMPUTER, 24, 24, NORTH, "North resigns: South wins"},
+           Case{GameMode::HUMAN_VS_COMPUTER, 26, 22, -1, "You win by 4 seeds"},
+           Case{GameMode::HUMAN_VS_COMPUTER, 21, 27, -1, "The computer wins by 6 seeds"},
+           Case{GameMode::HUMAN_VS_COMPUTER, 24, 24, -1, "A draw"},
+           Case{GameMode::HUMAN_VS_COMPUTER, 27, 21, SOUTH, "You resigned: the computer wins"},
        }) {
     GameState game{};
-    new_game(&game, 4);
+    new_game(&game, Rules::AWARI, 4);
     if (c.resigner >= 0) resign_game(&game, c.resigner);
     game.stores[SOUTH] = c.south;
     game.stores[NORTH] = c.north;
@@ -84,11 +84,11 @@ TEST(GameResult, SaysWhoWonAndByHowMuch) {
 // The end stays on the screen, pass after pass, until the player asks for the next game.
 TEST_F(GameEndTest, TheResultStaysUntilThePlayerGoesOn) {
   run_until(10);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(game_state.stores[SOUTH], 26);
   const uint64_t end_frame = script::presented_frames().back();
   run_until(1000);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(script::presented_frames().back(), end_frame);
 }
 
@@ -105,7 +105,7 @@ class GoOn : public GameEndTest, public ::testing::WithParamInterface<GoOnCase> 
 TEST_P(GoOn, StartsTheNextGameWithTheCurrentSettings) {
   const GoOnCase& c = GetParam();
   main_loop_pass(session);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   if (c.button >= 0)
     script::tap_button(100, c.button);
   else
@@ -129,7 +129,7 @@ TEST_F(GameEndTest, StartStillOpensTheMenu) {
   script::tap_button(100, BUTTON_INDEX_START);
   script::tap_button(400, BUTTON_INDEX_A);  // leave the menu without applying
   run_until(800);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_BACK);
 }
 
@@ -139,18 +139,18 @@ TEST_F(GameEndTest, OtherButtonsLeaveTheEndOnTheScreen) {
   script::tap_button(400, BUTTON_INDEX_L);
   script::tap_button(700, BUTTON_INDEX_Y);
   run_until(1000);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
 }
 
 // Two computers leave their final position on the screen for a while, then play on.
 TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
-  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   const int32_t game_number = game_state.game_number;
   main_loop_pass(session);
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   const uint32_t shown_at = session.game_shown_at_ms;
   while (script::now_ms() < shown_at + NEXT_GAME_PAUSE_MS - 100) main_loop_pass(session);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(game_state.game_number, game_number);
   while (game_state.game_number == game_number && script::now_ms() < shown_at + 6000)
     main_loop_pass(session);
@@ -161,9 +161,9 @@ TEST_F(GameEndTest, TwoComputersStartTheirNextGameAfterAPause) {
 
 // Against a human the end waits for the human, however long.
 TEST_F(GameEndTest, AgainstAHumanTheEndWaits) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
   run_until(3 * NEXT_GAME_PAUSE_MS);
-  EXPECT_EQ(game_state.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void play_opening(int count) {
     if (is_opponent_pit(before.side_to_move, pit) || !is_pit_playable(before, pit)) {
       pit = column_to_pit(before, first_playable_column(before, 0));
     }
-    ASSERT_TRUE(play_move(&s.game_state, s.active_settings.game_rules, pit, nullptr, nullptr));
+    ASSERT_TRUE(play_move(&s.game_state, pit, nullptr, nullptr));
     record_move(&s.history, before, pit);
   }
 }
@@ -86,7 +86,7 @@ class SavedGame : public BadInput {
 
 TEST_F(SavedGame, ComesBackWithItsPositionSettingsUndoAndRedo) {
   Session& s = test_session();
-  s.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_BANTORO, 6, 4, PACE_FAST};
+  s.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::BANTORO, 6, 4, PACE_FAST};
   play_opening(5);
   const int32_t last_pit = s.game_state.last_move_pit;
   ASSERT_TRUE(undo_one_move(&s.history, &s.game_state));
@@ -95,7 +95,7 @@ TEST_F(SavedGame, ComesBackWithItsPositionSettingsUndoAndRedo) {
   reset_all_state();
   Session& again = test_session();
   EXPECT_EQ(start_up(again), RESUME_DONE);
-  EXPECT_EQ(again.active_settings.game_rules, RULES_BANTORO);
+  EXPECT_EQ(again.active_settings.game_rules, Rules::BANTORO);
   EXPECT_EQ(again.active_settings.level, 6);
   EXPECT_EQ(again.active_settings.pace, PACE_FAST);
   EXPECT_EQ(std::memcmp(again.game_state.pits, left.pits, sizeof left.pits), 0);
@@ -108,9 +108,9 @@ TEST_F(SavedGame, ComesBackWithItsPositionSettingsUndoAndRedo) {
   EXPECT_TRUE(keep_game(again));
   EXPECT_EQ(fs::last_write_time(SAV), written);
   // The redo plays the move taken back, and the undo goes back to the start.
-  ASSERT_TRUE(redo_moves(&again.history, &again.game_state, GAME_MODE_HUMAN_VS_HUMAN));
+  ASSERT_TRUE(redo_moves(&again.history, &again.game_state, GameMode::HUMAN_VS_HUMAN));
   EXPECT_EQ(again.game_state.last_move_pit, last_pit);
-  while (undo_moves(&again.history, &again.game_state, GAME_MODE_HUMAN_VS_HUMAN)) {
+  while (undo_moves(&again.history, &again.game_state, GameMode::HUMAN_VS_HUMAN)) {
   }
   EXPECT_TRUE(is_new_game(again.game_state, 4));
 }
@@ -167,18 +167,18 @@ TEST_F(SavedGame, SaysOnceWhatCouldNotBeKept) {
   s.keeping.resume_result = start_up(s);
   ASSERT_EQ(s.keeping.resume_result, RESUME_DONE);
   say_resume_result(s);
-  EXPECT_EQ(s.feedback.notice, NOTICE_GAME_RESUMED);
+  EXPECT_EQ(s.feedback.notice, Notice::GAME_RESUMED);
   // The save's name is taken by a folder from now on: the next save fails, and says so once.
   s.feedback = BoardFeedback{};
   fs::remove(SAV);
   fs::create_directory(SAV);
   play_opening(3);
   keep_game_and_say(s);
-  EXPECT_EQ(s.feedback.notice, NOTICE_SAVE_FAILED);
+  EXPECT_EQ(s.feedback.notice, Notice::SAVE_FAILED);
   s.feedback = BoardFeedback{};
   play_opening(4);
   keep_game_and_say(s);
-  EXPECT_EQ(s.feedback.notice, NOTICE_NONE);
+  EXPECT_EQ(s.feedback.notice, Notice::NONE);
   EXPECT_TRUE(fs::is_directory(SAV));
 }
 

@@ -29,8 +29,9 @@ class IdleAndCalmTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game(&session.game_state, session.active_settings.init_stones);
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    new_game(&session.game_state, session.active_settings.game_rules,
+             session.active_settings.init_stones);
     session.redraw_requested = 0;
   }
   // Passes until the clock reaches end_ms; then a finger rests on the corner, so the last pass
@@ -80,7 +81,7 @@ TEST_F(IdleAndCalmTest, IdleMenuDrawsOnceAndSleeps) {
 // the final screen, once shown, is not drawn again; only its panel's count of the seconds to the
 // next game, once a second.
 TEST_F(IdleAndCalmTest, FinishedComputerGameRests) {
-  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   for (int pit = 0; pit < ROW_PITS; ++pit) session.game_state.pits[pit] = 0;
   main_loop_pass(session);
   main_loop_pass(session);  // the final position, presented
@@ -102,7 +103,7 @@ TEST_F(IdleAndCalmTest, FinishedComputerGameRests) {
 
 struct BusyCase {
   const char* name;
-  int32_t game_mode;
+  GameMode game_mode;
   int side_to_move;
   int button;  // tapped while the move is animated or the computer thinks
 };
@@ -130,17 +131,17 @@ TEST_P(InputWhileBusy, IsNotPlayedAfterwards) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputWhileBusy,
     ::testing::Values(
-        BusyCase{"RightDuringTheAnimation", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_RIGHT},
-        BusyCase{"BDuringTheAnimation", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_B},
-        BusyCase{"BWhileTheComputerThinks", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, BUTTON_INDEX_B},
-        BusyCase{"RightWhileTheComputerThinks", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+        BusyCase{"RightDuringTheAnimation", GameMode::HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_RIGHT},
+        BusyCase{"BDuringTheAnimation", GameMode::HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_B},
+        BusyCase{"BWhileTheComputerThinks", GameMode::HUMAN_VS_COMPUTER, NORTH, BUTTON_INDEX_B},
+        BusyCase{"RightWhileTheComputerThinks", GameMode::HUMAN_VS_COMPUTER, NORTH,
                  BUTTON_INDEX_RIGHT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A finger put on South's pit while the computer's move is animated (its last frame shows at
 // 2.4 s) and lifted just after the move (by 2.7 s) plays nothing either.
 TEST_F(IdleAndCalmTest, TapBegunWhileTheComputerMovesIsNotPlayed) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
   session.game_state.side_to_move = NORTH;
   script::tap_screen(2300, 135, 130, 500);  // South's column 2
   run_until(3000);
@@ -151,7 +152,7 @@ TEST_F(IdleAndCalmTest, TapBegunWhileTheComputerMovesIsNotPlayed) {
 // A key pressed once the move's last frame is on the screen (the computer's four-seed reply
 // shows it at 2.4 s and ends at 2.7 s) acts on the board the player sees.
 TEST_F(IdleAndCalmTest, KeyAfterTheLastFrameIsKept) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
   session.game_state.side_to_move = NORTH;
   script::tap_button(2500, BUTTON_INDEX_RIGHT);
   run_until(3000);

@@ -44,8 +44,8 @@ class MainLoopTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game(&game_state, active_settings.init_stones);
+    active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
     redraw_requested = 0;
     screenshot_requested = 0;
   }
@@ -155,7 +155,7 @@ TEST_F(MainLoopTest, TapOnAPitSelectsAndPlaysIt) {
 }
 
 TEST_F(MainLoopTest, AfterTheEndTheCursorStillMoves) {
-  game_state.end_state = 1;
+  game_state.end_state = EndState::SHOWN;
   const GameState before = game_state;
   script::tap_button(400, BUTTON_INDEX_LEFT);
   run_until(600);
@@ -167,7 +167,7 @@ TEST_F(MainLoopTest, AfterTheEndTheCursorStillMoves) {
 TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
   resign_game(&game_state, SOUTH);
   run_until(1);
-  EXPECT_EQ(game_state.end_state, 1);
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_EQ(game_state.stores[SOUTH], 24);
   EXPECT_EQ(game_state.stores[NORTH], 24);
   // A second pass shows the end again without counting again.
@@ -176,8 +176,8 @@ TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
 }
 
 TEST_F(MainLoopTest, ComputerVsComputerFlipsTheComputersSideAfterEveryMove) {
-  active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
-  new_game(&game_state, active_settings.init_stones);
+  active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   ASSERT_EQ(game_state.computer_side, NORTH);
   main_loop_pass(session);
   EXPECT_EQ(game_state.computer_side, SOUTH);
@@ -188,8 +188,8 @@ TEST_F(MainLoopTest, ComputerVsComputerFlipsTheComputersSideAfterEveryMove) {
 }
 
 TEST_F(MainLoopTest, ComputerVsComputerIgnoresThePlayButtons) {
-  active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
-  game_state.end_state = 0;
+  active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
+  game_state.end_state = EndState::PLAYING;
   request_human_move(session);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
   EXPECT_EQ(game_state.pits[0], 4);
@@ -200,7 +200,8 @@ TEST_F(MainLoopTest, ComputerVsComputerIgnoresThePlayButtons) {
 // ends the process at the poll that takes it.
 TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
   GTEST_FLAG_SET(death_test_style, "fast");
-  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_BANTORO, 1, 4};
+  active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 1, 4};
+  game_state.rules = active_settings.game_rules;
   const int32_t pits[12] = {2, 2, 2, 2, 2, 2, 0, 0, 0, 3, 0, 1};
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pits[pit];
   game_state.side_to_move = NORTH;
@@ -209,7 +210,8 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
       {
         install_window_closed_action(&session);
         std::atexit([] {
-          const bool computer_done = game_state.side_to_move == SOUTH || game_state.end_state != 0;
+          const bool computer_done =
+              game_state.side_to_move == SOUTH || game_state.end_state != EndState::PLAYING;
           std::fprintf(stderr, computer_done ? "computer done\n" : "computer still to move\n");
         });
         for (;;) main_loop_pass(session);
@@ -222,20 +224,20 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
 // cycle: the 64th move shows a position for the third time, and the game ends there with each
 // side taking its own row, says so under the score, and the next game follows five seconds on.
 TEST_F(MainLoopTest, RepetitionEndsACyclingGameBetweenComputers) {
-  active_settings = Settings{GAME_MODE_COMPUTER_VS_COMPUTER, RULES_AWARI, 1, 4, PACE_INSTANT};
-  new_game(&game_state, active_settings.init_stones);
+  active_settings = Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_INSTANT};
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   std::srand(13);
-  for (int pass = 0; pass < 200 && game_state.end_state != END_STATE_SHOWN; ++pass) {
+  for (int pass = 0; pass < 200 && game_state.end_state != EndState::SHOWN; ++pass) {
     main_loop_pass(session);
   }
-  ASSERT_EQ(game_state.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   EXPECT_TRUE(game_state.ended_by_repetition);
   EXPECT_EQ(session.history.undo_count, 64);
   EXPECT_EQ(count_earlier_showings(game_state), 2);
   // The count: every seed is in a store, and the rows each went to their own side.
   const GameState& before_end = session.history.undo[session.history.undo_count - 1];
   GameState replayed = before_end;
-  ASSERT_TRUE(play_move(&replayed, RULES_AWARI, game_state.last_move_pit, nullptr, nullptr));
+  ASSERT_TRUE(play_move(&replayed, game_state.last_move_pit, nullptr, nullptr));
   int32_t rows[2] = {0, 0};
   for (int pit = 0; pit < BOARD_PITS; ++pit)
     rows[pit < NORTH_FIRST_PIT ? SOUTH : NORTH] += replayed.pits[pit];
@@ -255,7 +257,7 @@ TEST_F(MainLoopTest, RepetitionEndsACyclingGameBetweenComputers) {
   const uint32_t shown_at = script::now_ms();
   while (game_state.game_number == game_number) main_loop_pass(session);
   EXPECT_GE(script::now_ms() - shown_at, NEXT_GAME_PAUSE_MS);
-  EXPECT_EQ(game_state.end_state, END_STATE_PLAYING);
+  EXPECT_EQ(game_state.end_state, EndState::PLAYING);
   EXPECT_FALSE(game_state.ended_by_repetition);
   EXPECT_EQ(game_state.quiet_move_count, 0);
 }
@@ -271,7 +273,7 @@ TEST_F(MainLoopTest, FinishedGameShowsTheEndPanel) {
   for (int pit = 0; pit < 6; ++pit) game_state.pits[pit] = 0;
   game_state.side_to_move = SOUTH;  // South has nothing to sow: the game is over
   run_until(1);
-  ASSERT_EQ(game_state.end_state, 1);
+  ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   ASSERT_FALSE(script::presented_frames().empty());
   EXPECT_EQ(script::presented_frames().back(), script::screen_digest());
   // The panel's yellow frame runs all round it, over the pits.

@@ -39,8 +39,8 @@ class PlayerAidsTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, 1, 4};
-    new_game(&game_state, session.active_settings.init_stones);
+    session.active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4};
+    new_game(&game_state, session.active_settings.game_rules, session.active_settings.init_stones);
   }
   // Runs passes until the clock reaches end_ms; a press of SELECT, which the game screen leaves
   // alone, gives the last polls something to take, so the last pass returns.
@@ -76,7 +76,7 @@ TEST_F(PlayerAidsTest, UndoAfterTheComputersReplyShowsTheScreenBeforeTheMove) {
 // Undo, redo and undo again, as the desktop's u, r and l give them (each the console button it
 // stands for: L, R, L; the key map is tested in tests/platform).
 TEST_F(PlayerAidsTest, UndoRedoAndUndoAgain) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_HUMAN;
   const GameState start = game_state;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(2000);
@@ -93,7 +93,7 @@ TEST_F(PlayerAidsTest, UndoRedoAndUndoAgain) {
 
 struct ScoringMove {
   const char* name;
-  int32_t rules;
+  Rules rules;
   int side;    // the side to move, which plays
   int column;  // its screen column
   std::array<int32_t, 12> pits;
@@ -110,7 +110,8 @@ std::vector<int32_t> pits_of(const GameState& game) {
 // all: both stores start with seeds of their own, so one left as the move made it shows.
 TEST_P(UndoOfAScoringMove, BringsBackTheStoresAsWellAsThePits) {
   const ScoringMove& c = GetParam();
-  session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, c.rules, 1, 4};
+  session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, c.rules, 1, 4};
+  game_state.rules = c.rules;
   for (int pit = 0; pit < BOARD_PITS; ++pit) game_state.pits[pit] = c.pits[pit];
   game_state.stores[SOUTH] = 3;
   game_state.stores[NORTH] = 5;
@@ -144,19 +145,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Two seeds make 2 and 2 in North's first pits: South takes 4.
         ScoringMove{"AwariCaptureIntoSouthsStore",
-                    RULES_AWARI,
+                    Rules::AWARI,
                     SOUTH,
                     5,
                     {2, 3, 1, 0, 0, 2, 1, 1, 4, 4, 4, 4}},
         // North's pit 11 sows its first seed into North's store, the others into South's row.
         ScoringMove{"BantoroSownIntoNorthsStore",
-                    RULES_BANTORO,
+                    Rules::BANTORO,
                     NORTH,
                     0,
                     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}},
         // The last seed falls into South's empty pit 3 and takes it and the 5 opposite.
         ScoringMove{"BantoroCaptureIntoSouthsStore",
-                    RULES_BANTORO,
+                    Rules::BANTORO,
                     SOUTH,
                     1,
                     {0, 2, 1, 0, 3, 1, 2, 2, 5, 2, 2, 2}}),
@@ -190,7 +191,7 @@ TEST_F(PlayerAidsTest, UndoWithNothingToUndoDoesNothing) {
 
 // Between two humans each undo takes back one move, each redo plays one again.
 TEST_F(PlayerAidsTest, BetweenHumansUndoTakesBackOneMoveAtATime) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_HUMAN;
   const GameState start = game_state;
   script::tap_button(10, BUTTON_INDEX_B);
   script::tap_button(2000, BUTTON_INDEX_X);
@@ -208,10 +209,10 @@ TEST_F(PlayerAidsTest, BetweenHumansUndoTakesBackOneMoveAtATime) {
 
 // An old game's moves are not undone into a new one.
 TEST_F(PlayerAidsTest, UndoForgetsTheMovesOfAnEarlierGame) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_HUMAN;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(2000);
-  new_game(&game_state, 4);  // as the menu's "New game" does
+  new_game(&game_state, Rules::AWARI, 4);  // as the menu's "New game" does
   const GameState fresh = game_state;
   EXPECT_EQ(request_undo(session), 0);
   EXPECT_TRUE(same_position(game_state, fresh));
@@ -219,7 +220,7 @@ TEST_F(PlayerAidsTest, UndoForgetsTheMovesOfAnEarlierGame) {
 
 struct HintCase {
   const char* name;
-  int32_t rules;
+  Rules rules;
   int32_t level;
   int side;
   std::array<int32_t, 12> pits;
@@ -234,13 +235,13 @@ class Hint : public PlayerAidsTest, public ::testing::WithParamInterface<HintCas
 // draws are left where they were.
 TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
   const HintCase& c = GetParam();
-  session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, c.rules, c.level, 4};
+  session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, c.rules, c.level, 4};
+  game_state.rules = c.rules;
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = c.pits[pit];
   game_state.side_to_move = c.side;
   GameState expected = game_state;
   ComputerPlayer computer{};
-  const int column =
-      pit_to_column(expected, computer_suggest_move(&computer, expected, c.rules, c.level));
+  const int column = pit_to_column(expected, computer_suggest_move(&computer, expected, c.level));
   expected.cursor[c.side] = column;
   std::srand(HINT_SEED);
   EXPECT_EQ(request_hint(session), 1);
@@ -256,7 +257,7 @@ TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
 TEST_F(PlayerAidsTest, HintsLeaveTheComputersMovesAsTheyWouldHaveBeen) {
   auto play = [](bool with_hints) {
     reset_all_state();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_BANTORO, 3, 4};
+    session.active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4};
     start_new_game(session.active_settings, &game_state);
     std::srand(HINT_SEED);
     std::vector<GameState> boards;
@@ -270,8 +271,7 @@ TEST_F(PlayerAidsTest, HintsLeaveTheComputersMovesAsTheyWouldHaveBeen) {
         // The player always plays the first pit the rules accept, hint or not.
         const int column = first_playable_column(game_state, 0);
         game_state.cursor[game_state.side_to_move] = column;
-        EXPECT_TRUE(play_move(&game_state, RULES_BANTORO, column_to_pit(game_state, column),
-                              nullptr, nullptr));
+        EXPECT_TRUE(play_move(&game_state, column_to_pit(game_state, column), nullptr, nullptr));
       }
       boards.push_back(game_state);
     }
@@ -290,15 +290,15 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, Hint,
     ::testing::Values(
         HintCase{
-            "AwariCaptureAtLevelOne", RULES_AWARI, 1, SOUTH, {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}},
+            "AwariCaptureAtLevelOne", Rules::AWARI, 1, SOUTH, {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}},
         HintCase{"BantoroNorthAtLevelFour",
-                 RULES_BANTORO,
+                 Rules::BANTORO,
                  4,
                  NORTH,
                  {3, 0, 5, 1, 0, 2, 1, 6, 0, 2, 3, 1}},
         // The search does not know the feeding rule: the hint lands on a pit that feeds.
         HintCase{
-            "MustFeedTheEmptyRow", RULES_AWARI, 2, SOUTH, {1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0}}),
+            "MustFeedTheEmptyRow", Rules::AWARI, 2, SOUTH, {1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
 // On the computer's turn, and between two computers always, the three buttons do nothing.
@@ -312,7 +312,7 @@ TEST_F(PlayerAidsTest, NothingOnTheComputersTurn) {
   EXPECT_EQ(request_redo(session), 0);
   EXPECT_EQ(request_hint(session), 0);
   EXPECT_EQ(request_analysis(session), 0);
-  session.active_settings.game_mode = GAME_MODE_COMPUTER_VS_COMPUTER;
+  session.active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   game_state.side_to_move = SOUTH;
   EXPECT_EQ(request_undo(session), 0);
   EXPECT_EQ(request_hint(session), 0);
@@ -330,7 +330,7 @@ void expect_analysis_of_the_board() {
   bool rated[ROW_PITS];
   ComputerPlayer computer{};
   const Settings& settings = session.active_settings;
-  computer_rate_moves(&computer, game_state, settings.game_rules, settings.level, values, rated);
+  computer_rate_moves(&computer, game_state, settings.level, values, rated);
   for (int column = 0; column < ROW_PITS; ++column) {
     EXPECT_EQ(shown.rated[column], rated[column]) << column;
     EXPECT_EQ(shown.values[column], values[column]) << column;
@@ -350,16 +350,16 @@ class Analysis : public PlayerAidsTest, public ::testing::WithParamInterface<Ana
 // what follows decides whether it stays. Undo and redo show the new position's.
 TEST_P(Analysis, ShowsUntilTheNextInputAndFollowsUndoAndRedo) {
   const AnalysisCase& c = GetParam();
-  session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 3, 4, PACE_INSTANT};
-  new_game(&game_state, 4);
+  session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 3, 4, PACE_INSTANT};
+  new_game(&game_state, Rules::AWARI, 4);
   GameState after_first = game_state;
-  ASSERT_TRUE(play_move(&after_first, RULES_AWARI, 2, nullptr, nullptr));
+  ASSERT_TRUE(play_move(&after_first, 2, nullptr, nullptr));
   record_move(&session.history, game_state, 2);
   game_state = after_first;
   if (c.then == BUTTON_INDEX_R) {
     // Something to redo: the second move taken back already.
     GameState after_second = game_state;
-    ASSERT_TRUE(play_move(&after_second, RULES_AWARI, 8, nullptr, nullptr));
+    ASSERT_TRUE(play_move(&after_second, 8, nullptr, nullptr));
     session.history.redo[0] = after_second;
     session.history.redo_count = 1;
   }
@@ -403,28 +403,27 @@ TEST_F(PlayerAidsTest, TheMenusAnalysisShowsItOnTheBoard) {
 // Undo takes a game ended by repetition back to the move before, still being played, and redo
 // ends it again: each position in the history keeps its own count.
 TEST_F(PlayerAidsTest, UndoAndRedoOverAnEndByRepetition) {
-  session.active_settings.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+  session.active_settings.game_mode = GameMode::HUMAN_VS_HUMAN;
   const int32_t chase[BOARD_PITS] = {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
   for (int pit = 0; pit < BOARD_PITS; ++pit) game_state.pits[pit] = chase[pit];
   for (int move = 0; move < 24; ++move) {
     const int column = first_playable_column(game_state, 0);
     const int pit = column_to_pit(game_state, column);
     record_move(&session.history, game_state, pit);
-    ASSERT_TRUE(play_move(&game_state, RULES_AWARI, pit, nullptr, nullptr));
+    ASSERT_TRUE(play_move(&game_state, pit, nullptr, nullptr));
   }
-  ASSERT_EQ(game_state.end_state, END_STATE_REPEATED);
+  ASSERT_EQ(game_state.end_state, EndState::REPEATED);
   ASSERT_TRUE(request_undo(session));
-  EXPECT_EQ(game_state.end_state, END_STATE_PLAYING);
+  EXPECT_EQ(game_state.end_state, EndState::PLAYING);
   EXPECT_FALSE(game_state.ended_by_repetition);
   EXPECT_EQ(count_earlier_showings(game_state), 1);
   ASSERT_TRUE(request_redo(session));
-  EXPECT_EQ(game_state.end_state, END_STATE_REPEATED);
+  EXPECT_EQ(game_state.end_state, EndState::REPEATED);
   // Played again instead of redone, the same move ends it the same way.
   ASSERT_TRUE(request_undo(session));
   const int column = first_playable_column(game_state, 0);
-  ASSERT_TRUE(
-      play_move(&game_state, RULES_AWARI, column_to_pit(game_state, column), nullptr, nullptr));
-  EXPECT_EQ(game_state.end_state, END_STATE_REPEATED);
+  ASSERT_TRUE(play_move(&game_state, column_to_pit(game_state, column), nullptr, nullptr));
+  EXPECT_EQ(game_state.end_state, EndState::REPEATED);
 }
 
 }  // namespace

@@ -51,11 +51,11 @@ void play_random_game(std::mt19937* random, const Settings& settings) {
     ASSERT_GT(count, 0);
     const int pit = pits[(*random)() % count];
     const GameState before = game;
-    ASSERT_TRUE(play_move(&game, settings.game_rules, pit, nullptr, nullptr));
+    ASSERT_TRUE(play_move(&game, pit, nullptr, nullptr));
     record_move(&s.history, before, pit);
   }
   sweep_remaining_seeds(&game);
-  game.end_state = END_STATE_SHOWN;
+  game.end_state = EndState::SHOWN;
   keep_finished_game(s);
 }
 
@@ -71,10 +71,11 @@ class GameRecords : public BadInput {};
 TEST_F(GameRecords, EveryRecordPlayedAgainEndsOnItsOwnCount) {
   std::mt19937 random(20261222);
   int games = 0;
-  for (int32_t rules : {RULES_AWARI, RULES_BANTORO}) {
+  for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
     for (int32_t seeds : {4, 6, 8}) {
       for (int round = 0; round < 6; ++round) {
-        play_random_game(&random, Settings{round % 3, rules, 1 + round, seeds, PACE_NORMAL});
+        play_random_game(&random, Settings{static_cast<GameMode>(round % 3), rules, 1 + round,
+                                           seeds, PACE_NORMAL});
         if (HasFatalFailure()) return;
         ++games;
         // The session's own count of its next game, as the menu's New game makes it.
@@ -193,14 +194,16 @@ TEST_F(GameRecords, AFullMediumLeavesTheRecordsAsTheyWere) {
 
 TEST_F(GameRecords, TheTallyCountsEachModeApartAndReadsBack) {
   Session& s = test_session();
-  const Settings level3{GAME_MODE_HUMAN_VS_COMPUTER, RULES_BANTORO, 3, 4, PACE_NORMAL};
+  const Settings level3{GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4, PACE_NORMAL};
   count_result(&s.tally.tally, level3, NORTH, SOUTH);
   count_result(&s.tally.tally, level3, NORTH, NORTH);
   count_result(&s.tally.tally, level3, SOUTH, NORTH);
   count_result(&s.tally.tally, level3, NORTH, DRAW);
-  count_result(&s.tally.tally, Settings{1, 0, 1, 4, 1}, NORTH, NORTH);
-  count_result(&s.tally.tally, Settings{2, 0, 1, 4, 1}, NORTH, SOUTH);
-  const Results& r = s.tally.tally.against_computer[RULES_BANTORO][2];
+  count_result(&s.tally.tally, Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1}, NORTH,
+               NORTH);
+  count_result(&s.tally.tally, Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::AWARI, 1, 4, 1},
+               NORTH, SOUTH);
+  const Results& r = s.tally.tally.against_computer[rules_index(Rules::BANTORO)][2];
   EXPECT_EQ(r.wins, 2);
   EXPECT_EQ(r.losses, 1);
   EXPECT_EQ(r.draws, 1);
@@ -216,11 +219,11 @@ TEST_F(GameRecords, TheTallyCountsEachModeApartAndReadsBack) {
 TEST_F(GameRecords, AFinishedGameIsCountedInTheFile) {
   std::mt19937 random(11);
   play_random_game(&random, DEFAULT_SETTINGS);
-  play_random_game(&random, Settings{GAME_MODE_HUMAN_VS_HUMAN, 0, 1, 4, 1});
+  play_random_game(&random, Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1});
   reset_all_state();
   Session& s = test_session();
   EXPECT_EQ(load_tally(s), TALLY_NONE);
-  const Results& r = s.tally.tally.against_computer[RULES_AWARI][0];
+  const Results& r = s.tally.tally.against_computer[rules_index(Rules::AWARI)][0];
   const Results& h = s.tally.tally.two_humans;
   EXPECT_EQ(r.wins + r.draws + r.losses, 1);
   EXPECT_EQ(h.wins + h.draws + h.losses, 1);

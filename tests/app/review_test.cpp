@@ -36,12 +36,12 @@ class ReviewTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4, PACE_INSTANT};
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, PACE_INSTANT};
     record_ = GameRecord{};
     std::snprintf(record_.date, sizeof record_.date, "2026-12-22 10:00:00");
-    record_.game_rules = RULES_AWARI;
+    record_.game_rules = Rules::AWARI;
     record_.init_stones = 4;
-    record_.game_mode = GAME_MODE_HUMAN_VS_HUMAN;
+    record_.game_mode = GameMode::HUMAN_VS_HUMAN;
     record_.level = 1;
     record_.computer_side = NORTH;
     std::memcpy(record_.moves, MOVES, MOVE_COUNT);
@@ -54,10 +54,10 @@ class ReviewTest : public GameScreenSuite {
   // The digest of the review's screen at `move`, drawn from the moves replayed on their own.
   uint64_t expected_frame(int32_t move) {
     GameState position{};
-    EXPECT_TRUE(replay_moves(&position, RULES_AWARI, 4, MOVES, move));
+    EXPECT_TRUE(replay_moves(&position, Rules::AWARI, 4, MOVES, move));
     position.computer_side = NORTH;
     const BoardScene scene{
-        GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+        GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN,
         session.controls};
     EXPECT_TRUE(draw_review_screen(&session.board_pictures, session.storage, position, scene, move,
                                    MOVE_COUNT,
@@ -88,11 +88,11 @@ TEST_F(ReviewTest, StepsBackAndForthThroughThePositionsAsTheyWere) {
 // the review's "Move N of N".
 TEST_F(ReviewTest, TheEndByRepetitionHasARowOfItsOwn) {
   GameState last{};
-  ASSERT_TRUE(replay_moves(&last, RULES_AWARI, 4, MOVES, MOVE_COUNT));
-  last.end_state = END_STATE_REPEATED;
+  ASSERT_TRUE(replay_moves(&last, Rules::AWARI, 4, MOVES, MOVE_COUNT));
+  last.end_state = EndState::REPEATED;
   last.ended_by_repetition = 1;
   const BoardScene scene{
-      GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN,
       session.controls};
   ASSERT_TRUE(draw_review_screen(&session.board_pictures, session.storage, last, scene, MOVE_COUNT,
                                  MOVE_COUNT, "Draw 24-24"));
@@ -131,12 +131,12 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   clear_history(&session.history);
   for (int32_t i = 0; i < MOVE_COUNT; ++i) {
     const GameState before = game;
-    ASSERT_TRUE(play_move(&game, RULES_AWARI, MOVES[i], nullptr, nullptr));
+    ASSERT_TRUE(play_move(&game, MOVES[i], nullptr, nullptr));
     record_move(&session.history, before, MOVES[i]);
   }
   resign_game(&game, NORTH);
   main_loop_pass(session);
-  ASSERT_EQ(game.end_state, END_STATE_SHOWN);
+  ASSERT_EQ(game.end_state, EndState::SHOWN);
   const uint32_t at = script::now_ms();
   script::tap_button(at + 100, BUTTON_INDEX_L);
   script::tap_button(at + 400, BUTTON_INDEX_L);
@@ -153,10 +153,10 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   char result[64];
   format_result_line(SOUTH, true, NORTH, game.stores, result, sizeof result);
   GameState last{};
-  ASSERT_TRUE(replay_moves(&last, RULES_AWARI, 4, MOVES, MOVE_COUNT));
+  ASSERT_TRUE(replay_moves(&last, Rules::AWARI, 4, MOVES, MOVE_COUNT));
   last.computer_side = NORTH;
   const BoardScene scene{
-      GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN,
       session.controls};
   ASSERT_TRUE(draw_review_screen(&session.board_pictures, session.storage, last, scene, MOVE_COUNT,
                                  MOVE_COUNT, result));
@@ -165,7 +165,7 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   EXPECT_NE(std::search(shown.begin() + static_cast<long>(frames_before), shown.end(),
                         steps.begin(), steps.end()),
             shown.end());
-  EXPECT_EQ(game.end_state, END_STATE_SHOWN);
+  EXPECT_EQ(game.end_state, EndState::SHOWN);
   EXPECT_EQ(game.stores[SOUTH] + game.stores[NORTH], 48);
   EXPECT_EQ(end_again, shown[frames_before - 1]) << "the end is not on the screen again";
 }

@@ -41,11 +41,11 @@ SoakResult play_computer_games(int level, int moves) {
   GameState& game = session.game_state;
   while (result.moves < moves) {
     const int32_t stones = INIT_STONES_MIN + result.games % 5;
-    session.active_settings =
-        Settings{GAME_MODE_COMPUTER_VS_COMPUTER, (result.games + 1) % 2, level, stones};
-    new_game(&game, stones);
+    session.active_settings = Settings{GameMode::COMPUTER_VS_COMPUTER,
+                                       static_cast<Rules>((result.games + 1) % 2), level, stones};
+    new_game(&game, Rules::AWARI, stones);
     int moves_this_game = 0;
-    while (game.end_state != END_STATE_SHOWN && moves_this_game < MOVES_PER_GAME_LIMIT) {
+    while (game.end_state != EndState::SHOWN && moves_this_game < MOVES_PER_GAME_LIMIT) {
       const GameState before = game;
       main_loop_pass(session);
       // The scripted machine records every sleep and frame; only the game's own memory counts.
@@ -55,11 +55,11 @@ SoakResult play_computer_games(int level, int moves) {
     }
     // A finished game has counted what was left on the board into the stores (the pits still
     // show it); one left unfinished still holds its seeds in the pits.
-    const int32_t counted = game.end_state == END_STATE_SHOWN
+    const int32_t counted = game.end_state == EndState::SHOWN
                                 ? game.stores[SOUTH] + game.stores[NORTH]
                                 : seeds_in_game(game);
     if (counted != 12 * stones) ++result.games_with_lost_seeds;
-    if (game.end_state == END_STATE_SHOWN) ++result.games_finished;
+    if (game.end_state == EndState::SHOWN) ++result.games_finished;
     result.moves += moves_this_game;
     ++result.games;
   }

@@ -49,8 +49,9 @@ class SoundTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
-    new_game(&session.game_state, session.active_settings.init_stones);
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
+    new_game(&session.game_state, session.active_settings.game_rules,
+             session.active_settings.init_stones);
   }
   // South plays column 0 (four seeds) and the card plays on for a second after.
   static void play_four_seeds() {
@@ -120,8 +121,8 @@ TEST_F(SoundTest, LouderStepIsLouder) {
   const int32_t levels[2] = {1, SOUND_VOLUME_MAX};
   for (int i = 0; i < 2; ++i) {
     reset_all_state();
-    new_game(&session.game_state, 4);
-    session.active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, 4};
+    new_game(&session.game_state, Rules::AWARI, 4);
+    session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4};
     ASSERT_TRUE(start_sound(&session.sound, levels[i]));
     play_four_seeds();
     for (int16_t v : script::heard_samples()) loudest[i] = std::max(loudest[i], std::abs(v));

@@ -41,7 +41,7 @@ class BoardLabelsTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    new_game(&game, 4);
+    new_game(&game, Rules::AWARI, 4);
   }
   GameState game{};
 };

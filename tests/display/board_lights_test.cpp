@@ -40,7 +40,7 @@ class BoardLightsTest : public GameScreenSuite {
   void SetUp() override {
     reset_all_state();
     open_test_screen();
-    new_game(&game, 4);
+    new_game(&game, Rules::AWARI, 4);
     game.cursor[SOUTH] = 2;
     game.cursor[NORTH] = 4;
     game.has_last_move = 1;
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, TurnLight,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardLightsTest, NoLightOnceTheGameHasEnded) {
-  game.end_state = END_STATE_SHOWN;
+  game.end_state = EndState::SHOWN;
   draw_board(loaded_board_pictures(), game);
   const Pixels before = region(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
   draw_turn_light(game);

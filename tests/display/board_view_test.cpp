@@ -78,7 +78,7 @@ class BoardViewTest : public ::testing::Test {
     reset_all_state();
     open_test_screen();
     install_run_files(folder_.path());
-    new_game(&game_state, 4);
+    new_game(&game_state, Rules::AWARI, 4);
   }
 
   // Replaces every stone picture by an opaque square of its own colour, so each cell shows

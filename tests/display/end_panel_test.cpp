@@ -14,20 +14,20 @@ namespace {
 
 GameState counted_game(int32_t south, int32_t north) {
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, Rules::AWARI, 4);
   game.stores[SOUTH] = south;
   game.stores[NORTH] = north;
-  game.end_state = END_STATE_SHOWN;
+  game.end_state = EndState::SHOWN;
   return game;
 }
 
 TEST(EndPanel, FinalCountNamesTheSidesOrYou) {
   char text[64];
-  format_final_count(counted_game(26, 22), GAME_MODE_HUMAN_VS_HUMAN, text, sizeof text);
+  format_final_count(counted_game(26, 22), GameMode::HUMAN_VS_HUMAN, text, sizeof text);
   EXPECT_STREQ(text, "Final count: South 26, North 22");
-  format_final_count(counted_game(0, 96), GAME_MODE_COMPUTER_VS_COMPUTER, text, sizeof text);
+  format_final_count(counted_game(0, 96), GameMode::COMPUTER_VS_COMPUTER, text, sizeof text);
   EXPECT_STREQ(text, "Final count: South 0, North 96");
-  format_final_count(counted_game(20, 28), GAME_MODE_HUMAN_VS_COMPUTER, text, sizeof text);
+  format_final_count(counted_game(20, 28), GameMode::HUMAN_VS_COMPUTER, text, sizeof text);
   EXPECT_STREQ(text, "Final count: you 20, the computer 28");
 }
 
@@ -68,7 +68,7 @@ TEST(EndPanel, MenuLineNamesTheStartButtonOrItsKey) {
 
 struct PanelCase {
   const char* name;
-  int32_t mode;
+  GameMode mode;
   int32_t south, north;
   bool resigned;  // by the side the mode gives up for
   int32_t seconds;
@@ -82,11 +82,11 @@ TEST_P(WholePanel, ReadsInOrder) {
   const PanelCase& c = GetParam();
   GameState game = counted_game(c.south, c.north);
   if (c.resigned) {
-    game.end_state = END_STATE_PLAYING;
+    game.end_state = EndState::PLAYING;
     resign_game(&game, resigning_side(game, c.mode));
-    game.end_state = END_STATE_SHOWN;
+    game.end_state = EndState::SHOWN;
   }
-  const BoardScene scene{c.mode, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, c.seconds};
+  const BoardScene scene{c.mode, Rules::AWARI, 1, Notice::NONE, NO_HINT, c.seconds};
   EndPanelText panel;
   format_end_panel(game, scene, c.controls, &panel);
   for (int line = 0; line < END_PANEL_LINES; ++line) {
@@ -97,7 +97,7 @@ TEST_P(WholePanel, ReadsInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, WholePanel,
     ::testing::Values(PanelCase{"YouWinOnTheDesktop",
-                                GAME_MODE_HUMAN_VS_COMPUTER,
+                                GameMode::HUMAN_VS_COMPUTER,
                                 26,
                                 22,
                                 false,
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"You win by 4 seeds", "Final count: you 26, the computer 22",
                                  "x, Return or a click: next game", "Escape: menu"}},
                       PanelCase{"YouResignedOnTheConsole",
-                                GAME_MODE_HUMAN_VS_COMPUTER,
+                                GameMode::HUMAN_VS_COMPUTER,
                                 27,
                                 21,
                                 true,
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Final count: you 27, the computer 21", "X, B or tap: next game",
                                  "START: menu"}},
                       PanelCase{"HumansDraw",
-                                GAME_MODE_HUMAN_VS_HUMAN,
+                                GameMode::HUMAN_VS_HUMAN,
                                 24,
                                 24,
                                 false,
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"A draw", "Final count: South 24, North 24",
                                  "X, B or tap: next game", "START: menu"}},
                       PanelCase{"HumanResigns",
-                                GAME_MODE_HUMAN_VS_HUMAN,
+                                GameMode::HUMAN_VS_HUMAN,
                                 30,
                                 18,
                                 true,
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"South resigns: North wins", "Final count: South 30, North 18",
                                  "x, Return or a click: next game", "Escape: menu"}},
                       PanelCase{"ComputersCountDown",
-                                GAME_MODE_COMPUTER_VS_COMPUTER,
+                                GameMode::COMPUTER_VS_COMPUTER,
                                 23,
                                 25,
                                 false,

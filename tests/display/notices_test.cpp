@@ -86,7 +86,7 @@ TEST(ScreenshotNotice, NamesTheFileItWentTo) {
 TEST_F(NoticesTest, MissingStoneEndsTheGameWithStatusOne) {
   install_run_files(folder_.path());
   std::remove("images/stone03-50x50.png");
-  new_game(&session.game_state, 4);
+  new_game(&session.game_state, Rules::AWARI, 4);
   GTEST_FLAG_SET(death_test_style, "fast");
   EXPECT_EXIT(show_game_screen(session), ::testing::ExitedWithCode(1),
               "unable to load ./images/stone03-50x50.png");

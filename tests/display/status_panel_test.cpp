@@ -11,21 +11,21 @@
 
 namespace {
 
-BoardScene scene_of(int32_t mode, int32_t rules = RULES_AWARI, int32_t level = 1) {
-  return BoardScene{mode, rules, level, NOTICE_NONE, NO_HINT, NO_COUNTDOWN};
+BoardScene scene_of(GameMode mode, Rules rules = Rules::AWARI, int32_t level = 1) {
+  return BoardScene{mode, rules, level, Notice::NONE, NO_HINT, NO_COUNTDOWN};
 }
 
 TEST(StatusPanel, NamesTheRulesAndTheLevel) {
   struct Case {
-    int32_t rules;
+    Rules rules;
     int32_t level;
     const char* text;
   };
   for (const Case& c :
-       {Case{RULES_AWARI, 3, "Awari - level 3"}, Case{RULES_BANTORO, 10, "Bantoro - level 10"},
-        Case{7, 1, "Bantoro - level 1"}}) {
+       {Case{Rules::AWARI, 3, "Awari - level 3"}, Case{Rules::BANTORO, 10, "Bantoro - level 10"},
+        Case{static_cast<Rules>(7), 1, "Bantoro - level 1"}}) {
     char text[64];
-    format_rules_line(scene_of(GAME_MODE_HUMAN_VS_HUMAN, c.rules, c.level), text, sizeof text);
+    format_rules_line(scene_of(GameMode::HUMAN_VS_HUMAN, c.rules, c.level), text, sizeof text);
     EXPECT_STREQ(text, c.text);
     EXPECT_LE(std::string(text).size(), static_cast<size_t>(STATUS_COLUMNS));
   }
@@ -33,9 +33,9 @@ TEST(StatusPanel, NamesTheRulesAndTheLevel) {
 
 struct TurnCase {
   const char* name;
-  int32_t mode;
+  GameMode mode;
   int side_to_move;
-  int32_t end_state;
+  EndState end_state;
   const char* text;
 };
 
@@ -44,7 +44,7 @@ class TurnLine : public ::testing::TestWithParam<TurnCase> {};
 TEST_P(TurnLine, SaysWhoIsToPlay) {
   const TurnCase& c = GetParam();
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, Rules::AWARI, 4);
   game.side_to_move = c.side_to_move;
   game.end_state = c.end_state;
   char text[64];
@@ -56,24 +56,24 @@ TEST_P(TurnLine, SaysWhoIsToPlay) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, TurnLine,
     ::testing::Values(
-        TurnCase{"HumansSouth", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, END_STATE_PLAYING,
+        TurnCase{"HumansSouth", GameMode::HUMAN_VS_HUMAN, SOUTH, EndState::PLAYING,
                  "South to play"},
-        TurnCase{"HumansNorth", GAME_MODE_HUMAN_VS_HUMAN, NORTH, END_STATE_PLAYING,
+        TurnCase{"HumansNorth", GameMode::HUMAN_VS_HUMAN, NORTH, EndState::PLAYING,
                  "North to play"},
-        TurnCase{"ComputersNorth", GAME_MODE_COMPUTER_VS_COMPUTER, NORTH, END_STATE_PLAYING,
+        TurnCase{"ComputersNorth", GameMode::COMPUTER_VS_COMPUTER, NORTH, EndState::PLAYING,
                  "North to play"},
-        TurnCase{"You", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, END_STATE_PLAYING,
+        TurnCase{"You", GameMode::HUMAN_VS_COMPUTER, SOUTH, EndState::PLAYING,
                  "You to play (South)"},
-        TurnCase{"Computer", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, END_STATE_PLAYING,
+        TurnCase{"Computer", GameMode::HUMAN_VS_COMPUTER, NORTH, EndState::PLAYING,
                  "Computer to play (North)"},
         // Once the game has ended nobody is to play, whether counted or only resigned.
-        TurnCase{"AfterTheEnd", GAME_MODE_HUMAN_VS_HUMAN, SOUTH, END_STATE_SHOWN, ""},
-        TurnCase{"AfterAResignation", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, END_STATE_RESIGNED, ""}),
+        TurnCase{"AfterTheEnd", GameMode::HUMAN_VS_HUMAN, SOUTH, EndState::SHOWN, ""},
+        TurnCase{"AfterAResignation", GameMode::HUMAN_VS_COMPUTER, NORTH, EndState::RESIGNED, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ExtraTurnCase {
   const char* name;
-  int32_t mode;
+  GameMode mode;
   int side;           // the side that moved and whose store took the last seed
   int32_t last_seed;  // its place
   const char* text;
@@ -84,7 +84,7 @@ class ExtraTurnLine : public ::testing::TestWithParam<ExtraTurnCase> {};
 TEST_P(ExtraTurnLine, NamesTheStoreThatEarnedIt) {
   const ExtraTurnCase& c = GetParam();
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, Rules::AWARI, 4);
   game.side_to_move = c.side;
   game.has_last_move = 1;
   game.last_move_pit = c.side == SOUTH ? 2 : 8;
@@ -97,31 +97,31 @@ TEST_P(ExtraTurnLine, NamesTheStoreThatEarnedIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ExtraTurnLine,
-    ::testing::Values(ExtraTurnCase{"SouthsStore", GAME_MODE_HUMAN_VS_HUMAN, SOUTH,
+    ::testing::Values(ExtraTurnCase{"SouthsStore", GameMode::HUMAN_VS_HUMAN, SOUTH,
                                     STORE_PLACE + SOUTH, "Extra turn: last seed in South's store"},
-                      ExtraTurnCase{"NorthsStore", GAME_MODE_COMPUTER_VS_COMPUTER, NORTH,
+                      ExtraTurnCase{"NorthsStore", GameMode::COMPUTER_VS_COMPUTER, NORTH,
                                     STORE_PLACE + NORTH, "Extra turn: last seed in North's store"},
-                      ExtraTurnCase{"YourStore", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH,
+                      ExtraTurnCase{"YourStore", GameMode::HUMAN_VS_COMPUTER, SOUTH,
                                     STORE_PLACE + SOUTH, "Extra turn: last seed in your store"},
-                      ExtraTurnCase{"TheComputersStore", GAME_MODE_HUMAN_VS_COMPUTER, NORTH,
+                      ExtraTurnCase{"TheComputersStore", GameMode::HUMAN_VS_COMPUTER, NORTH,
                                     STORE_PLACE + NORTH,
                                     "Extra turn: last seed in the computer's store"},
                       // A last seed in a pit passes the turn: nothing to say.
-                      ExtraTurnCase{"IntoAPit", GAME_MODE_HUMAN_VS_HUMAN, NORTH, 5, ""}),
+                      ExtraTurnCase{"IntoAPit", GameMode::HUMAN_VS_HUMAN, NORTH, 5, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The notice row: a refusal's reason first, else what a hint's mark means, else nothing.
 TEST(StatusPanel, NoticeRowSaysTheNoticeThenTheHint) {
   struct Case {
-    int32_t notice;
+    Notice notice;
     int32_t hinted_column;
     const char* text;
   };
   for (const Case& c :
-       {Case{NOTICE_NONE, NO_HINT, ""}, Case{NOTICE_EMPTY_PIT, NO_HINT, "Empty pit"},
-        Case{NOTICE_MUST_FEED, 3, "Must feed the opponent"},
-        Case{NOTICE_NONE, 0, "Hint: the computer would play the marked pit"}}) {
-    BoardScene scene = scene_of(GAME_MODE_HUMAN_VS_COMPUTER);
+       {Case{Notice::NONE, NO_HINT, ""}, Case{Notice::EMPTY_PIT, NO_HINT, "Empty pit"},
+        Case{Notice::MUST_FEED, 3, "Must feed the opponent"},
+        Case{Notice::NONE, 0, "Hint: the computer would play the marked pit"}}) {
+    BoardScene scene = scene_of(GameMode::HUMAN_VS_COMPUTER);
     scene.notice = c.notice;
     scene.hinted_column = c.hinted_column;
     EXPECT_STREQ(notice_line(scene), c.text);

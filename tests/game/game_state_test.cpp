@@ -48,10 +48,10 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   game_state.cursor[NORTH] = 5;
   game_state.side_to_move = NORTH;
   game_state.computer_side = SOUTH;
-  game_state.end_state = 1;
+  game_state.end_state = EndState::SHOWN;
   active_settings.init_stones = 4;
 
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
 
   int32_t total = 0;
   for (int32_t seeds : game_state.pits) {
@@ -65,14 +65,14 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   EXPECT_EQ(game_state.cursor[NORTH], 0);
   EXPECT_EQ(game_state.side_to_move, SOUTH);
   EXPECT_EQ(game_state.computer_side, NORTH);
-  EXPECT_EQ(game_state.end_state, 0);
+  EXPECT_EQ(game_state.end_state, EndState::PLAYING);
   game_state.side_to_move = NORTH;
   EXPECT_EQ(column_to_pit(game_state, 0), 11);
 }
 
 TEST_F(GameStateTest, NewGameUsesTheConfiguredSeeds) {
   active_settings.init_stones = 7;
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   const Pits sevens = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
   EXPECT_EQ(current_pits(), sevens);
 }
@@ -88,10 +88,10 @@ TEST_F(GameStateTest, ColumnsCountFromTheLeftEdgeForBothSides) {
 
 struct ComputerTurnCase {
   std::string name;
-  int32_t game_mode;
+  GameMode game_mode;
   int32_t computer_side;
   int32_t side_to_move;
-  int32_t end_state;
+  EndState end_state;
   bool expected;
 };
 
@@ -110,49 +110,61 @@ TEST_P(GameStateComputerTurnTest, FollowsTheGameMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameStateComputerTurnTest,
     ::testing::Values(
-        ComputerTurnCase{"HumanVsComputer_ComputerPlaysNorth", 0, NORTH, NORTH, 0, true},
-        ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", 0, NORTH, SOUTH, 0, false},
+        ComputerTurnCase{"HumanVsComputer_ComputerPlaysNorth", GameMode::HUMAN_VS_COMPUTER, NORTH,
+                         NORTH, EndState::PLAYING, true},
+        ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", GameMode::HUMAN_VS_COMPUTER, NORTH,
+                         SOUTH, EndState::PLAYING, false},
         // A CPU vs CPU game switched to Human vs CPU keeps whatever side computer_side holds.
-        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouth", 0, SOUTH, SOUTH, 0, true},
-        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove", 0, SOUTH, NORTH, 0,
+        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouth", GameMode::HUMAN_VS_COMPUTER,
+                         SOUTH, SOUTH, EndState::PLAYING, true},
+        ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove",
+                         GameMode::HUMAN_VS_COMPUTER, SOUTH, NORTH, EndState::PLAYING, false},
+        ComputerTurnCase{"HumanVsHuman_South", GameMode::HUMAN_VS_HUMAN, NORTH, SOUTH,
+                         EndState::PLAYING, false},
+        ComputerTurnCase{"HumanVsHuman_North", GameMode::HUMAN_VS_HUMAN, NORTH, NORTH,
+                         EndState::PLAYING, false},
+        ComputerTurnCase{"ComputerVsComputer_South", GameMode::COMPUTER_VS_COMPUTER, NORTH, SOUTH,
+                         EndState::PLAYING, true},
+        ComputerTurnCase{"ComputerVsComputer_North", GameMode::COMPUTER_VS_COMPUTER, NORTH, NORTH,
+                         EndState::PLAYING, true},
+        ComputerTurnCase{"UnknownMode", static_cast<GameMode>(3), NORTH, NORTH, EndState::PLAYING,
                          false},
-        ComputerTurnCase{"HumanVsHuman_South", 1, NORTH, SOUTH, 0, false},
-        ComputerTurnCase{"HumanVsHuman_North", 1, NORTH, NORTH, 0, false},
-        ComputerTurnCase{"ComputerVsComputer_South", 2, NORTH, SOUTH, 0, true},
-        ComputerTurnCase{"ComputerVsComputer_North", 2, NORTH, NORTH, 0, true},
-        ComputerTurnCase{"UnknownMode", 3, NORTH, NORTH, 0, false},
-        ComputerTurnCase{"HumanVsComputer_Resigned", 0, NORTH, NORTH, 2, false},
-        ComputerTurnCase{"ComputerVsComputer_Resigned", 2, NORTH, SOUTH, 2, false},
-        ComputerTurnCase{"ComputerVsComputer_Counted", 2, NORTH, NORTH, 1, false}),
+        ComputerTurnCase{"HumanVsComputer_Resigned", GameMode::HUMAN_VS_COMPUTER, NORTH, NORTH,
+                         EndState::RESIGNED, false},
+        ComputerTurnCase{"ComputerVsComputer_Resigned", GameMode::COMPUTER_VS_COMPUTER, NORTH,
+                         SOUTH, EndState::RESIGNED, false},
+        ComputerTurnCase{"ComputerVsComputer_Counted", GameMode::COMPUTER_VS_COMPUTER, NORTH, NORTH,
+                         EndState::SHOWN, false}),
     case_name<ComputerTurnCase>);
 
 TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   resign_game(&game_state, SOUTH);
-  EXPECT_EQ(game_state.end_state, 2);
-  for (int32_t mode : {0, 1, 2}) {
+  EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
+  for (GameMode mode :
+       {GameMode::HUMAN_VS_COMPUTER, GameMode::HUMAN_VS_HUMAN, GameMode::COMPUTER_VS_COMPUTER}) {
     active_settings.game_mode = mode;
     for (int32_t side : {SOUTH, NORTH}) {
       game_state.side_to_move = side;
       game_state.computer_side = side;
       EXPECT_FALSE(is_computer_turn(game_state, active_settings.game_mode))
-          << "mode " << mode << ", side " << side;
+          << "mode " << static_cast<int>(mode) << ", side " << side;
     }
   }
 }
 
 TEST_F(GameStateTest, ResignOnlyEndsAGameInProgress) {
-  game_state.end_state = 1;
+  game_state.end_state = EndState::SHOWN;
   resign_game(&game_state, SOUTH);
-  EXPECT_EQ(game_state.end_state, 1);
-  game_state.end_state = 2;
+  EXPECT_EQ(game_state.end_state, EndState::SHOWN);
+  game_state.end_state = EndState::RESIGNED;
   resign_game(&game_state, SOUTH);
-  EXPECT_EQ(game_state.end_state, 2);
+  EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
 }
 
 struct ResignCase {
   std::string name;
-  int32_t mode;
+  GameMode mode;
   int32_t computer_side;
   int32_t side_to_move;
   int32_t resigner;
@@ -164,7 +176,7 @@ class ResignTest : public GameStateTest, public ::testing::WithParamInterface<Re
 // human, whoever is to move; between two humans or two computers the side to move.
 TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
   const ResignCase& c = GetParam();
-  new_game(&game_state, 4);
+  new_game(&game_state, Rules::AWARI, 4);
   game_state.computer_side = c.computer_side;
   game_state.side_to_move = c.side_to_move;
   const int resigner = resigning_side(game_state, c.mode);
@@ -176,19 +188,19 @@ TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
   EXPECT_EQ(game_winner(game_state), 1 - resigner);
   EXPECT_GT(game_state.stores[resigner], game_state.stores[1 - resigner]);
   // The next game forgets it.
-  new_game(&game_state, 4);
+  new_game(&game_state, Rules::AWARI, 4);
   EXPECT_EQ(game_winner(game_state), DRAW);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ResignTest,
     ::testing::Values(
-        ResignCase{"HumanVsComputerOnItsTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, NORTH, SOUTH},
-        ResignCase{"HumanVsComputerOnTheirTurn", GAME_MODE_HUMAN_VS_COMPUTER, NORTH, SOUTH, SOUTH},
-        ResignCase{"HumanNorthVsComputer", GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, SOUTH, NORTH},
-        ResignCase{"HumansSouthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, SOUTH, SOUTH},
-        ResignCase{"HumansNorthToMove", GAME_MODE_HUMAN_VS_HUMAN, NORTH, NORTH, NORTH},
-        ResignCase{"ComputersNorthToMove", GAME_MODE_COMPUTER_VS_COMPUTER, SOUTH, NORTH, NORTH}),
+        ResignCase{"HumanVsComputerOnItsTurn", GameMode::HUMAN_VS_COMPUTER, NORTH, NORTH, SOUTH},
+        ResignCase{"HumanVsComputerOnTheirTurn", GameMode::HUMAN_VS_COMPUTER, NORTH, SOUTH, SOUTH},
+        ResignCase{"HumanNorthVsComputer", GameMode::HUMAN_VS_COMPUTER, SOUTH, SOUTH, NORTH},
+        ResignCase{"HumansSouthToMove", GameMode::HUMAN_VS_HUMAN, NORTH, SOUTH, SOUTH},
+        ResignCase{"HumansNorthToMove", GameMode::HUMAN_VS_HUMAN, NORTH, NORTH, NORTH},
+        ResignCase{"ComputersNorthToMove", GameMode::COMPUTER_VS_COMPUTER, SOUTH, NORTH, NORTH}),
     case_name<ResignCase>);
 
 struct PlayableCase {
@@ -297,7 +309,7 @@ struct RefusalCase {
   int32_t side_to_move;
   Pits pits;
   int pit;
-  int32_t expected;
+  MoveRefusal expected;
 };
 
 class GameStateRefusalTest : public GameStateTest,
@@ -310,34 +322,48 @@ TEST_P(GameStateRefusalTest, NamesTheRuleThatForbidsThePit) {
   game_state.side_to_move = c.side_to_move;
   set_pits(c.pits);
   EXPECT_EQ(move_refusal(game_state, c.pit), c.expected);
-  EXPECT_EQ(is_pit_playable(game_state, c.pit), c.expected == MOVE_ALLOWED);
+  EXPECT_EQ(is_pit_playable(game_state, c.pit), c.expected == MoveRefusal::ALLOWED);
   EXPECT_EQ(current_pits(), c.pits);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Reasons, GameStateRefusalTest,
     ::testing::Values(
-        RefusalCase{"Playable", SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 3, MOVE_ALLOWED},
-        RefusalCase{"EmptyPit", SOUTH, {4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, MOVE_EMPTY_PIT},
+        RefusalCase{
+            "Playable", SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 3, MoveRefusal::ALLOWED},
+        RefusalCase{
+            "EmptyPit", SOUTH, {4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, MoveRefusal::EMPTY_PIT},
         RefusalCase{"EmptyPitBesideAnEmptyRow",
                     SOUTH,
                     {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0},
                     2,
-                    MOVE_EMPTY_PIT},
-        RefusalCase{
-            "SeedsThatStopShort", SOUTH, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, MOVE_MUST_FEED},
-        RefusalCase{
-            "TwelveComeBackHome", SOUTH, {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, MOVE_MUST_FEED},
-        RefusalCase{
-            "NorthStopsShort", NORTH, {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0}, 6, MOVE_MUST_FEED},
-        RefusalCase{
-            "NorthFeedsSouth", NORTH, {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0}, 8, MOVE_ALLOWED}),
+                    MoveRefusal::EMPTY_PIT},
+        RefusalCase{"SeedsThatStopShort",
+                    SOUTH,
+                    {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    2,
+                    MoveRefusal::MUST_FEED},
+        RefusalCase{"TwelveComeBackHome",
+                    SOUTH,
+                    {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                    0,
+                    MoveRefusal::MUST_FEED},
+        RefusalCase{"NorthStopsShort",
+                    NORTH,
+                    {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0},
+                    6,
+                    MoveRefusal::MUST_FEED},
+        RefusalCase{"NorthFeedsSouth",
+                    NORTH,
+                    {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0},
+                    8,
+                    MoveRefusal::ALLOWED}),
     case_name<RefusalCase>);
 
 struct GameOverCase {
   std::string name;
   int32_t side_to_move;
-  int32_t end_state;
+  EndState end_state;
   Pits pits;
   bool expected;
 };
@@ -356,16 +382,34 @@ TEST_P(GameStateOverTest, NeedsAPlayablePit) {
 INSTANTIATE_TEST_SUITE_P(
     Positions, GameStateOverTest,
     ::testing::Values(
-        GameOverCase{"StartingPosition", SOUTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, false},
-        GameOverCase{"SouthRowEmpty", SOUTH, 0, {0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, 5}, true},
-        GameOverCase{"NorthRowEmpty", NORTH, 0, {1, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}, true},
+        GameOverCase{"StartingPosition",
+                     SOUTH,
+                     EndState::PLAYING,
+                     {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                     false},
         GameOverCase{
-            "NoMoveFeedsTheOpponent", SOUTH, 0, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+            "SouthRowEmpty", SOUTH, EndState::PLAYING, {0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, 5}, true},
         GameOverCase{
-            "OnlyTheLastColumnFeeds", SOUTH, 0, {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, false},
-        GameOverCase{"NorthOnlyPit6Plays", NORTH, 0, {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0}, false},
-        GameOverCase{"Resigned", SOUTH, 2, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true},
-        GameOverCase{"Counted", NORTH, 1, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true}),
+            "NorthRowEmpty", NORTH, EndState::PLAYING, {1, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}, true},
+        GameOverCase{"NoMoveFeedsTheOpponent",
+                     SOUTH,
+                     EndState::PLAYING,
+                     {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                     true},
+        GameOverCase{"OnlyTheLastColumnFeeds",
+                     SOUTH,
+                     EndState::PLAYING,
+                     {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+                     false},
+        GameOverCase{"NorthOnlyPit6Plays",
+                     NORTH,
+                     EndState::PLAYING,
+                     {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0},
+                     false},
+        GameOverCase{
+            "Resigned", SOUTH, EndState::RESIGNED, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true},
+        GameOverCase{
+            "Counted", NORTH, EndState::SHOWN, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true}),
     case_name<GameOverCase>);
 
 struct SweepCase {

@@ -12,7 +12,7 @@ namespace {
 
 struct LastMoveCase {
   const char* name;
-  int32_t rules;
+  Rules rules;
   int side;
   int column;
   std::array<int32_t, 12> pits;
@@ -25,12 +25,12 @@ class LastMove : public ::testing::TestWithParam<LastMoveCase> {};
 TEST_P(LastMove, IsKeptForTheBoardToMark) {
   const LastMoveCase& c = GetParam();
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, c.rules, 4);
   for (int pit = 0; pit < 12; ++pit) game.pits[pit] = c.pits[pit];
   game.side_to_move = c.side;
   game.cursor[c.side] = c.column;
-  ASSERT_TRUE(play_move(&game, c.rules, column_to_pit(game, game.cursor[game.side_to_move]),
-                        nullptr, nullptr));
+  ASSERT_TRUE(
+      play_move(&game, column_to_pit(game, game.cursor[game.side_to_move]), nullptr, nullptr));
   EXPECT_EQ(game.has_last_move, 1);
   EXPECT_EQ(game.last_move_pit, c.expected_pit);
   EXPECT_EQ(game.last_seed_place, c.expected_last_seed);
@@ -40,9 +40,9 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, LastMove,
     ::testing::Values(
         LastMoveCase{
-            "AwariIntoOwnRow", RULES_AWARI, SOUTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 4},
+            "AwariIntoOwnRow", Rules::AWARI, SOUTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 4},
         LastMoveCase{"AwariNorthIntoSouthsRow",
-                     RULES_AWARI,
+                     Rules::AWARI,
                      NORTH,
                      0,
                      {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                      3},
         // The last seed captures, and its pit stays marked though it is now empty.
         LastMoveCase{"AwariCaptureKeepsTheMark",
-                     RULES_AWARI,
+                     Rules::AWARI,
                      SOUTH,
                      5,
                      {4, 4, 4, 4, 4, 1, 1, 4, 4, 4, 4, 4},
@@ -58,28 +58,28 @@ INSTANTIATE_TEST_SUITE_P(
                      6},
         // Twelve seeds skip the pit they came from.
         LastMoveCase{"AwariLapSkipsItsOrigin",
-                     RULES_AWARI,
+                     Rules::AWARI,
                      SOUTH,
                      0,
                      {12, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0},
                      0,
                      1},
         LastMoveCase{"BantoroIntoTheStore",
-                     RULES_BANTORO,
+                     Rules::BANTORO,
                      SOUTH,
                      2,
                      {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
                      2,
                      STORE_PLACE + SOUTH},
         LastMoveCase{"BantoroNorthIntoItsStore",
-                     RULES_BANTORO,
+                     Rules::BANTORO,
                      NORTH,
                      3,
                      {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
                      8,
                      STORE_PLACE + NORTH},
         LastMoveCase{"BantoroPastTheStore",
-                     RULES_BANTORO,
+                     Rules::BANTORO,
                      SOUTH,
                      4,
                      {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
@@ -93,40 +93,40 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(LastMove, EarnsAnExtraTurnOnlyInItsOwnStore) {
   const LastMoveCase& c = GetParam();
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, c.rules, 4);
   EXPECT_FALSE(is_extra_turn(game));
   for (int pit = 0; pit < 12; ++pit) game.pits[pit] = c.pits[pit];
   game.side_to_move = c.side;
-  ASSERT_TRUE(play_move(&game, c.rules, column_to_pit(game, c.column), nullptr, nullptr));
+  ASSERT_TRUE(play_move(&game, column_to_pit(game, c.column), nullptr, nullptr));
   const bool into_own_store = c.expected_last_seed == STORE_PLACE + c.side;
   EXPECT_EQ(is_extra_turn(game), into_own_store);
   EXPECT_EQ(game.side_to_move == c.side, into_own_store);
   // Once the game is over nobody moves again.
-  game.end_state = END_STATE_SHOWN;
+  game.end_state = EndState::SHOWN;
   EXPECT_FALSE(is_extra_turn(game));
 }
 
 TEST(LastMoveMarks, RefusedMoveKeepsTheMarksOfTheMoveBefore) {
   GameState game{};
-  new_game(&game, 4);
-  ASSERT_TRUE(play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]),
-                        nullptr, nullptr));  // South's pit 0
+  new_game(&game, Rules::AWARI, 4);
+  ASSERT_TRUE(play_move(&game, column_to_pit(game, game.cursor[game.side_to_move]), nullptr,
+                        nullptr));           // South's pit 0
   game.pits[11] = 0;                         // North's column 0 is empty: a refused move
   const GameState before = game;
-  EXPECT_FALSE(play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]),
-                         nullptr, nullptr));
+  EXPECT_FALSE(
+      play_move(&game, column_to_pit(game, game.cursor[game.side_to_move]), nullptr, nullptr));
   EXPECT_EQ(game.last_move_pit, before.last_move_pit);
   EXPECT_EQ(game.last_seed_place, before.last_seed_place);
 }
 
 TEST(LastMoveMarks, TheAnimationShowsNoMarkOfTheMoveBefore) {
   GameState game{};
-  new_game(&game, 4);
-  ASSERT_TRUE(play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]),
-                        nullptr, nullptr));
+  new_game(&game, Rules::AWARI, 4);
+  ASSERT_TRUE(
+      play_move(&game, column_to_pit(game, game.cursor[game.side_to_move]), nullptr, nullptr));
   int marked_steps = 0;
   play_move(
-      &game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]),
+      &game, column_to_pit(game, game.cursor[game.side_to_move]),
       [](const GameState& step, void* count) { *static_cast<int*>(count) += step.has_last_move; },
       &marked_steps);
   EXPECT_EQ(marked_steps, 0);
@@ -135,11 +135,10 @@ TEST(LastMoveMarks, TheAnimationShowsNoMarkOfTheMoveBefore) {
 
 TEST(LastMoveMarks, NewGameHasNoMarksAndANewNumber) {
   GameState game{};
-  new_game(&game, 4);
-  play_move(&game, RULES_AWARI, column_to_pit(game, game.cursor[game.side_to_move]), nullptr,
-            nullptr);
+  new_game(&game, Rules::AWARI, 4);
+  play_move(&game, column_to_pit(game, game.cursor[game.side_to_move]), nullptr, nullptr);
   const int32_t number = game.game_number;
-  new_game(&game, 5);
+  new_game(&game, Rules::AWARI, 5);
   EXPECT_EQ(game.has_last_move, 0);
   EXPECT_EQ(game.game_number, number + 1);
 }

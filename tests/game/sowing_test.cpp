@@ -35,14 +35,14 @@ void count_step(const GameState&, void*) { ++steps_reported; }
 // The move under the cursor of the side to move, by the rules of active_settings.
 int play() {
   steps_reported = 0;
-  return play_move(&game_state, active_settings.game_rules,
+  return play_move(&game_state,
                    column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
                    count_step, nullptr);
 }
 
 int play_human() {
   steps_reported = 0;
-  return play_human_move(&game_state, active_settings.game_rules,
+  return play_human_move(&game_state,
                          column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
                          count_step, nullptr);
 }
@@ -53,7 +53,9 @@ Pits current_pits() {
   return pits;
 }
 
+// A position of a game by the rules of active_settings.
 void set_position(const Pits& pits, int32_t south_store, int32_t north_store, int32_t side) {
+  game_state.rules = active_settings.game_rules;
   for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
   game_state.stores[SOUTH] = south_store;
   game_state.stores[NORTH] = north_store;
@@ -71,7 +73,7 @@ class SowingTest : public ::testing::Test {
 
 struct MoveCase {
   std::string name;
-  int32_t rules;
+  Rules rules;
   int32_t side;
   int32_t column;
   Pits pits_before;
@@ -109,54 +111,54 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedCases, SowingMoveTest,
     ::testing::Values(
         // Pits 9 and 8 are taken in that order; pit 7, holding 4, ends the walk.
-        MoveCase{"AwariCapturesBackwardsUntilAFour", RULES_AWARI, SOUTH, 5,
+        MoveCase{"AwariCapturesBackwardsUntilAFour", Rules::AWARI, SOUTH, 5,
                  {1, 1, 1, 1, 1, 4, 0, 3, 1, 2, 1, 1}, {0, 0},
                  {1, 1, 1, 1, 1, 0, 1, 4, 0, 0, 1, 1}, {5, 0}, NORTH, 6},
         // Pit 5 holds 2 as well, but it is South's own.
-        MoveCase{"AwariWalkStopsAtTheOwnRow", RULES_AWARI, SOUTH, 4,
+        MoveCase{"AwariWalkStopsAtTheOwnRow", Rules::AWARI, SOUTH, 4,
                  {0, 0, 0, 0, 2, 1, 1, 5, 0, 0, 0, 0}, {3, 4},
                  {0, 0, 0, 0, 0, 2, 0, 5, 0, 0, 0, 0}, {5, 4}, NORTH, 3},
         // North's walk ends at pit 0, though its store, now holding 2, lies just before the
         // pits in the game record.
-        MoveCase{"AwariNorthWalkEndsAtPit0", RULES_AWARI, NORTH, 0,
+        MoveCase{"AwariNorthWalkEndsAtPit0", Rules::AWARI, NORTH, 0,
                  {1, 4, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 0},
                  {0, 4, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 2}, SOUTH, 2},
-        MoveCase{"AwariNorthCapturesDownToPit0", RULES_AWARI, NORTH, 0,
+        MoveCase{"AwariNorthCapturesDownToPit0", Rules::AWARI, NORTH, 0,
                  {1, 2, 4, 0, 0, 0, 1, 0, 0, 0, 0, 2}, {0, 0},
                  {0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 5}, SOUTH, 4},
-        MoveCase{"AwariTwelveSeedsSkipTheOrigin", RULES_AWARI, SOUTH, 2,
+        MoveCase{"AwariTwelveSeedsSkipTheOrigin", Rules::AWARI, SOUTH, 2,
                  {0, 0, 12, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0},
                  {1, 1, 0, 2, 1, 1, 1, 2, 1, 1, 1, 1}, {0, 0}, NORTH, 12},
-        MoveCase{"AwariMayTakeTheWholeOpponentRow", RULES_AWARI, SOUTH, 5,
+        MoveCase{"AwariMayTakeTheWholeOpponentRow", Rules::AWARI, SOUTH, 5,
                  {0, 0, 0, 0, 0, 6, 1, 1, 2, 1, 2, 1}, {0, 0},
                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {14, 0}, NORTH, 12},
-        MoveCase{"AwariLastSeedInOwnRowTakesNothing", RULES_AWARI, NORTH, 3,
+        MoveCase{"AwariLastSeedInOwnRowTakesNothing", Rules::AWARI, NORTH, 3,
                  {0, 0, 0, 0, 0, 2, 0, 1, 2, 0, 0, 0}, {0, 0},
                  {0, 0, 0, 0, 0, 2, 0, 1, 0, 1, 1, 0}, {0, 0}, SOUTH, 2},
-        MoveCase{"BantoroLastSeedInStoreGivesAnotherTurn", RULES_BANTORO, SOUTH, 2,
+        MoveCase{"BantoroLastSeedInStoreGivesAnotherTurn", Rules::BANTORO, SOUTH, 2,
                  {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {0, 0},
                  {4, 4, 0, 5, 5, 5, 4, 4, 4, 4, 4, 4}, {1, 0}, SOUTH, 3},
-        MoveCase{"BantoroSingleSeedIntoStoreShowsNoFrame", RULES_BANTORO, SOUTH, 5,
+        MoveCase{"BantoroSingleSeedIntoStoreShowsNoFrame", Rules::BANTORO, SOUTH, 5,
                  {0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 0, 0}, {2, 0},
                  {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {3, 0}, SOUTH, 0},
         // Thirteen seeds come back to the emptied origin, which then takes pit 11.
-        MoveCase{"BantoroThirteenSeedsCaptureFromTheOrigin", RULES_BANTORO, SOUTH, 0,
+        MoveCase{"BantoroThirteenSeedsCaptureFromTheOrigin", Rules::BANTORO, SOUTH, 0,
                  {13, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3}, {0, 0},
                  {0, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 0}, {6, 0}, NORTH, 14},
-        MoveCase{"BantoroNorthPassesSouthsStore", RULES_BANTORO, NORTH, 2,
+        MoveCase{"BantoroNorthPassesSouthsStore", Rules::BANTORO, NORTH, 2,
                  {0, 0, 0, 1, 0, 0, 2, 0, 0, 10, 0, 0}, {5, 0},
                  {1, 1, 1, 2, 1, 1, 3, 0, 0, 0, 1, 1}, {5, 1}, SOUTH, 9},
-        MoveCase{"BantoroCapturesIntoAnEmptyOwnPit", RULES_BANTORO, SOUTH, 1,
+        MoveCase{"BantoroCapturesIntoAnEmptyOwnPit", Rules::BANTORO, SOUTH, 1,
                  {0, 2, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0}, {0, 0},
                  {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {5, 0}, NORTH, 4},
-        MoveCase{"BantoroEmptyOppositeTakesNothing", RULES_BANTORO, SOUTH, 1,
+        MoveCase{"BantoroEmptyOppositeTakesNothing", Rules::BANTORO, SOUTH, 1,
                  {0, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {0, 0},
                  {0, 0, 1, 1, 0, 0, 3, 0, 0, 0, 0, 0}, {0, 0}, NORTH, 2},
-        MoveCase{"BantoroLastSeedInOpponentRowTakesNothing", RULES_BANTORO, SOUTH, 4,
+        MoveCase{"BantoroLastSeedInOpponentRowTakesNothing", Rules::BANTORO, SOUTH, 4,
                  {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 5}, {0, 0},
                  {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 5}, {1, 0}, NORTH, 2},
         // Any rule value other than 0 plays Bantoro.
-        MoveCase{"OtherRuleValuesPlayBantoro", 7, SOUTH, 5,
+        MoveCase{"OtherRuleValuesPlayBantoro", static_cast<Rules>(7), SOUTH, 5,
                  {0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 0, 0}, {0, 0},
                  {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {1, 0}, SOUTH, 0}),
     case_name<MoveCase>);
@@ -164,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusalCase {
   std::string name;
-  int32_t rules;
+  Rules rules;
   int32_t side;
   int32_t column;
   Pits pits;
@@ -190,17 +192,17 @@ TEST_P(SowingRefusalTest, ChangesNothingAndReportsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refused, SowingRefusalTest,
     ::testing::Values(
-        RefusalCase{"AwariEmptyPit", RULES_AWARI, SOUTH, 3, {4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4}},
+        RefusalCase{"AwariEmptyPit", Rules::AWARI, SOUTH, 3, {4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4}},
         RefusalCase{
-            "BantoroEmptyPit", RULES_BANTORO, NORTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0}},
+            "BantoroEmptyPit", Rules::BANTORO, NORTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0}},
         RefusalCase{"AwariDoesNotFeedTheOpponent",
-                    RULES_AWARI,
+                    Rules::AWARI,
                     SOUTH,
                     1,
                     {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // The feeding test counts plain steps: the twelfth seed would land back home.
         RefusalCase{"BantoroTwelveSeedsDoNotFeed",
-                    RULES_BANTORO,
+                    Rules::BANTORO,
                     NORTH,
                     5,
                     {0, 0, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0}}),
@@ -214,7 +216,7 @@ TEST_F(SowingTest, PitsTheSideToMoveDoesNotOwnAreRefused) {
       set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, side);
       const GameState before = game_state;
       steps_reported = 0;
-      EXPECT_FALSE(play_move(&game_state, RULES_AWARI, pit, count_step, nullptr))
+      EXPECT_FALSE(play_move(&game_state, pit, count_step, nullptr))
           << "side " << side << " pit " << pit;
       EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0) << pit;
       EXPECT_EQ(steps_reported, 0) << pit;
@@ -224,14 +226,14 @@ TEST_F(SowingTest, PitsTheSideToMoveDoesNotOwnAreRefused) {
 
 TEST_F(SowingTest, HumanMoveIsRefusedOnceTheGameIsOver) {
   set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
-  game_state.end_state = END_STATE_RESIGNED;
+  game_state.end_state = EndState::RESIGNED;
   GameState before = game_state;
   EXPECT_EQ(play_human(), 0);
   EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
 
   // No seeds left in the own row: over although end_state still says in progress.
   set_position({0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
-  game_state.end_state = 0;
+  game_state.end_state = EndState::PLAYING;
   before = game_state;
   EXPECT_EQ(play_human(), 0);
   EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
@@ -240,7 +242,7 @@ TEST_F(SowingTest, HumanMoveIsRefusedOnceTheGameIsOver) {
 
 TEST_F(SowingTest, HumanMovePlaysTheCursorPit) {
   active_settings.init_stones = 4;
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   game_state.cursor[SOUTH] = 1;
   EXPECT_EQ(play_human(), 1);
   const Pits expected = {4, 0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4};
@@ -260,7 +262,7 @@ TEST_F(SowingTest, EachStepReportsTheBoardAsItStands) {
   set_position({0, 0, 3, 0, 0, 0, 0, 1, 2, 0, 0, 0}, 1, 2, SOUTH);
   game_state.cursor[SOUTH] = 2;
   std::vector<Pits> steps;
-  ASSERT_TRUE(play_move(&game_state, RULES_AWARI,
+  ASSERT_TRUE(play_move(&game_state,
                         column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
                         record_pits, &steps));
   const std::vector<Pits> expected = {
@@ -293,7 +295,7 @@ ModelPosition random_position(std::mt19937& rng) {
 
 struct ModelRun {
   std::string name;
-  int32_t rules;
+  Rules rules;
   int positions;
 };
 
@@ -310,7 +312,7 @@ TEST_P(SowingModelTest, AgreesWithTheRingModelOnRandomPositions) {
   for (int trial = 0; trial < run.positions; ++trial) {
     const ModelPosition pos = random_position(rng);
     const int column = any_column(rng);
-    const ModelOutcome expected = model_play(pos, column, run.rules);
+    const ModelOutcome expected = model_play(pos, column, static_cast<int>(run.rules));
 
     set_position(pos.pits, pos.stores[SOUTH], pos.stores[NORTH], pos.side_to_move);
     game_state.cursor[pos.side_to_move] = column;
@@ -333,19 +335,19 @@ TEST_P(SowingModelTest, AgreesWithTheRingModelOnRandomPositions) {
 
 // Rules only, nothing drawn: even the quick runs cover thousands of positions.
 INSTANTIATE_TEST_SUITE_P(RuleSets, SowingModelTest,
-                         ::testing::Values(ModelRun{"Awari", RULES_AWARI, 5000},
-                                           ModelRun{"Bantoro", RULES_BANTORO, 5000},
-                                           ModelRun{"DeepAwari", RULES_AWARI, 200000},
-                                           ModelRun{"DeepBantoro", RULES_BANTORO, 200000}),
+                         ::testing::Values(ModelRun{"Awari", Rules::AWARI, 5000},
+                                           ModelRun{"Bantoro", Rules::BANTORO, 5000},
+                                           ModelRun{"DeepAwari", Rules::AWARI, 200000},
+                                           ModelRun{"DeepBantoro", Rules::BANTORO, 200000}),
                          case_name<ModelRun>);
 
 struct ConservationCase {
-  int32_t rules;
+  Rules rules;
   int32_t init_stones;
 };
 
 void PrintTo(const ConservationCase& c, std::ostream* os) {
-  *os << "rules " << c.rules << ", " << c.init_stones << " seeds";
+  *os << "rules " << static_cast<int>(c.rules) << ", " << c.init_stones << " seeds";
 }
 
 class SowingConservationTest : public SowingTest,
@@ -361,7 +363,7 @@ TEST_P(SowingConservationTest, RandomGamesKeepEverySeed) {
   active_settings.game_rules = c.rules;
   active_settings.init_stones = c.init_stones;
   std::mt19937 rng(77u * static_cast<uint32_t>(c.init_stones) + static_cast<uint32_t>(c.rules));
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   const int32_t total = 12 * c.init_stones;
   // Random play may circle for a long time without an end; a game this long has shown enough.
   for (int move = 0; move < 200 && !is_game_over(game_state); ++move) {
@@ -381,7 +383,7 @@ TEST_P(SowingConservationTest, RandomGamesKeepEverySeed) {
 
 std::vector<ConservationCase> conservation_cases() {
   std::vector<ConservationCase> cases;
-  for (int32_t rules : {RULES_AWARI, RULES_BANTORO}) {
+  for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
     for (int32_t stones = INIT_STONES_MIN; stones <= INIT_STONES_MAX; ++stones)
       cases.push_back({rules, stones});
   }
@@ -390,8 +392,8 @@ std::vector<ConservationCase> conservation_cases() {
 
 INSTANTIATE_TEST_SUITE_P(Games, SowingConservationTest, ::testing::ValuesIn(conservation_cases()),
                          [](const ::testing::TestParamInfo<ConservationCase>& info) {
-                           return std::string(info.param.rules == RULES_AWARI ? "Awari"
-                                                                              : "Bantoro") +
+                           return std::string(info.param.rules == Rules::AWARI ? "Awari"
+                                                                               : "Bantoro") +
                                   std::to_string(info.param.init_stones) + "Seeds";
                          });
 

@@ -32,7 +32,7 @@
 namespace {
 
 struct Position {
-  int32_t mode;
+  GameMode mode;
   int32_t side_to_move;
   std::array<int32_t, 2> cursor;  // South, North
   std::array<int32_t, 2> stores;  // South, North
@@ -50,7 +50,7 @@ void draw_session_board() {
 
 void set_position(const Position& p) {
   active_settings.game_mode = p.mode;
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   game_state.side_to_move = p.side_to_move;
   game_state.cursor[SOUTH] = p.cursor[0];
   game_state.cursor[NORTH] = p.cursor[1];
@@ -72,42 +72,42 @@ void draw_menu_with_item() {
 
 void draw_menu_with_edited_values() {
   session.menu.edited =
-      Settings{GAME_MODE_COMPUTER_VS_COMPUTER, RULES_BANTORO, LEVEL_MAX, INIT_STONES_MAX};
+      Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, LEVEL_MAX, INIT_STONES_MAX};
   session.next_screenshot = 7;
   session.menu.selected = MENU_ITEM_LEVEL;
   draw_options_menu(menu_context(session));
 }
 
 void draw_opening_board() {
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   draw_session_board();
 }
 
 // Awari after South's first move from the first pit, North to move with its cursor moved on.
 void draw_awari_north_to_move() {
   draw_board_position(
-      {GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 3}, {0, 0}, {0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4}});
+      {GameMode::HUMAN_VS_HUMAN, NORTH, {0, 3}, {0, 0}, {0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4}});
 }
 
 // Awari after a capture of two pits by South, the computer to move.
 void draw_awari_computer_to_move() {
   draw_board_position(
-      {GAME_MODE_HUMAN_VS_COMPUTER, NORTH, {4, 1}, {5, 0}, {6, 6, 1, 0, 6, 0, 0, 0, 5, 5, 5, 5}});
+      {GameMode::HUMAN_VS_COMPUTER, NORTH, {4, 1}, {5, 0}, {6, 6, 1, 0, 6, 0, 0, 0, 5, 5, 5, 5}});
 }
 
 // Bantoro after a capture across the board, stores filling, the computer to move.
 void draw_bantoro_computer_to_move() {
-  active_settings.game_rules = RULES_BANTORO;
+  active_settings.game_rules = Rules::BANTORO;
   draw_board_position(
-      {GAME_MODE_HUMAN_VS_COMPUTER, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
+      {GameMode::HUMAN_VS_COMPUTER, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
 }
 
 // Bantoro late in a long game between two computers: pits of one to three tens, with and
 // without a rest.
 void draw_bantoro_tall_stacks() {
-  active_settings.game_rules = RULES_BANTORO;
+  active_settings.game_rules = Rules::BANTORO;
   active_settings.level = 7;
-  draw_board_position({GAME_MODE_COMPUTER_VS_COMPUTER,
+  draw_board_position({GameMode::COMPUTER_VS_COMPUTER,
                        SOUTH,
                        {5, 0},
                        {12, 9},
@@ -117,50 +117,48 @@ void draw_bantoro_tall_stacks() {
 // The end of a game: the final count made and the game-over line under the score.
 void draw_game_over() {
   set_position(
-      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {1, 2}, {20, 22}, {0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 3, 0}});
+      {GameMode::HUMAN_VS_HUMAN, SOUTH, {1, 2}, {20, 22}, {0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 3, 0}});
   game_over_sequence(session);
 }
 
 // A counted game with equal stores.
 void draw_drawn_game() {
   set_position(
-      {GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 0}, {24, 24}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+      {GameMode::HUMAN_VS_HUMAN, NORTH, {0, 0}, {24, 24}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
   game_over_sequence(session);
 }
 
 // South has played its third pit into North's row: the pit played and the pit of the last seed
 // are marked, in both rows.
 void draw_last_move_marked() {
-  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_AWARI, 1, 4};
-  new_game(&game_state, active_settings.init_stones);
+  active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4};
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, RULES_AWARI,
-            column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr,
-            nullptr);
+  play_move(&game_state, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
+            nullptr, nullptr);
   draw_session_board();
 }
 
 // Bantoro: South's third pit ends in its store, which is marked beside its count.
 void draw_last_seed_in_store() {
-  active_settings = Settings{GAME_MODE_HUMAN_VS_HUMAN, RULES_BANTORO, 1, 4};
-  new_game(&game_state, active_settings.init_stones);
+  active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::BANTORO, 1, 4};
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, RULES_BANTORO,
-            column_to_pit(game_state, game_state.cursor[game_state.side_to_move]), nullptr,
-            nullptr);
+  play_move(&game_state, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
+            nullptr, nullptr);
   draw_session_board();
 }
 
 void draw_resigned_game() {
   set_position(
-      {GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
-  resign_game(&game_state, resigning_side(game_state, GAME_MODE_HUMAN_VS_COMPUTER));
+      {GameMode::HUMAN_VS_COMPUTER, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
+  resign_game(&game_state, resigning_side(game_state, GameMode::HUMAN_VS_COMPUTER));
   game_over_sequence(session);
 }
 
 // Against the computer, counted: South's row is empty, so North's last two seeds are South's.
 void draw_game_against_computer(int32_t south_store, int32_t north_store) {
-  set_position({GAME_MODE_HUMAN_VS_COMPUTER,
+  set_position({GameMode::HUMAN_VS_COMPUTER,
                 SOUTH,
                 {1, 4},
                 {south_store, north_store},
@@ -174,8 +172,8 @@ void draw_drawn_against_computer() { draw_game_against_computer(22, 24); }
 
 // Two computers' game at its end, two seconds and a little later: the panel counts three.
 void draw_computers_count_down() {
-  active_settings.game_rules = RULES_BANTORO;
-  set_position({GAME_MODE_COMPUTER_VS_COMPUTER,
+  active_settings.game_rules = Rules::BANTORO;
+  set_position({GameMode::COMPUTER_VS_COMPUTER,
                 NORTH,
                 {3, 2},
                 {25, 21},
@@ -187,16 +185,16 @@ void draw_computers_count_down() {
 
 // Against the computer under Bantoro, South's third pit ends in its store: the player moves again.
 void draw_extra_turn_for_you() {
-  active_settings = Settings{GAME_MODE_HUMAN_VS_COMPUTER, RULES_BANTORO, 3, 4};
-  new_game(&game_state, active_settings.init_stones);
-  play_move(&game_state, RULES_BANTORO, 2, nullptr, nullptr);
+  active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4};
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
+  play_move(&game_state, 2, nullptr, nullptr);
   draw_session_board();
 }
 
 // The player asks for South's empty second pit: nothing is played, and the reason shows.
 void draw_refused_empty_pit() {
   set_position(
-      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {1, 0}, {3, 2}, {4, 0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 0}});
+      {GameMode::HUMAN_VS_HUMAN, SOUTH, {1, 0}, {3, 2}, {4, 0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 0}});
   request_human_move(session);
   draw_session_board();
 }
@@ -204,7 +202,7 @@ void draw_refused_empty_pit() {
 // North's row is empty and South's third pit's three seeds do not reach it.
 void draw_refused_must_feed() {
   set_position(
-      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {2, 0}, {20, 21}, {0, 0, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0}});
+      {GameMode::HUMAN_VS_HUMAN, SOUTH, {2, 0}, {20, 21}, {0, 0, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0}});
   request_human_move(session);
   draw_session_board();
 }
@@ -213,7 +211,7 @@ void draw_refused_must_feed() {
 void draw_hint_marked() {
   active_settings.level = 1;
   set_position(
-      {GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, {0, 0}, {0, 0}, {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}});
+      {GameMode::HUMAN_VS_COMPUTER, SOUTH, {0, 0}, {0, 0}, {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}});
   std::srand(7);
   request_hint(session);
   draw_session_board();
@@ -224,7 +222,7 @@ void draw_hint_marked() {
 void draw_analysis_against_computer() {
   active_settings.level = 3;
   set_position(
-      {GAME_MODE_HUMAN_VS_COMPUTER, SOUTH, {2, 0}, {6, 5}, {3, 0, 7, 1, 2, 5, 2, 1, 4, 0, 6, 1}});
+      {GameMode::HUMAN_VS_COMPUTER, SOUTH, {2, 0}, {6, 5}, {3, 0, 7, 1, 2, 5, 2, 1, 4, 0, 6, 1}});
   request_analysis(session);
   draw_session_board();
 }
@@ -232,10 +230,10 @@ void draw_analysis_against_computer() {
 // Bantoro, North to move between two players: its empty pits get no label, and a pit ending in
 // the store is rated with the move it earns.
 void draw_analysis_bantoro_north() {
-  active_settings.game_rules = RULES_BANTORO;
+  active_settings.game_rules = Rules::BANTORO;
   active_settings.level = 5;
   set_position(
-      {GAME_MODE_HUMAN_VS_HUMAN, NORTH, {0, 4}, {9, 7}, {2, 6, 0, 3, 1, 4, 1, 0, 3, 12, 0, 2}});
+      {GameMode::HUMAN_VS_HUMAN, NORTH, {0, 4}, {9, 7}, {2, 6, 0, 3, 1, 4, 1, 0, 3, 12, 0, 2}});
   request_analysis(session);
   draw_session_board();
 }
@@ -245,10 +243,10 @@ void draw_analysis_bantoro_north() {
 void draw_game_over_by_repetition(Controls controls) {
   session.controls = controls;
   set_position(
-      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 0}, {21, 25}, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}});
+      {GameMode::HUMAN_VS_HUMAN, SOUTH, {0, 0}, {21, 25}, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}});
   for (int move = 0; move < 24; ++move) {
     const int column = first_playable_column(game_state, 0);
-    play_move(&game_state, RULES_AWARI, column_to_pit(game_state, column), nullptr, nullptr);
+    play_move(&game_state, column_to_pit(game_state, column), nullptr, nullptr);
   }
   game_over_sequence(session);
 }
@@ -257,22 +255,23 @@ void draw_game_over_by_repetition_console() { draw_game_over_by_repetition(Contr
 
 // A mode value no menu gives, read from a hand-edited file: the panel names it CPU vs CPU.
 void draw_unknown_mode() {
-  draw_board_position({7, NORTH, {0, 0}, {0, 0}, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}});
+  draw_board_position(
+      {static_cast<GameMode>(7), NORTH, {0, 0}, {0, 0}, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}});
 }
 
 // A finished game's board as a redraw shows it before the end is written below, with a score
 // past two digits.
 void draw_finished_status_high_score() {
   set_position(
-      {GAME_MODE_HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
-  game_state.end_state = END_STATE_SHOWN;
+      {GameMode::HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+  game_state.end_state = EndState::SHOWN;
   draw_session_board();
 }
 
 // Without the board picture the game screen is black, with everything else on it.
 void draw_missing_board_picture() {
   std::rename("./board.png", "./board.png.away");
-  new_game(&game_state, active_settings.init_stones);
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   draw_session_board();
   std::rename("./board.png.away", "./board.png");
 }
@@ -308,11 +307,11 @@ void draw_help_last_page() { show_help_after(BUTTON_INDEX_RIGHT, 10); }
 void draw_review_third_move() {
   const uint8_t moves[] = {2, 8, 3, 10, 1};
   GameState position{};
-  replay_moves(&position, RULES_AWARI, 4, moves, 3);
-  const BoardScene scene{GAME_MODE_HUMAN_VS_COMPUTER,
-                         RULES_AWARI,
+  replay_moves(&position, Rules::AWARI, 4, moves, 3);
+  const BoardScene scene{GameMode::HUMAN_VS_COMPUTER,
+                         Rules::AWARI,
                          3,
-                         NOTICE_NONE,
+                         Notice::NONE,
                          NO_HINT,
                          NO_COUNTDOWN,
                          Controls::DESKTOP};
@@ -323,26 +322,27 @@ void draw_review_third_move() {
 void draw_review_last_move() {
   const uint8_t moves[] = {2, 8, 3, 10, 1};
   GameState position{};
-  replay_moves(&position, RULES_AWARI, 4, moves, 5);
+  replay_moves(&position, Rules::AWARI, 4, moves, 5);
   const BoardScene scene{
-      GAME_MODE_HUMAN_VS_HUMAN, RULES_AWARI, 1, NOTICE_NONE, NO_HINT, NO_COUNTDOWN,
+      GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN,
       Controls::DESKTOP};
   draw_review_screen(&session.board_pictures, session.storage, position, scene, 5, 5,
                      "North resigned: South wins 3-0");
 }
 
 void draw_resumed_notice() {
-  new_game(&game_state, active_settings.init_stones);
-  session.feedback.notice = NOTICE_GAME_RESUMED;
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
+  session.feedback.notice = Notice::GAME_RESUMED;
   draw_session_board();
-  session.feedback.notice = NOTICE_NONE;
+  session.feedback.notice = Notice::NONE;
 }
 
 // The tally's page after a few games: the results against the computer, then the games apart.
 void draw_tally_page() {
   session.tally.tally = Tally{};
-  session.tally.tally.against_computer[RULES_AWARI][2] = Results{2, 1, 5};
-  session.tally.tally.against_computer[RULES_BANTORO][LEVEL_MAX - 1] = Results{0, 0, 1};
+  session.tally.tally.against_computer[rules_index(Rules::AWARI)][2] = Results{2, 1, 5};
+  session.tally.tally.against_computer[rules_index(Rules::BANTORO)][LEVEL_MAX - 1] =
+      Results{0, 0, 1};
   session.tally.tally.two_humans = Results{3, 0, 1};
   session.tally.tally.two_computers = Results{12, 2, 9};
   session.controls = Controls::DESKTOP;

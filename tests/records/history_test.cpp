@@ -40,10 +40,10 @@ TEST(MoveHistory, UndoesAndRedoesInOrderAcrossTheWrap) {
   EXPECT_FALSE(undo_one_move(&history, &game));
   // And forward again to where the game stood.
   for (int expected = moves - HISTORY_LENGTH + 1; expected <= moves; ++expected) {
-    ASSERT_TRUE(redo_moves(&history, &game, GAME_MODE_HUMAN_VS_HUMAN));
+    ASSERT_TRUE(redo_moves(&history, &game, GameMode::HUMAN_VS_HUMAN));
     ASSERT_EQ(game.stores[SOUTH], expected);
   }
-  EXPECT_FALSE(redo_moves(&history, &game, GAME_MODE_HUMAN_VS_HUMAN));
+  EXPECT_FALSE(redo_moves(&history, &game, GameMode::HUMAN_VS_HUMAN));
   // A new move after some undos keeps the ring in order.
   ASSERT_TRUE(undo_one_move(&history, &game));
   game.stores[SOUTH] = 1000;

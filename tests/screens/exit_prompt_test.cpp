@@ -30,7 +30,8 @@ class ExitPromptTest : public ::testing::Test {
     open_test_screen();
     reset_all_state();
     script::set_time_limit_ms(60000);
-    new_game(&session.game_state, session.active_settings.init_stones);
+    new_game(&session.game_state, session.active_settings.game_rules,
+             session.active_settings.init_stones);
     session.menu.selected = MENU_ITEM_EXIT;
   }
   TempFolder folder_;

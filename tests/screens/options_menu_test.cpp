@@ -40,7 +40,7 @@ class OptionsMenuTest : public ::testing::Test {
     script::set_time_limit_ms(60000);
     game_state = GameState{};
     active_settings = DEFAULT_SETTINGS;
-    new_game(&game_state, active_settings.init_stones);
+    new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
     // A mark that only a new game wipes out.
     game_state.pits[0] = 9;
   }
@@ -254,9 +254,9 @@ TEST_F(OptionsMenuTest, ResignAfterRuleChangeStartsAFreshGame) {
   press({BUTTON_INDEX_B});
   tap_screen(20, 150);  // "Resign game"
   run_menu();
-  EXPECT_EQ(active_settings.game_rules, RULES_BANTORO);
+  EXPECT_EQ(active_settings.game_rules, Rules::BANTORO);
   EXPECT_TRUE(is_new_game());
-  EXPECT_EQ(game_state.end_state, 0);
+  EXPECT_EQ(game_state.end_state, EndState::PLAYING);
 }
 
 TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
@@ -264,7 +264,7 @@ TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
   press({BUTTON_INDEX_X});
   run_menu();
   EXPECT_FALSE(is_new_game());
-  EXPECT_EQ(game_state.end_state, 2);
+  EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
   // Against the computer the human gives up, and loses.
   EXPECT_EQ(game_winner(game_state), game_state.computer_side);
 }

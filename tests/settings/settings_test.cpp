@@ -23,8 +23,9 @@ static bool operator==(const Settings& a, const Settings& b) {
 }
 
 static void PrintTo(const Settings& s, std::ostream* os) {
-  *os << "{mode " << s.game_mode << ", rules " << s.game_rules << ", level " << s.level
-      << ", stones " << s.init_stones << ", pace " << s.pace << ", sound " << s.sound << "}";
+  *os << "{mode " << static_cast<int>(s.game_mode) << ", rules " << static_cast<int>(s.game_rules)
+      << ", level " << s.level << ", stones " << s.init_stones << ", pace " << s.pace << ", sound "
+      << s.sound << "}";
 }
 
 namespace {
@@ -95,9 +96,13 @@ TEST_P(LoadTable, ReadsTheFileIntoSaneSettings) {
   EXPECT_LE(active_settings.init_stones, INIT_STONES_MAX);
 }
 
-const Settings DEFAULTS = {0, 0, 1, 4};
-constexpr Settings with_level(int32_t level) { return Settings{0, 0, level, 4}; }
-constexpr Settings with_stones(int32_t stones) { return Settings{0, 0, 1, stones}; }
+const Settings DEFAULTS = {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4};
+constexpr Settings with_level(int32_t level) {
+  return Settings{GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, level, 4};
+}
+constexpr Settings with_stones(int32_t stones) {
+  return Settings{GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, stones};
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Files, LoadTable,
@@ -105,14 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"AllFourKeys",
                  "bantoro_game_mode=2\nbantoro_game_rules=1\nbantoro_level=7\n"
                  "bantoro_init_stones=6\n",
-                 {2, 1, 7, 6}},
+                 {GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 7, 6}},
         LoadCase{"CarriageReturnLineFeed",
                  "bantoro_game_mode=2\r\nbantoro_game_rules=1\r\nbantoro_level=7\r\n"
                  "bantoro_init_stones=6\r\n",
-                 {2, 1, 7, 6}},
+                 {GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 7, 6}},
         LoadCase{"CarriageReturnEndsTheLine", "bantoro_level=5\rbantoro_init_stones=6\n",
                  with_level(5)},
-        LoadCase{"NoFinalNewline", "bantoro_init_stones=5\nbantoro_level=5", {0, 0, 5, 5}},
+        LoadCase{"NoFinalNewline",
+                 "bantoro_init_stones=5\nbantoro_level=5",
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 5, 5}},
         LoadCase{"EmptyFile", "", DEFAULTS},
         LoadCase{"LastLineWins", "bantoro_level=7\nbantoro_level=3\n", with_level(3)},
         LoadCase{"Comment", "#bantoro_level=7\n", DEFAULTS},
@@ -121,16 +128,19 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"KeyCaseMatters", "BANTORO_LEVEL=7\n", DEFAULTS},
         LoadCase{"NoEquals", "bantoro_level 7\n", DEFAULTS},
         LoadCase{"UnknownKey", "bantoro_volume=3\nlevel=5\n", DEFAULTS},
-        LoadCase{
-            "ValueLikeStrtol", "bantoro_level= +7\nbantoro_init_stones=6seeds\n", {0, 0, 7, 6}},
+        LoadCase{"ValueLikeStrtol",
+                 "bantoro_level= +7\nbantoro_init_stones=6seeds\n",
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 7, 6}},
         LoadCase{"ValueWithoutDigitsIsZero", "bantoro_game_rules=1\nbantoro_game_rules=on\n",
                  DEFAULTS},
         LoadCase{"SecondEqualsBelongsToValue", "bantoro_level==5\n", with_level(1)},
         // A mode outside the three is brought to the nearest one; the rules keep any value.
         LoadCase{"ModeAboveRangeIsComputerVsComputer",
                  "bantoro_game_mode=5\nbantoro_game_rules=-3\n",
-                 {2, -3, 1, 4}},
-        LoadCase{"ModeBelowRangeIsHumanVsComputer", "bantoro_game_mode=-1\n", {0, 0, 1, 4}},
+                 {GameMode::COMPUTER_VS_COMPUTER, static_cast<Rules>(-3), 1, 4}},
+        LoadCase{"ModeBelowRangeIsHumanVsComputer",
+                 "bantoro_game_mode=-1\n",
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4}},
         LoadCase{"LevelMaster", "bantoro_level=11\n", with_level(11)},
         LoadCase{"LevelAboveRange", "bantoro_level=12\n", with_level(11)},
         LoadCase{"LevelZero", "bantoro_level=0\n", with_level(1)},
@@ -144,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"StonesNegativePastInt32", "bantoro_init_stones=-2147483649\n", with_stones(4)},
         LoadCase{"ModeAndRulesSaturate",
                  "bantoro_game_mode=4294967296\nbantoro_game_rules=-99999999999999999999\n",
-                 {2, INT32_MIN, 1, 4}},
+                 {GameMode::COMPUTER_VS_COMPUTER, static_cast<Rules>(INT32_MIN), 1, 4}},
         LoadCase{"BinaryBytesBeforeKey",
                  bytes("\x01\xff\x00"
                        "bantoro_level=9\nbantoro_init_stones=5\n"),
@@ -180,39 +190,50 @@ INSTANTIATE_TEST_SUITE_P(
                  "bantoro_level=5\n",
                  DEFAULTS},
         // The pace, a line that files written before it was a setting do not have.
-        LoadCase{"PaceFast", "bantoro_pace=2\n", {0, 0, 1, 4, PACE_FAST}},
-        LoadCase{"PaceAboveRangeIsInstant", "bantoro_pace=9\n", {0, 0, 1, 4, PACE_INSTANT}},
-        LoadCase{"PaceBelowRangeIsSlow", "bantoro_pace=-4\n", {0, 0, 1, 4, PACE_SLOW}},
+        LoadCase{"PaceFast",
+                 "bantoro_pace=2\n",
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_FAST}},
+        LoadCase{"PaceAboveRangeIsInstant",
+                 "bantoro_pace=9\n",
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_INSTANT}},
+        LoadCase{"PaceBelowRangeIsSlow",
+                 "bantoro_pace=-4\n",
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_SLOW}},
         LoadCase{"FourKeysOfAnOlderFileKeepTheNormalPace",
                  "bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=3\n"
                  "bantoro_init_stones=5\n",
-                 {1, 1, 3, 5, PACE_NORMAL}},
+                 {GameMode::HUMAN_VS_HUMAN, Rules::BANTORO, 3, 5, PACE_NORMAL}},
         // The sound, a line older files lack: the middle volume then.
-        LoadCase{"SoundOff", "bantoro_sound=0\n", {0, 0, 1, 4, PACE_NORMAL, SOUND_VOLUME_OFF}},
-        LoadCase{"SoundLoudest", "bantoro_sound=5\n", {0, 0, 1, 4, PACE_NORMAL, 5}},
+        LoadCase{"SoundOff",
+                 "bantoro_sound=0\n",
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_NORMAL, SOUND_VOLUME_OFF}},
+        LoadCase{"SoundLoudest",
+                 "bantoro_sound=5\n",
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_NORMAL, 5}},
         LoadCase{"SoundAboveRangeIsLoudest",
                  "bantoro_sound=99\n",
-                 {0, 0, 1, 4, PACE_NORMAL, SOUND_VOLUME_MAX}},
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_NORMAL, SOUND_VOLUME_MAX}},
         LoadCase{"SoundBelowRangeIsOff",
                  "bantoro_sound=-1\n",
-                 {0, 0, 1, 4, PACE_NORMAL, SOUND_VOLUME_OFF}},
-        LoadCase{"FiveKeysOfAnOlderFileKeepTheMiddleVolume",
-                 "bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=3\n"
-                 "bantoro_init_stones=5\nbantoro_pace=2\n",
-                 {1, 1, 3, 5, PACE_FAST, SOUND_VOLUME_DEFAULT}}),
+                 {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4, PACE_NORMAL, SOUND_VOLUME_OFF}},
+        LoadCase{
+            "FiveKeysOfAnOlderFileKeepTheMiddleVolume",
+            "bantoro_game_mode=1\nbantoro_game_rules=1\nbantoro_level=3\n"
+            "bantoro_init_stones=5\nbantoro_pace=2\n",
+            {GameMode::HUMAN_VS_HUMAN, Rules::BANTORO, 3, 5, PACE_FAST, SOUND_VOLUME_DEFAULT}}),
     case_name<LoadCase>);
 
 TEST_F(SettingsTest, MissingFileLeavesTheSettings) {
-  active_settings = Settings{2, 1, 5, 6};
+  active_settings = Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 5, 6};
   load_settings(RUN_FOLDER, &active_settings);
-  EXPECT_EQ(active_settings, (Settings{2, 1, 5, 6}));
+  EXPECT_EQ(active_settings, (Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 5, 6}));
 }
 
 TEST_F(SettingsTest, FolderNamedLikeTheFileLeavesTheSettings) {
   std::filesystem::create_directory(CFG);
-  active_settings = Settings{2, 1, 5, 6};
+  active_settings = Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 5, 6};
   load_settings(RUN_FOLDER, &active_settings);
-  EXPECT_EQ(active_settings, (Settings{2, 1, 5, 6}));
+  EXPECT_EQ(active_settings, (Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 5, 6}));
 }
 
 // ---- writing ----
@@ -225,7 +246,7 @@ TEST_F(SettingsTest, SavedDefaultsAreExactlyTheSixLines) {
 }
 
 TEST_F(SettingsTest, SavedFileReadsBackTheSame) {
-  const Settings saved = {GAME_MODE_COMPUTER_VS_COMPUTER, INT32_MAX, 10, 8};
+  const Settings saved = {GameMode::COMPUTER_VS_COMPUTER, static_cast<Rules>(INT32_MAX), 10, 8};
   active_settings = saved;
   ASSERT_TRUE(save_settings(RUN_FOLDER, active_settings));
   active_settings = DEFAULT_SETTINGS;
@@ -251,20 +272,25 @@ struct StepCase {
   int32_t expected;
 };
 
-int32_t& field_of(Settings& s, Field field) {
+// Sets one field to `value`, the mode and the rules by their numbers in the file.
+void set_field(Settings& s, Field field, int32_t value) {
   switch (field) {
     case Field::MODE:
-      return s.game_mode;
+      s.game_mode = static_cast<GameMode>(value);
+      break;
     case Field::RULES:
-      return s.game_rules;
+      s.game_rules = static_cast<Rules>(value);
+      break;
     case Field::LEVEL:
-      return s.level;
+      s.level = value;
+      break;
     case Field::STONES:
-      return s.init_stones;
+      s.init_stones = value;
+      break;
     case Field::SOUND:
-      return s.sound;
+      s.sound = value;
+      break;
   }
-  return s.game_mode;
 }
 
 class StepTable : public SettingsTest, public ::testing::WithParamInterface<StepCase> {};
@@ -272,10 +298,10 @@ class StepTable : public SettingsTest, public ::testing::WithParamInterface<Step
 // Each step changes one field of the menu's copy and nothing else.
 TEST_P(StepTable, StepsWithinTheRange) {
   const StepCase& c = GetParam();
-  menu_settings = Settings{1, 0, 5, 6};
-  field_of(menu_settings, c.field) = c.start;
+  menu_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 5, 6};
+  set_field(menu_settings, c.field, c.start);
   Settings expected = menu_settings;
-  field_of(expected, c.field) = c.expected;
+  set_field(expected, c.field, c.expected);
   switch (c.field) {
     case Field::MODE:
       step_game_mode(&menu_settings, c.direction);
@@ -344,8 +370,8 @@ class ApplyTable : public SettingsTest, public ::testing::WithParamInterface<App
 
 TEST_P(ApplyTable, CopiesTheMenuAndRestartsOnlyForTheBoard) {
   const ApplyCase& c = GetParam();
-  active_settings = Settings{0, 0, 3, 5};
-  new_game(&game_state, active_settings.init_stones);
+  active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 3, 5};
+  new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   mark_board();
   menu_settings = c.menu;
   apply_menu_settings(menu_settings, &active_settings, &game_state);
@@ -357,37 +383,39 @@ TEST_P(ApplyTable, CopiesTheMenuAndRestartsOnlyForTheBoard) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Changes, ApplyTable,
-                         ::testing::Values(ApplyCase{"Nothing", {0, 0, 3, 5}, false},
-                                           ApplyCase{"Mode", {2, 0, 3, 5}, false},
-                                           ApplyCase{"Level", {0, 0, 9, 5}, false},
-                                           ApplyCase{"ModeAndLevel", {1, 0, 10, 5}, false},
-                                           ApplyCase{"Rules", {0, 1, 3, 5}, true},
-                                           ApplyCase{"Stones", {0, 0, 3, 8}, true},
-                                           ApplyCase{"Everything", {2, 1, 1, 4}, true}),
-                         case_name<ApplyCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ApplyTable,
+    ::testing::Values(
+        ApplyCase{"Nothing", {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 3, 5}, false},
+        ApplyCase{"Mode", {GameMode::COMPUTER_VS_COMPUTER, Rules::AWARI, 3, 5}, false},
+        ApplyCase{"Level", {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 9, 5}, false},
+        ApplyCase{"ModeAndLevel", {GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 10, 5}, false},
+        ApplyCase{"Rules", {GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 5}, true},
+        ApplyCase{"Stones", {GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 3, 8}, true},
+        ApplyCase{"Everything", {GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 1, 4}, true}),
+    case_name<ApplyCase>);
 
 // The one way a game starts: by the settings' seeds, whatever the board held.
 TEST_F(SettingsTest, NewGameStartsEvenWithoutChanges) {
-  active_settings = Settings{1, 1, 4, 6};
+  active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::BANTORO, 4, 6};
   mark_board();
   start_new_game(active_settings, &game_state);
-  EXPECT_EQ(active_settings, (Settings{1, 1, 4, 6}));
+  EXPECT_EQ(active_settings, (Settings{GameMode::HUMAN_VS_HUMAN, Rules::BANTORO, 4, 6}));
   EXPECT_TRUE(board_is_new(6));
 }
 
 TEST_F(SettingsTest, StartUpTakesDefaultsThenTheFile) {
-  active_settings = Settings{2, 1, 9, 8};
+  active_settings = Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 9, 8};
   write_text_file(CFG, "bantoro_level=5\nbantoro_init_stones=7\n");
   mark_board();
   init_settings(RUN_FOLDER, &active_settings);
   start_new_game(active_settings, &game_state);
-  EXPECT_EQ(active_settings, (Settings{0, 0, 5, 7}));
+  EXPECT_EQ(active_settings, (Settings{GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 5, 7}));
   EXPECT_TRUE(board_is_new(7));
 }
 
 TEST_F(SettingsTest, StartUpWithoutFileUsesDefaults) {
-  active_settings = Settings{2, 1, 9, 8};
+  active_settings = Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 9, 8};
   init_settings(RUN_FOLDER, &active_settings);
   start_new_game(active_settings, &game_state);
   EXPECT_EQ(active_settings, DEFAULTS);

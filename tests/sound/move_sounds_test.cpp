@@ -36,7 +36,7 @@ void on_step(const GameState& game, void* context) {
 
 struct MoveCase {
   const char* name;
-  int32_t rules;
+  Rules rules;
   int32_t pits[BOARD_PITS];
   int side;
   int pit;
@@ -48,12 +48,12 @@ class MoveTable : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MoveTable, EachStepSoundsWhatItDid) {
   const MoveCase& c = GetParam();
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, c.rules, 4);
   for (int i = 0; i < BOARD_PITS; ++i) game.pits[i] = c.pits[i];
   game.side_to_move = c.side;
   Heard heard;
   begin_move_sounds(&heard.sounds, game, c.pit);
-  ASSERT_TRUE(play_move(&game, c.rules, c.pit, on_step, &heard));
+  ASSERT_TRUE(play_move(&game, c.pit, on_step, &heard));
   hear(&heard, end_of_move_sounds(&heard.sounds, game));
   EXPECT_EQ(heard.names, c.expected);
 }
@@ -62,41 +62,41 @@ INSTANTIATE_TEST_SUITE_P(
     Moves, MoveTable,
     ::testing::Values(
         MoveCase{"AwariFourSeedsFourClicks",
-                 RULES_AWARI,
+                 Rules::AWARI,
                  {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
                  SOUTH,
                  0,
                  {"pit", "|", "pit", "|", "pit", "|", "pit", "|"}},
         // The last seed makes North's pit 3: captured, then the pit before it (2) too.
         MoveCase{"AwariCaptureOfTwoPitsHeardOnceThenItsSeeds",
-                 RULES_AWARI,
+                 Rules::AWARI,
                  {0, 0, 0, 0, 0, 2, 1, 2, 4, 4, 4, 4},
                  SOUTH,
                  5,
                  {"pit", "|", "pit", "|", "capture", "|", "store", "|"}},
         // Over the store: its seed and the next pit's in one frame, the pit's half a frame on.
         MoveCase{"BantoroPassOverTheStore",
-                 RULES_BANTORO,
+                 Rules::BANTORO,
                  {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
                  SOUTH,
                  4,
                  {"pit", "|", "store", "+pit", "|", "pit", "|"}},
         // The last seed in the store is heard after the last frame, then the extra turn.
         MoveCase{"BantoroLastSeedInTheStoreEarnsTheExtraTurn",
-                 RULES_BANTORO,
+                 Rules::BANTORO,
                  {4, 4, 4, 4, 4, 1, 4, 4, 4, 4, 4, 4},
                  SOUTH,
                  5,
                  {"store", "+extra"}},
         // The last seed into South's empty pit 4 takes North's pit 7 opposite.
         MoveCase{"BantoroCaptureOfTheOppositePit",
-                 RULES_BANTORO,
+                 Rules::BANTORO,
                  {4, 4, 4, 4, 0, 5, 5, 6, 5, 5, 5, 4},
                  SOUTH,
                  0,
                  {"pit", "|", "pit", "|", "pit", "|", "pit", "|", "capture", "|", "store", "|"}},
         MoveCase{"BantoroNorthSowsItsOwnWay",
-                 RULES_BANTORO,
+                 Rules::BANTORO,
                  {4, 4, 4, 4, 4, 4, 2, 4, 4, 4, 4, 4},
                  NORTH,
                  6,
@@ -116,7 +116,7 @@ class EndTable : public ::testing::TestWithParam<EndCase> {};
 TEST_P(EndTable, TheEndAsTheListenerHearsIt) {
   const EndCase& c = GetParam();
   GameState game{};
-  new_game(&game, 4);
+  new_game(&game, Rules::AWARI, 4);
   for (int32_t& pit : game.pits) pit = 0;
   game.stores[SOUTH] = c.south_store;
   game.stores[NORTH] = c.north_store;
