@@ -35,30 +35,30 @@ bool take_saved_game(const char* text, size_t length, void* context) {
 
 }  // namespace
 
-int32_t resume_saved_game(Session& session) {
+ResumeResult resume_saved_game(Session& session) {
   GameKeeping& keeping = session.keeping;
   keeping.is_started = true;
   char path[STORAGE_PATH_SIZE];
   if (!player_file_path(session.storage, PlayerFile::SAVED_GAME, path, sizeof path)) {
     keeping.is_refused = true;
-    return RESUME_REFUSED;
+    return ResumeResult::REFUSED;
   }
   Resuming resuming{&session, session.game_state, SavedGame{}};
   switch (load_or_set_aside(path, MAX_SAVE_BYTES, take_saved_game, &resuming)) {
     case KeptLoad::MISSING:
-      return RESUME_NONE;
+      return ResumeResult::NONE;
     case KeptLoad::SET_ASIDE:
-      return RESUME_SET_ASIDE;
+      return ResumeResult::SET_ASIDE;
     case KeptLoad::REFUSED:
       keeping.is_refused = true;
-      return RESUME_REFUSED;
+      return ResumeResult::REFUSED;
     case KeptLoad::LOADED:
       break;
   }
   const SavedGame& saved = resuming.saved;
   session.active_settings = saved.settings;
   session.game_state = resuming.game;
-  return saved.moves_known > 0 || saved.moves_lost ? RESUME_DONE : RESUME_FRESH;
+  return saved.moves_known > 0 || saved.moves_lost ? ResumeResult::DONE : ResumeResult::FRESH;
 }
 
 bool keep_game(Session& session) {
@@ -88,19 +88,19 @@ void keep_game_and_say(Session& session) {
 
 void say_resume_result(Session& session) {
   switch (session.keeping.resume_result) {
-    case RESUME_DONE:
+    case ResumeResult::DONE:
       say_notice(session, Notice::GAME_RESUMED);
       break;
-    case RESUME_SET_ASIDE:
+    case ResumeResult::SET_ASIDE:
       say_notice(session, Notice::SAVE_SET_ASIDE);
       break;
-    case RESUME_REFUSED:
+    case ResumeResult::REFUSED:
       session.keeping.failure_told = true;
       say_notice(session, Notice::SAVE_REFUSED);
       break;
     default:
       break;
   }
-  if (session.tally.load_result == TALLY_SET_ASIDE) say_notice(session, Notice::TALLY_SET_ASIDE);
-  if (session.tally.load_result == TALLY_REFUSED) say_notice(session, Notice::TALLY_FAILED);
+  if (session.tally.load_result == TallyLoad::SET_ASIDE) say_notice(session, Notice::TALLY_SET_ASIDE);
+  if (session.tally.load_result == TallyLoad::REFUSED) say_notice(session, Notice::TALLY_FAILED);
 }

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 
+enum class ResumeResult : int32_t;
 struct Session;
 
 // Start-up: the saved game, when there is one, becomes the session's game and settings;
-// RESUME_*. Notices for the player are the caller's.
-int32_t resume_saved_game(Session& session);
+// Notices for the player are the caller's.
+ResumeResult resume_saved_game(Session& session);
 // Writes the saved game when it has changed since the last save; true when the file holds the
 // game (written now or before), false when it could not be written.
 bool keep_game(Session& session);

@@ -83,16 +83,16 @@ bool open_menu_if_asked_meanwhile(Session& session) {
 }  // namespace
 
 void open_options_menu(Session& session) {
-  const int result = run_options_menu(session);
+  const MenuResult result = run_options_menu(session);
   // The menu's ticks were heard at the volume it showed; a menu left without its edits leaves
   // the volume the game had.
   set_sound_level(&session.sound, session.active_settings.sound);
-  if (result == MENU_RESULT_EXIT) {
+  if (result == MenuResult::EXIT) {
     keep_game(session);
     quit(0);
   }
-  if (result == MENU_RESULT_SCREENSHOT) session.screenshot_requested = true;
-  if (result == MENU_RESULT_ANALYSIS) request_analysis(session);
+  if (result == MenuResult::SCREENSHOT) session.screenshot_requested = true;
+  if (result == MenuResult::ANALYSIS) request_analysis(session);
 }
 
 void main_loop_begin(Session& session) {

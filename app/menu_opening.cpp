@@ -39,7 +39,7 @@ MenuContext menu_context(Session& session) {
   return context;
 }
 
-int run_options_menu(Session& session) {
+MenuResult run_options_menu(Session& session) {
   MenuScreen menu(menu_context(session));
   run_screen(&session.input, menu);
   return menu.result();

@@ -9,7 +9,7 @@ struct Session;
 
 MenuContext menu_context(Session& session);
 // Runs the menu over the session's game until it is left; MENU_RESULT_*.
-int run_options_menu(Session& session);
+MenuResult run_options_menu(Session& session);
 // The help pages alone, over the help text at `text_path`, until START.
 void run_help(Session& session, const char* text_path);
 // The exit question over what the screen shows; true when it was answered yes.

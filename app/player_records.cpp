@@ -21,27 +21,27 @@ bool take_tally(const char* text, size_t length, void* tally) {
 
 }  // namespace
 
-int32_t load_tally(Session& session) {
+TallyLoad load_tally(Session& session) {
   TallyKeeping& keeping = session.tally;
   keeping.tally = Tally{};
   char path[STORAGE_PATH_SIZE];
   if (!player_file_path(session.storage, PlayerFile::TALLY, path, sizeof path)) {
     keeping.is_refused = true;
-    return TALLY_REFUSED;
+    return TallyLoad::REFUSED;
   }
   switch (load_or_set_aside(path, MAX_TALLY_BYTES, take_tally, &keeping.tally)) {
     case KeptLoad::MISSING:
     case KeptLoad::LOADED:
-      return TALLY_NONE;
+      return TallyLoad::NONE;
     case KeptLoad::SET_ASIDE:
       keeping.tally = Tally{};
-      return TALLY_SET_ASIDE;
+      return TallyLoad::SET_ASIDE;
     case KeptLoad::REFUSED:
       break;
   }
   keeping.tally = Tally{};
   keeping.is_refused = true;
-  return TALLY_REFUSED;
+  return TallyLoad::REFUSED;
 }
 
 bool count_finished_game(Session& session) {

@@ -6,10 +6,11 @@
 #include <cstdint>
 
 struct GameRecord;
+enum class TallyLoad : int32_t;
 struct Session;
 
-// Start-up: reads the player's tally into the session; TALLY_*.
-int32_t load_tally(Session& session);
+// Start-up: reads the player's tally into the session.
+TallyLoad load_tally(Session& session);
 // Counts the session's finished game and replaces the file; false when it could not be kept.
 bool count_finished_game(Session& session);
 // The record of the session's game as it ended (after its final count).

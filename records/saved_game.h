@@ -33,11 +33,13 @@ struct SavedGame {
 };
 
 // What became of the saved game at start-up.
-constexpr int32_t RESUME_NONE = 0;       // no file: a new game, nothing said
-constexpr int32_t RESUME_DONE = 1;       // the game goes on where it was left
-constexpr int32_t RESUME_FRESH = 2;      // the last game had ended: a new one, its settings kept
-constexpr int32_t RESUME_SET_ASIDE = 3;  // damaged: renamed bantoro.sav.bad, a new game
-constexpr int32_t RESUME_REFUSED = 4;    // not a file the game may read or replace: left alone
+enum class ResumeResult : int32_t {
+  NONE = 0,       // no file: a new game, nothing said
+  DONE = 1,       // the game goes on where it was left
+  FRESH = 2,      // the last game had ended: a new one, its settings kept
+  SET_ASIDE = 3,  // damaged: renamed bantoro.sav.bad, a new game
+  REFUSED = 4,    // not a file the game may read or replace: left alone
+};
 
 // What the session keeps of its saved game between two saves.
 struct GameKeeping {
@@ -50,8 +52,8 @@ struct GameKeeping {
   // A move is being sown: the board is between two positions, and an exit now keeps the file
   // as the last pass wrote it.
   bool is_move_in_progress;
-  // What became of the saved game at start-up (RESUME_*), said once the board first shows.
-  int32_t resume_result;
+  // What became of the saved game at start-up, said once the board first shows.
+  ResumeResult resume_result;
   // The start-up has read the saved game: before it (the splash) the session holds no game, and
   // an exit then must leave the file as it is.
   bool is_started;

@@ -34,9 +34,11 @@ struct Tally {
 };
 
 // What became of the tally file at start-up.
-constexpr int32_t TALLY_NONE = 0;       // none yet, or read whole
-constexpr int32_t TALLY_SET_ASIDE = 1;  // damaged: renamed tally.txt.bad, started again
-constexpr int32_t TALLY_REFUSED = 2;    // not a file the game may read or replace: left alone
+enum class TallyLoad : int32_t {
+  NONE = 0,       // none yet, or read whole
+  SET_ASIDE = 1,  // damaged: renamed tally.txt.bad, started again
+  REFUSED = 2,    // not a file the game may read or replace: left alone
+};
 
 // The file's text; false when it does not fit.
 bool format_tally(const Tally& tally, char* out, size_t size);
@@ -51,6 +53,6 @@ struct TallyKeeping {
   Tally tally;
   // The name holds something the game must not replace: nothing is written this run.
   bool is_refused;
-  int32_t load_result;  // TALLY_*
+  TallyLoad load_result;
 };
 

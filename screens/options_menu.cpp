@@ -116,7 +116,7 @@ void MenuScreen::tick() {
   if (context_.tick != nullptr) context_.tick(context_.tick_context, context_.menu->edited.sound);
 }
 
-ScreenAnswer MenuScreen::leave(int result) {
+ScreenAnswer MenuScreen::leave(MenuResult result) {
   result_ = result;
   ScreenAnswer answer;
   answer.closed = true;
@@ -149,7 +149,7 @@ ScreenAnswer MenuScreen::activate_item(int item, int direction) {
     case MENU_ITEM_SCREENSHOT:
       // The app takes the picture once the board is back on the screen.
       apply_edits(c);
-      return leave(MENU_RESULT_SCREENSHOT);
+      return leave(MenuResult::SCREENSHOT);
     case MENU_ITEM_HELP:
       help_.open();
       answer.opened = &help_;
@@ -157,7 +157,7 @@ ScreenAnswer MenuScreen::activate_item(int item, int direction) {
     case MENU_ITEM_ANALYSIS:
       // The app rates the pits once the board is back, at the level just applied.
       apply_edits(c);
-      return leave(MENU_RESULT_ANALYSIS);
+      return leave(MenuResult::ANALYSIS);
     case MENU_ITEM_REVIEW:
     case MENU_ITEM_TALLY:
       if (c.open_page != nullptr) answer.opened = c.open_page(c.page_owner, item);
@@ -165,14 +165,14 @@ ScreenAnswer MenuScreen::activate_item(int item, int direction) {
     case MENU_ITEM_NEW_GAME:
       apply_edits(c);
       start_new_game(*c.active, c.game);
-      return leave(MENU_RESULT_BACK);
+      return leave(MenuResult::BACK);
     case MENU_ITEM_RESIGN:
       resign_game(c.game, resigning_side(*c.game, c.active->game_mode));
       apply_edits(c);
-      return leave(MENU_RESULT_BACK);
+      return leave(MenuResult::BACK);
     case MENU_ITEM_BACK:
       apply_edits(c);
-      return leave(MENU_RESULT_BACK);
+      return leave(MenuResult::BACK);
     case MENU_ITEM_SAVE_CONFIG:
       apply_edits(c);
       is_saved_ = save_settings(*c.storage, *c.active);
@@ -191,7 +191,7 @@ ScreenAnswer MenuScreen::take_closed(Screen* opened) {
   // A confirmed exit ends the program at once, with the question still on the screen.
   if (opened == &exit_question_ && exit_question_.is_confirmed()) {
     drains_buttons = false;
-    return leave(MENU_RESULT_EXIT);
+    return leave(MenuResult::EXIT);
   }
   return changed_if(true);
 }
@@ -234,10 +234,10 @@ ScreenAnswer MenuScreen::take_buttons(uint32_t buttons) {
     tick();
     return changed_if(true);
   }
-  if (buttons & BTN_A) return leave(MENU_RESULT_BACK);
+  if (buttons & BTN_A) return leave(MenuResult::BACK);
   if (buttons & BTN_START) {
     apply_edits(context_);
-    return leave(MENU_RESULT_BACK);
+    return leave(MenuResult::BACK);
   }
   return ScreenAnswer{};
 }

@@ -91,10 +91,12 @@ struct MenuContext {
 };
 
 // What the menu asks of its caller once it is left.
-constexpr int MENU_RESULT_EXIT = 0;        // "Exit" confirmed: end the program with status 0
-constexpr int MENU_RESULT_BACK = 1;        // back to the game
-constexpr int MENU_RESULT_SCREENSHOT = 2;  // back to the game, and save a screenshot of it
-constexpr int MENU_RESULT_ANALYSIS = 3;    // back to the game, and show its analysis
+enum class MenuResult : int32_t {
+  EXIT = 0,        // "Exit" confirmed: end the program with status 0
+  BACK = 1,        // back to the game
+  SCREENSHOT = 2,  // back to the game, and save a screenshot of it
+  ANALYSIS = 3,    // back to the game, and show its analysis
+};
 
 // The menu as a screen on the context's game and the settings it plays by, its edits made on a
 // copy of them; once closed, result() says what it asks of its caller.
@@ -104,21 +106,21 @@ class MenuScreen : public Screen {
   void draw() override;
   ScreenAnswer take_input(const InputEvent& ev) override;
   ScreenAnswer take_closed(Screen* opened) override;
-  // MENU_RESULT_*, once the menu has closed.
-  int result() const { return result_; }
+  // Once the menu has closed.
+  MenuResult result() const { return result_; }
 
  private:
   // Runs item `item` in `direction` (above 0 up, else down; action items ignore it).
   ScreenAnswer activate_item(int item, int direction);
   ScreenAnswer take_touch(const InputEvent& ev, bool* tapped);
   ScreenAnswer take_buttons(uint32_t buttons);
-  ScreenAnswer leave(int result);
+  ScreenAnswer leave(MenuResult result);
   void tick();
 
   MenuContext context_;
   HelpScreen help_;
   ExitQuestion exit_question_;
-  int result_ = MENU_RESULT_BACK;
+  MenuResult result_ = MenuResult::BACK;
   // After "Save config": whether the file was saved, said over the menu until the next input.
   bool is_save_said_ = false;
   bool is_saved_ = false;

@@ -70,7 +70,7 @@ std::string with_line(const std::string& text, const std::string& key, const std
 }
 
 // The start-up as run() makes it: a new game, then the saved one when there is one.
-int32_t start_up(Session& s) {
+ResumeResult start_up(Session& s) {
   start_new_game(s.active_settings, &s.game_state);
   return resume_saved_game(s);
 }
@@ -80,7 +80,7 @@ class SavedGame : public BadInput {
   void SetUp() override {
     BadInput::SetUp();
     // As after the start-up, which found no file.
-    ASSERT_EQ(start_up(test_session()), RESUME_NONE);
+    ASSERT_EQ(start_up(test_session()), ResumeResult::NONE);
   }
 };
 
@@ -94,7 +94,7 @@ TEST_F(SavedGame, ComesBackWithItsPositionSettingsUndoAndRedo) {
   ASSERT_TRUE(keep_game(s));
   reset_all_state();
   Session& again = test_session();
-  EXPECT_EQ(start_up(again), RESUME_DONE);
+  EXPECT_EQ(start_up(again), ResumeResult::DONE);
   EXPECT_EQ(again.active_settings.game_rules, Rules::BANTORO);
   EXPECT_EQ(again.active_settings.level, 6);
   EXPECT_EQ(again.active_settings.pace, PACE_FAST);
@@ -123,7 +123,7 @@ TEST_F(SavedGame, AnEndedGameComesBackAsANewGameWithItsSettings) {
   ASSERT_TRUE(keep_game(s));
   reset_all_state();
   Session& again = test_session();
-  EXPECT_EQ(start_up(again), RESUME_FRESH);
+  EXPECT_EQ(start_up(again), ResumeResult::FRESH);
   EXPECT_EQ(again.active_settings.level, 8);
   EXPECT_TRUE(is_new_game(again.game_state, 4));
 }
@@ -141,7 +141,7 @@ TEST_F(SavedGame, AKillDuringTheSaveLeavesTheOldGameWhole) {
   EXPECT_EQ(read_text_file(SAV), old_text);
   reset_all_state();
   Session& again = test_session();
-  EXPECT_EQ(start_up(again), RESUME_DONE);
+  EXPECT_EQ(start_up(again), ResumeResult::DONE);
   EXPECT_EQ(again.history.moves_played, 2);
   // The start-up took away what the killed save left.
   EXPECT_EQ(entries(), std::vector<std::string>{SAV});
@@ -165,7 +165,7 @@ TEST_F(SavedGame, SaysOnceWhatCouldNotBeKept) {
   Session& s = test_session();
   // As run() keeps it for the first showing of the board.
   s.keeping.resume_result = start_up(s);
-  ASSERT_EQ(s.keeping.resume_result, RESUME_DONE);
+  ASSERT_EQ(s.keeping.resume_result, ResumeResult::DONE);
   say_resume_result(s);
   EXPECT_EQ(s.feedback.notice, Notice::GAME_RESUMED);
   // The save's name is taken by a folder from now on: the next save fails, and says so once.
@@ -187,7 +187,7 @@ TEST_F(SavedGame, SaysOnceWhatCouldNotBeKept) {
 struct SaveCase {
   const char* name;
   void (*prepare)();
-  int32_t result;  // RESUME_*
+  ResumeResult result;
 };
 void PrintTo(const SaveCase& c, std::ostream* os) { print_row(c, os); }
 
@@ -202,7 +202,7 @@ TEST_P(SaveFileRow, StartsAGameAndLosesNothing) {
   if (was_file) before = read_text_file(SAV);
   Session& s = test_session();
   EXPECT_EQ(start_up(s), c.result);
-  if (c.result == RESUME_SET_ASIDE) {
+  if (c.result == ResumeResult::SET_ASIDE) {
     EXPECT_TRUE(is_new_game(s.game_state, s.active_settings.init_stones));
     EXPECT_EQ(s.history.moves_played, 0);
     EXPECT_FALSE(fs::exists(fs::symlink_status(SAV)));
@@ -211,9 +211,9 @@ TEST_P(SaveFileRow, StartsAGameAndLosesNothing) {
     play_opening(1);
     EXPECT_TRUE(keep_game(s));
     reset_all_state();
-    EXPECT_EQ(start_up(test_session()), RESUME_DONE);
+    EXPECT_EQ(start_up(test_session()), ResumeResult::DONE);
   }
-  if (c.result == RESUME_REFUSED) {
+  if (c.result == ResumeResult::REFUSED) {
     EXPECT_TRUE(is_new_game(s.game_state, s.active_settings.init_stones));
     // Never written over, never set aside.
     EXPECT_FALSE(keep_game(s));
@@ -229,71 +229,71 @@ void write_save(const std::string& text) { write_text_file(SAV, text); }
 INSTANTIATE_TEST_SUITE_P(
     Rows, SaveFileRow,
     ::testing::Values(
-        SaveCase{"Missing", [] {}, RESUME_NONE},
-        SaveCase{"Empty", [] { write_save(""); }, RESUME_SET_ASIDE},
+        SaveCase{"Missing", [] {}, ResumeResult::NONE},
+        SaveCase{"Empty", [] { write_save(""); }, ResumeResult::SET_ASIDE},
         SaveCase{"Binary", [] { write_save(std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)); },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"CutShort",
                  [] {
                    const std::string text = kept_opening();
                    write_save(text.substr(0, text.size() / 2));
                  },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"WithoutItsEndLine",
                  [] {
                    const std::string text = kept_opening();
                    write_save(text.substr(0, text.find("end=1")));
                  },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"NewerVersion", [] { write_save("bantoro_save=2" + kept_opening().substr(14)); },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"SeedsNotAddingUp",
-                 [] { write_save(with_line(kept_opening(), "stores", "30,0")); }, RESUME_SET_ASIDE},
+                 [] { write_save(with_line(kept_opening(), "stores", "30,0")); }, ResumeResult::SET_ASIDE},
         SaveCase{"NegativePit",
                  [] { write_save(with_line(kept_opening(), "pits", "-1,5,5,5,5,5,4,4,4,4,4,3")); },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"LevelOutOfRange", [] { write_save(with_line(kept_opening(), "level", "99")); },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"NotANumber", [] { write_save(with_line(kept_opening(), "game_mode", "1x")); },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"AMoveTheRulesRefuse",
-                 [] { write_save(with_line(kept_opening(), "moves", "cc")); }, RESUME_SET_ASIDE},
+                 [] { write_save(with_line(kept_opening(), "moves", "cc")); }, ResumeResult::SET_ASIDE},
         SaveCase{"NotAMoveLetter", [] { write_save(with_line(kept_opening(), "moves", "cCz")); },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"ADigitAmongTheMoves",
-                 [] { write_save(with_line(kept_opening(), "moves", "aA5x")); }, RESUME_SET_ASIDE},
+                 [] { write_save(with_line(kept_opening(), "moves", "aA5x")); }, ResumeResult::SET_ASIDE},
         SaveCase{"ANumberPastItsField",
                  [] { write_save(with_line(kept_opening(), "computer_side", "4294967297")); },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"WindowsLineEnds",
                  [] {
                    std::string text;
                    for (char c : kept_opening()) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
                    write_save(text);
                  },
-                 RESUME_DONE},
+                 ResumeResult::DONE},
         SaveCase{"AByteOrderMarkFirst", [] { write_save("\xEF\xBB\xBF" + kept_opening()); },
-                 RESUME_DONE},
+                 ResumeResult::DONE},
         SaveCase{"MovesThatLeadElsewhere",
-                 [] { write_save(with_line(kept_opening(), "moves", "cC")); }, RESUME_SET_ASIDE},
+                 [] { write_save(with_line(kept_opening(), "moves", "cC")); }, ResumeResult::SET_ASIDE},
         SaveCase{"Huge", [] { write_save(kept_opening() + std::string(MAX_SAVE_BYTES, '#')); },
-                 RESUME_SET_ASIDE},
+                 ResumeResult::SET_ASIDE},
         SaveCase{"UnknownKeysOfALaterGame",
                  [] { write_save(with_line(kept_opening(), "pace", "1\nsound=2\nanalysis=on")); },
-                 RESUME_DONE},
+                 ResumeResult::DONE},
         SaveCase{"OnlyTheVersionAndTheEnd", [] { write_save("bantoro_save=1\nend=1\n"); },
-                 RESUME_FRESH},
-        SaveCase{"Directory", [] { fs::create_directory(SAV); }, RESUME_REFUSED},
-        SaveCase{"NamedPipe", [] { ASSERT_EQ(mkfifo(SAV, 0644), 0); }, RESUME_REFUSED},
-        SaveCase{"Device", [] { fs::create_symlink("/dev/zero", SAV); }, RESUME_REFUSED},
+                 ResumeResult::FRESH},
+        SaveCase{"Directory", [] { fs::create_directory(SAV); }, ResumeResult::REFUSED},
+        SaveCase{"NamedPipe", [] { ASSERT_EQ(mkfifo(SAV, 0644), 0); }, ResumeResult::REFUSED},
+        SaveCase{"Device", [] { fs::create_symlink("/dev/zero", SAV); }, ResumeResult::REFUSED},
         SaveCase{"SymbolicLinkToTheSave",
                  [] {
                    write_text_file("elsewhere.sav", kept_opening());
                    fs::create_symlink("elsewhere.sav", SAV);
                  },
-                 RESUME_DONE},
+                 ResumeResult::DONE},
         SaveCase{"SymbolicLinkToNothingYet", [] { fs::create_symlink("nothing.sav", SAV); },
-                 RESUME_NONE}),
+                 ResumeResult::NONE}),
     row_name<SaveCase>);
 
 // ---- a save that cannot be written ----
@@ -303,7 +303,7 @@ TEST_F(SavedGame, AReadOnlyFolderRefusesTheSaveAndTheGameGoesOn) {
   ASSERT_EQ(chmod(".", 0555), 0);
   const int code = run_as_player([] {
     Session& s = test_session();
-    if (start_up(s) != RESUME_NONE) return 2;
+    if (start_up(s) != ResumeResult::NONE) return 2;
     play_opening(1);
     return keep_game(s) ? 3 : 0;
   });
@@ -321,7 +321,7 @@ TEST_F(SavedGame, AnUnreadableSaveIsLeftAloneAndTheGameGoesOn) {
   const int code = run_as_player([] {
     reset_all_state();
     Session& s = test_session();
-    if (start_up(s) != RESUME_REFUSED) return 2;
+    if (start_up(s) != ResumeResult::REFUSED) return 2;
     play_opening(1);
     return keep_game(s) ? 3 : 0;
   });

@@ -222,7 +222,7 @@ TEST_F(GameRecords, AFinishedGameIsCountedInTheFile) {
   play_random_game(&random, Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1});
   reset_all_state();
   Session& s = test_session();
-  EXPECT_EQ(load_tally(s), TALLY_NONE);
+  EXPECT_EQ(load_tally(s), TallyLoad::NONE);
   const Results& r = s.tally.tally.against_computer[rules_index(Rules::AWARI)][0];
   const Results& h = s.tally.tally.two_humans;
   EXPECT_EQ(r.wins + r.draws + r.losses, 1);
@@ -232,7 +232,7 @@ TEST_F(GameRecords, AFinishedGameIsCountedInTheFile) {
 struct TallyCase {
   const char* name;
   std::string text;
-  int32_t result;  // TALLY_*
+  TallyLoad result;
 };
 void PrintTo(const TallyCase& c, std::ostream* os) { print_row(c, os); }
 
@@ -243,14 +243,14 @@ TEST_P(TallyFileRow, IsReadOrSetAsideAndStartedAgain) {
   write_text_file(TALLY_FILE, c.text);
   Session& s = test_session();
   EXPECT_EQ(load_tally(s), c.result);
-  if (c.result == TALLY_SET_ASIDE) {
+  if (c.result == TallyLoad::SET_ASIDE) {
     EXPECT_EQ(read_text_file("tally.txt.bad"), c.text);
     EXPECT_EQ(s.tally.tally.two_humans.wins, 0);
     std::mt19937 random(1);
     play_random_game(&random, DEFAULT_SETTINGS);
     EXPECT_FALSE(s.records.tally_failure_told);
     reset_all_state();
-    EXPECT_EQ(load_tally(test_session()), TALLY_NONE);
+    EXPECT_EQ(load_tally(test_session()), TallyLoad::NONE);
   }
 }
 
@@ -261,37 +261,37 @@ const std::string GOOD_TALLY =
 INSTANTIATE_TEST_SUITE_P(
     Rows, TallyFileRow,
     ::testing::Values(
-        TallyCase{"Whole", GOOD_TALLY, TALLY_NONE}, TallyCase{"Empty", "", TALLY_SET_ASIDE},
-        TallyCase{"Binary", std::string("\0\x01\x02\xff\n", 5), TALLY_SET_ASIDE},
-        TallyCase{"CutShort", GOOD_TALLY.substr(0, GOOD_TALLY.size() - 5), TALLY_SET_ASIDE},
-        TallyCase{"NewerVersion", "bantoro_tally=2\n", TALLY_SET_ASIDE},
+        TallyCase{"Whole", GOOD_TALLY, TallyLoad::NONE}, TallyCase{"Empty", "", TallyLoad::SET_ASIDE},
+        TallyCase{"Binary", std::string("\0\x01\x02\xff\n", 5), TallyLoad::SET_ASIDE},
+        TallyCase{"CutShort", GOOD_TALLY.substr(0, GOOD_TALLY.size() - 5), TallyLoad::SET_ASIDE},
+        TallyCase{"NewerVersion", "bantoro_tally=2\n", TallyLoad::SET_ASIDE},
         TallyCase{"NegativeCount", "bantoro_tally=1\nhuman_vs_human south=-1 north=0 draws=0\n",
-                  TALLY_SET_ASIDE},
+                  TallyLoad::SET_ASIDE},
         TallyCase{"LevelOutOfRange",
                   "bantoro_tally=1\nagainst_computer rules=awari level=99 wins=1 draws=0 "
                   "losses=0\n",
-                  TALLY_SET_ASIDE},
+                  TallyLoad::SET_ASIDE},
         TallyCase{"AStraySign",
                   "bantoro_tally=1\nagainst_computer rules=awari level=+3 wins=1 draws=0 "
                   "losses=0\n",
-                  TALLY_SET_ASIDE},
+                  TallyLoad::SET_ASIDE},
         TallyCase{"LettersAfterACount",
                   "bantoro_tally=1\nagainst_computer rules=awari level=3 wins=5abc draws=0 "
                   "losses=0\n",
-                  TALLY_SET_ASIDE},
+                  TallyLoad::SET_ASIDE},
         TallyCase{"ACountPastAnyNumber",
                   "bantoro_tally=1\nhuman_vs_human south=99999999999999999999 north=0 draws=0\n",
-                  TALLY_SET_ASIDE},
+                  TallyLoad::SET_ASIDE},
         TallyCase{"WindowsLineEnds",
-                  "bantoro_tally=1\r\nhuman_vs_human south=1 north=0 draws=0\r\n", TALLY_NONE},
-        TallyCase{"UnknownLine", "bantoro_tally=1\nmy own notes\n", TALLY_SET_ASIDE},
-        TallyCase{"Huge", GOOD_TALLY + std::string(MAX_TALLY_BYTES, '\n'), TALLY_SET_ASIDE}),
+                  "bantoro_tally=1\r\nhuman_vs_human south=1 north=0 draws=0\r\n", TallyLoad::NONE},
+        TallyCase{"UnknownLine", "bantoro_tally=1\nmy own notes\n", TallyLoad::SET_ASIDE},
+        TallyCase{"Huge", GOOD_TALLY + std::string(MAX_TALLY_BYTES, '\n'), TallyLoad::SET_ASIDE}),
     row_name<TallyCase>);
 
 TEST_F(GameRecords, ATallyThatIsAFolderIsLeftAlone) {
   fs::create_directory(TALLY_FILE);
   Session& s = test_session();
-  EXPECT_EQ(load_tally(s), TALLY_REFUSED);
+  EXPECT_EQ(load_tally(s), TallyLoad::REFUSED);
   std::mt19937 random(1);
   play_random_game(&random, DEFAULT_SETTINGS);
   EXPECT_TRUE(fs::is_directory(TALLY_FILE));

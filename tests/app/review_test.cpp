@@ -182,7 +182,7 @@ TEST_F(ReviewTest, TheMenusLastGameReturnsToTheMenu) {
   script::tap_button(700, BUTTON_INDEX_START);
   script::tap_button(1000, BUTTON_INDEX_A);
   script::set_time_limit_ms(5000);
-  EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
+  EXPECT_EQ(run_options_menu(session), MenuResult::BACK);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_REVIEW);
   const std::vector<uint64_t>& shown = script::presented_frames();
   EXPECT_NE(std::find(shown.begin(), shown.end(), expected_frame(MOVE_COUNT - 1)), shown.end())

@@ -59,8 +59,8 @@ TEST_P(ExitAnswer, EndsTheGameOnlyForXOrATapOnYes) {
     script::lift(380);
   }
   if (!c.yes) script::tap_button(700, BUTTON_INDEX_A);
-  const int result = run_options_menu(session);
-  EXPECT_EQ(result, c.yes ? MENU_RESULT_EXIT : MENU_RESULT_BACK);
+  const MenuResult result = run_options_menu(session);
+  EXPECT_EQ(result, c.yes ? MenuResult::EXIT : MenuResult::BACK);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_EXIT);
   if (!c.yes) {
     EXPECT_EQ(script::events_left(), 0u);
@@ -90,7 +90,7 @@ TEST_F(ExitPromptTest, TapsAloneOpenAndConfirm) {
   session.menu.selected = MENU_ITEM_BACK;
   script::tap_screen(10, EXIT_ITEM_X, EXIT_ITEM_Y, 50);
   script::tap_screen(400, 200, 100, 50);
-  EXPECT_EQ(run_options_menu(session), MENU_RESULT_EXIT);
+  EXPECT_EQ(run_options_menu(session), MenuResult::EXIT);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_EXIT);
 }
 
@@ -99,7 +99,7 @@ TEST_F(ExitPromptTest, ATapElsewhereCancelsAndTheMenuComesBack) {
   script::tap_button(10, BUTTON_INDEX_B);
   script::tap_screen(300, 60, 200, 50);
   script::tap_button(700, BUTTON_INDEX_A);
-  EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
+  EXPECT_EQ(run_options_menu(session), MenuResult::BACK);
   const std::vector<uint64_t>& frames = script::presented_frames();
   // The menu, the menu with the question, the menu again, then the black frames of leaving.
   ASSERT_GE(frames.size(), 3u);

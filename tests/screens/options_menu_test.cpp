@@ -57,13 +57,13 @@ class OptionsMenuTest : public ::testing::Test {
     next_ms_ += 100;
   }
   // Runs the menu on the test's game; returns what it asked of the caller.
-  int run_menu_for_result() {
-    const int result = run_options_menu(session);
+  MenuResult run_menu_for_result() {
+    const MenuResult result = run_options_menu(session);
     EXPECT_EQ(script::events_left(), 0u);
     return result;
   }
   void run_menu() {
-    EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
+    EXPECT_EQ(run_options_menu(session), MenuResult::BACK);
     EXPECT_EQ(script::events_left(), 0u);
   }
   bool is_new_game() const { return game_state.pits[0] != 9; }
@@ -280,7 +280,7 @@ TEST_F(OptionsMenuTest, ScreenshotItemRequestsAndApplies) {
   session.menu.selected = MENU_ITEM_LEVEL;
   press({BUTTON_INDEX_RIGHT, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN, BUTTON_INDEX_DOWN,
          BUTTON_INDEX_B});
-  EXPECT_EQ(run_menu_for_result(), MENU_RESULT_SCREENSHOT);
+  EXPECT_EQ(run_menu_for_result(), MenuResult::SCREENSHOT);
   EXPECT_EQ(active_settings.level, 2);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_SCREENSHOT);
 }
@@ -429,7 +429,7 @@ TEST_F(OptionsMenuTest, ExitConfirmedWithXAsksToEndTheProgram) {
   session.menu.selected = MENU_ITEM_EXIT;
   press({BUTTON_INDEX_B, BUTTON_INDEX_X});
   // It answers at the press of X, before its release.
-  EXPECT_EQ(run_options_menu(session), MENU_RESULT_EXIT);
+  EXPECT_EQ(run_options_menu(session), MenuResult::EXIT);
   EXPECT_EQ(script::hand_overs(), 0);
 }
 

@@ -60,7 +60,7 @@ TEST_P(QuickPressInAPacedScreen, EveryPressSteps) {
   if (c.screen == Screen::MENU) {
     session.menu.selected = MENU_ITEM_GAME_MODE;
     script::tap_button(1000, BUTTON_INDEX_A, 20);
-    EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
+    EXPECT_EQ(run_options_menu(session), MenuResult::BACK);
     EXPECT_EQ(session.menu.selected, c.expected);
   } else {
     script::tap_button(1000, BUTTON_INDEX_START, 20);
@@ -109,7 +109,7 @@ TEST_P(ClickInTheMenu, IsOneTap) {
   session.active_settings.level = 5;
   c.script();
   script::tap_button(1000, BUTTON_INDEX_START, 20);
-  EXPECT_EQ(run_options_menu(session), MENU_RESULT_BACK);
+  EXPECT_EQ(run_options_menu(session), MenuResult::BACK);
   EXPECT_EQ(session.active_settings.level, c.expected_level);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_LEVEL);
 }
