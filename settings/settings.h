@@ -41,6 +41,16 @@ constexpr int32_t LEVEL_MAX = MASTER_LEVEL;
 constexpr int32_t INIT_STONES_MIN = 4;
 constexpr int32_t INIT_STONES_MAX = 8;
 
+// Two settings are the same when every field is: the one equality of the game and its tests, so
+// no comparison can leave a field out. A new field changes the size below, and with it this.
+inline bool operator==(const Settings& a, const Settings& b) {
+  return a.game_mode == b.game_mode && a.game_rules == b.game_rules && a.level == b.level &&
+         a.init_stones == b.init_stones && a.pace == b.pace && a.sound == b.sound;
+}
+inline bool operator!=(const Settings& a, const Settings& b) { return !(a == b); }
+static_assert(sizeof(Settings) == 6 * sizeof(int32_t),
+              "a new setting is compared by operator== above, and printed by the tests");
+
 constexpr Settings DEFAULT_SETTINGS = {
     GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, LEVEL_MIN, INIT_STONES_MIN, PACE_NORMAL,
     SOUND_VOLUME_DEFAULT};

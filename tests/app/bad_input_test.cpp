@@ -31,11 +31,6 @@
 
 namespace fs = std::filesystem;
 
-static bool operator==(const Settings& a, const Settings& b) {
-  return a.game_mode == b.game_mode && a.game_rules == b.game_rules && a.level == b.level &&
-         a.init_stones == b.init_stones;
-}
-
 namespace {
 
 Session& session = test_session();

@@ -8,6 +8,8 @@
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,18 +17,6 @@
 #include "storage/storage.h"
 #include "support/scripted_platform.h"
 #include "support/test_support.h"
-
-// Found by argument-dependent lookup, so beside Settings in the global namespace.
-static bool operator==(const Settings& a, const Settings& b) {
-  return a.game_mode == b.game_mode && a.game_rules == b.game_rules && a.level == b.level &&
-         a.init_stones == b.init_stones && a.pace == b.pace && a.sound == b.sound;
-}
-
-static void PrintTo(const Settings& s, std::ostream* os) {
-  *os << "{mode " << static_cast<int>(s.game_mode) << ", rules " << static_cast<int>(s.game_rules)
-      << ", level " << s.level << ", stones " << s.init_stones << ", pace " << s.pace << ", sound "
-      << s.sound << "}";
-}
 
 namespace {
 
@@ -222,6 +212,32 @@ INSTANTIATE_TEST_SUITE_P(
             "bantoro_init_stones=5\nbantoro_pace=2\n",
             {GameMode::HUMAN_VS_HUMAN, Rules::BANTORO, 3, 5, PACE_FAST, SOUND_VOLUME_DEFAULT}}),
     case_name<LoadCase>);
+
+// Two tests once compared settings each by an equality of their own, one of them leaving two
+// fields out: the linker kept one comparison for both, and a reader that dropped the pace line
+// passed. Settings are compared by the one equality beside them, which covers every field.
+TEST(SettingsEquality, IsTheOneBesideTheSettings) {
+  Settings a = DEFAULT_SETTINGS;
+  for (int field = 0; field < 6; ++field) {
+    Settings b = a;
+    int32_t* fields[] = {nullptr, nullptr, &b.level, &b.init_stones, &b.pace, &b.sound};
+    if (field == 0) b.game_mode = GameMode::HUMAN_VS_HUMAN;
+    if (field == 1) b.game_rules = Rules::BANTORO;
+    if (fields[field] != nullptr) ++*fields[field];
+    EXPECT_FALSE(a == b) << "field " << field;
+  }
+  const std::filesystem::path tests = std::filesystem::path(BANTORO_SOURCE_DIR) / "tests";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(tests)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    std::ostringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str().find("operator==(const "
+                              "Settings&"),
+              std::string::npos)
+        << entry.path() << " compares settings by an equality of its own";
+  }
+}
 
 TEST_F(SettingsTest, MissingFileLeavesTheSettings) {
   active_settings = Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, 5, 6};

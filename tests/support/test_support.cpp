@@ -16,6 +16,7 @@
 #include "display/draw.h"
 #include "display/pictures.h"
 #include "display/screenshot.h"
+#include "settings/settings.h"
 #include "support/scripted_platform.h"
 
 TempFolder::TempFolder() {
@@ -120,4 +121,10 @@ void GameScreenSuite::SetUpTestSuite() {
 void GameScreenSuite::TearDownTestSuite() {
   delete run_folder_;
   run_folder_ = nullptr;
+}
+
+void PrintTo(const Settings& s, std::ostream* os) {
+  *os << "{mode " << static_cast<int>(s.game_mode) << ", rules " << static_cast<int>(s.game_rules)
+      << ", level " << s.level << ", stones " << s.init_stones << ", pace " << s.pace << ", sound "
+      << s.sound << "}";
 }

@@ -4,7 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+
+struct Settings;
+
+// How every test prints settings in a failure: found by argument-dependent lookup beside
+// Settings, one definition for the whole test program.
+void PrintTo(const Settings& s, std::ostream* os);
 
 // A new empty folder under the system's temporary folder, made the working folder for the
 // object's lifetime; the previous working folder is restored and the folder removed afterwards.
