@@ -1,5 +1,8 @@
 #include "records/kept_text.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <vector>
 
@@ -10,6 +13,42 @@
 namespace {
 
 constexpr const char* BAD_SUFFIX = ".bad";
+
+// The name of the `index`-th damaged copy of `path`: "bantoro.sav.bad", then "bantoro.sav.bad.1"
+// and on; false when it does not fit.
+bool damaged_copy_name(const char* path, int index, char* out, size_t size) {
+  const int n = index == 0 ? std::snprintf(out, size, "%s%s", path, BAD_SUFFIX)
+                           : std::snprintf(out, size, "%s%s.%d", path, BAD_SUFFIX, index);
+  return n > 0 && static_cast<size_t>(n) < size;
+}
+
+// Renames the damaged file at `path` to the first free name of its damaged copies, or, once all
+// KEPT_DAMAGED_COPIES are taken, over the oldest of those that are regular files. A name that
+// holds anything else (a folder, a pipe) is the player's and is passed over. False when no name
+// could be had.
+bool set_aside(const char* path) {
+  int oldest = -1;
+  struct timespec oldest_time {};
+  char oldest_name[STORAGE_PATH_SIZE] = "";
+  for (int index = 0; index < KEPT_DAMAGED_COPIES; ++index) {
+    char name[STORAGE_PATH_SIZE];
+    if (!damaged_copy_name(path, index, name, sizeof name)) return false;
+    struct stat info;
+    if (lstat(name, &info) != 0) {
+      if (errno == ENOENT) return std::rename(path, name) == 0;
+      continue;
+    }
+    const bool is_older = oldest < 0 || info.st_mtim.tv_sec < oldest_time.tv_sec ||
+                          (info.st_mtim.tv_sec == oldest_time.tv_sec &&
+                           info.st_mtim.tv_nsec < oldest_time.tv_nsec);
+    if (S_ISREG(info.st_mode) && is_older) {
+      oldest = index;
+      oldest_time = info.st_mtim;
+      std::snprintf(oldest_name, sizeof oldest_name, "%s", name);
+    }
+  }
+  return oldest >= 0 && std::rename(path, oldest_name) == 0;
+}
 
 }  // namespace
 
@@ -25,10 +64,6 @@ KeptLoad load_or_set_aside(const char* path, size_t max_bytes, TakeKeptText take
       take(reinterpret_cast<const char*>(bytes.data()), bytes.size(), context)) {
     return KeptLoad::LOADED;
   }
-  char bad_path[STORAGE_PATH_SIZE];
-  const int n = std::snprintf(bad_path, sizeof bad_path, "%s%s", path, BAD_SUFFIX);
-  if (n <= 0 || static_cast<size_t>(n) >= sizeof bad_path) return KeptLoad::REFUSED;
   // Kept for the player to look at; the next save starts the file afresh.
-  if (std::rename(path, bad_path) != 0) return KeptLoad::REFUSED;
-  return KeptLoad::SET_ASIDE;
+  return set_aside(path) ? KeptLoad::SET_ASIDE : KeptLoad::REFUSED;
 }
