@@ -212,7 +212,9 @@ bool parse_saved_game(const char* text, size_t length, SavedGame* saved) {
   new_game(&saved->position, saved->settings.game_rules, saved->settings.init_stones);
   int32_t version = 0;
   bool ended = false;
-  bool has_pits = false;
+  // The lines a position is written with; each is needed once a position is given.
+  const char* const position_keys[] = {"computer_side=", "pits=", "stores=", "last_move="};
+  bool has_key[4] = {};
   char line[SAVE_TEXT_SIZE];
   LineReader reader = start_reading_lines(text, length);
   TextLine found;
@@ -223,7 +225,11 @@ bool parse_saved_game(const char* text, size_t length, SavedGame* saved) {
     if (ended) return false;
     if (first && std::strncmp(line, "bantoro_save=", 13) != 0) return false;
     first = false;
-    if (std::strncmp(line, "pits=", 5) == 0) has_pits = true;
+    for (int k = 0; k < 4; ++k) {
+      if (std::strncmp(line, position_keys[k], std::strlen(position_keys[k])) == 0) {
+        has_key[k] = true;
+      }
+    }
     if (!read_line(line, saved, &version, &ended)) return false;
     if (version < 1 || version > SAVE_VERSION) return false;
   }
@@ -231,7 +237,11 @@ bool parse_saved_game(const char* text, size_t length, SavedGame* saved) {
   // The file keeps the rule set among the settings: the position is played by it.
   saved->position.rules = saved->settings.game_rules;
   if (!is_in(saved->position.computer_side, SOUTH, NORTH)) return false;
-  if (saved->has_position && !has_pits) return false;
+  // A position missing one of its lines would be taken up with that line's default, unnoticed:
+  // a resumed game against the computer could hand it the other side.
+  for (int k = 0; saved->has_position && k < 4; ++k) {
+    if (!has_key[k]) return false;
+  }
   // Each version's position is checked whatever the moves say.
   return !saved->has_position || is_possible_position(saved->position, saved->settings.init_stones);
 }

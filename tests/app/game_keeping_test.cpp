@@ -3,7 +3,6 @@
 // impossible file is set aside as bantoro.sav.bad (its bytes kept) and a new game starts; a name
 // that holds no file of the game's is left alone; a failed or killed save loses nothing kept.
 #include "app/game_keeping.h"
-#include "records/saved_game.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 
 #include "app/session.h"
 #include "game/sowing.h"
+#include "records/saved_game.h"
 #include "support/hostile_files.h"
 #include "support/test_support.h"
 
@@ -67,6 +67,14 @@ std::string with_line(const std::string& text, const std::string& key, const std
   EXPECT_NE(at, std::string::npos) << key;
   const size_t end = text.find('\n', at + 1);
   return text.substr(0, at + 1) + key + "=" + value + text.substr(end);
+}
+
+// `text` without its first `key=` line.
+std::string without_line(const std::string& text, const std::string& key) {
+  const size_t at = text.find("\n" + key + "=");
+  EXPECT_NE(at, std::string::npos) << key;
+  const size_t end = text.find('\n', at + 1);
+  return text.substr(0, at) + text.substr(end);
 }
 
 // The start-up as run() makes it: a new game, then the saved one when there is one.
@@ -248,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"NewerVersion", [] { write_save("bantoro_save=2" + kept_opening().substr(14)); },
                  ResumeResult::SET_ASIDE},
         SaveCase{"SeedsNotAddingUp",
-                 [] { write_save(with_line(kept_opening(), "stores", "30,0")); }, ResumeResult::SET_ASIDE},
+                 [] { write_save(with_line(kept_opening(), "stores", "30,0")); },
+                 ResumeResult::SET_ASIDE},
         SaveCase{"NegativePit",
                  [] { write_save(with_line(kept_opening(), "pits", "-1,5,5,5,5,5,4,4,4,4,4,3")); },
                  ResumeResult::SET_ASIDE},
@@ -257,25 +266,35 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"NotANumber", [] { write_save(with_line(kept_opening(), "game_mode", "1x")); },
                  ResumeResult::SET_ASIDE},
         SaveCase{"AMoveTheRulesRefuse",
-                 [] { write_save(with_line(kept_opening(), "moves", "cc")); }, ResumeResult::SET_ASIDE},
+                 [] { write_save(with_line(kept_opening(), "moves", "cc")); },
+                 ResumeResult::SET_ASIDE},
         SaveCase{"NotAMoveLetter", [] { write_save(with_line(kept_opening(), "moves", "cCz")); },
                  ResumeResult::SET_ASIDE},
+        SaveCase{"WithoutTheComputersSide",
+                 [] { write_save(without_line(kept_opening(), "computer_side")); },
+                 ResumeResult::SET_ASIDE},
+        SaveCase{"WithoutTheLastMove",
+                 [] { write_save(without_line(kept_opening(), "last_move")); },
+                 ResumeResult::SET_ASIDE},
         SaveCase{"ADigitAmongTheMoves",
-                 [] { write_save(with_line(kept_opening(), "moves", "aA5x")); }, ResumeResult::SET_ASIDE},
+                 [] { write_save(with_line(kept_opening(), "moves", "aA5x")); },
+                 ResumeResult::SET_ASIDE},
         SaveCase{"ANumberPastItsField",
                  [] { write_save(with_line(kept_opening(), "computer_side", "4294967297")); },
                  ResumeResult::SET_ASIDE},
         SaveCase{"WindowsLineEnds",
                  [] {
                    std::string text;
-                   for (char c : kept_opening()) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+                   for (char c : kept_opening())
+                     text += c == '\n' ? std::string("\r\n") : std::string(1, c);
                    write_save(text);
                  },
                  ResumeResult::DONE},
         SaveCase{"AByteOrderMarkFirst", [] { write_save("\xEF\xBB\xBF" + kept_opening()); },
                  ResumeResult::DONE},
         SaveCase{"MovesThatLeadElsewhere",
-                 [] { write_save(with_line(kept_opening(), "moves", "cC")); }, ResumeResult::SET_ASIDE},
+                 [] { write_save(with_line(kept_opening(), "moves", "cC")); },
+                 ResumeResult::SET_ASIDE},
         SaveCase{"Huge", [] { write_save(kept_opening() + std::string(MAX_SAVE_BYTES, '#')); },
                  ResumeResult::SET_ASIDE},
         SaveCase{"UnknownKeysOfALaterGame",
