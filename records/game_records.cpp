@@ -177,14 +177,23 @@ bool find_last_record(const char* text, size_t length, GameRecord* record) {
 }
 
 bool append_record_line(const char* path, const char* line, size_t length) {
-  // No blocking on a pipe without a reader, and nothing written into anything but a file.
+  // Looked at before it is opened: a pipe, a device or a folder of that name is never opened,
+  // and a file with a second name (a hard link to the player's settings, say) is never written,
+  // as a record appended there would land inside that other file.
+  struct stat seen;
+  const bool existed = stat(path, &seen) == 0;
+  if (existed && (!S_ISREG(seen.st_mode) || seen.st_nlink != 1)) return false;
+  if (!existed && errno != ENOENT) return false;
+  // No blocking on a pipe put there meanwhile, and nothing written into anything but a file.
   // Read too, to see how the file ends; a file the player made write-only is still appended to.
-  const int flags = O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC;
+  const int flags = O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
   int fd = open(path, O_RDWR | flags, 0644);
   if (fd < 0 && errno == EACCES) fd = open(path, O_WRONLY | flags, 0644);
   if (fd < 0) return false;
+  // What was opened is what was looked at (or, when there was nothing, a file of one name).
   struct stat info;
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1 ||
+      (existed && (info.st_dev != seen.st_dev || info.st_ino != seen.st_ino))) {
     close(fd);
     return false;
   }

@@ -45,8 +45,9 @@ bool parse_record(const char* line, size_t length, GameRecord* record);
 // The last whole record of the `length` bytes of a record file's end; false when none.
 bool find_last_record(const char* text, size_t length, GameRecord* record);
 // Appends `line` to the record file at `path`, after whatever it holds (a line cut short gets
-// its end first); only a regular file is written, never a pipe or a device, and a write that
-// fails is cut back off. true when the whole line reached the medium.
+// its end first); only a regular file of one name is opened and written (looked at first, so a
+// pipe, a device or a file hard-linked to another is never opened), through a symbolic link to
+// it, and a write that fails is cut back off. true when the whole line reached the medium.
 bool append_record_line(const char* path, const char* line, size_t length);
 // The last record of the player's file; false when there is none to read.
 bool read_last_record(const Storage& storage, GameRecord* record);

@@ -167,6 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"Directory", [] { fs::create_directory(RECORDS); }, false},
         RecordCase{"NamedPipe", [] { ASSERT_EQ(mkfifo(RECORDS, 0644), 0); }, false},
         RecordCase{"Device", [] { fs::create_symlink("/dev/null", RECORDS); }, false},
+        RecordCase{"HardLinkedToTheSettings",
+                   [] {
+                     write_text_file("bantoro.cfg", "bantoro_level=3\n");
+                     ASSERT_EQ(link("bantoro.cfg", RECORDS), 0);
+                   },
+                   false},
         RecordCase{"SymbolicLink",
                    [] {
                      write_text_file("mine.txt", "the player's own line\n");
