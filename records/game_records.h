@@ -60,4 +60,3 @@ struct RecordKeeping {
   bool record_failure_told;
   bool tally_failure_told;
 };
-

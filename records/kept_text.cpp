@@ -38,9 +38,9 @@ bool set_aside(const char* path) {
       if (errno == ENOENT) return std::rename(path, name) == 0;
       continue;
     }
-    const bool is_older = oldest < 0 || info.st_mtim.tv_sec < oldest_time.tv_sec ||
-                          (info.st_mtim.tv_sec == oldest_time.tv_sec &&
-                           info.st_mtim.tv_nsec < oldest_time.tv_nsec);
+    const bool is_older =
+        oldest < 0 || info.st_mtim.tv_sec < oldest_time.tv_sec ||
+        (info.st_mtim.tv_sec == oldest_time.tv_sec && info.st_mtim.tv_nsec < oldest_time.tv_nsec);
     if (S_ISREG(info.st_mode) && is_older) {
       oldest = index;
       oldest_time = info.st_mtim;

@@ -32,6 +32,15 @@ bool read_next_line(LineReader* reader, TextLine* line) {
   return true;
 }
 
+bool is_padding_line(const TextLine& line) {
+  if (line.length == 0) return true;
+  if (line.text[0] != '#') return false;
+  for (size_t i = 1; i < line.length; ++i) {
+    if (line.text[i] != ' ') return false;
+  }
+  return true;
+}
+
 bool copy_line(const TextLine& line, char* out, size_t size) {
   if (line.has_zero || line.length >= size) return false;
   std::memcpy(out, line.text, line.length);

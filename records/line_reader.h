@@ -26,6 +26,10 @@ struct LineReader {
 LineReader start_reading_lines(const char* text, size_t length);
 // The next line into *line; false once the text is used up.
 bool read_next_line(LineReader* reader, TextLine* line);
+// Whether the line is what a save written in place leaves after the new text until the file is
+// cut to its length (storage/careful_replace.h): nothing, or a '#' and spaces. Readers pass over
+// it, so a kill at that moment leaves a file that reads as the new one.
+bool is_padding_line(const TextLine& line);
 // Copies the line into `out` as a string; false when it does not fit in `size` bytes with its
 // terminating zero or holds a zero byte.
 bool copy_line(const TextLine& line, char* out, size_t size);

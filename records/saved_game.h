@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/history.h"
 #include "game/game_state.h"
 #include "game/record_notation.h"
+#include "records/history.h"
 #include "settings/settings.h"
 
 // The version this game writes, and the newest it reads.
@@ -70,4 +70,3 @@ bool parse_saved_game(const char* text, size_t length, SavedGame* saved);
 // they do not lead to the position it gives, or it gives one no game can reach. `game` keeps its
 // count of games.
 bool restore_saved_game(const SavedGame& saved, GameState* game, MoveHistory* history);
-

@@ -221,6 +221,8 @@ bool parse_saved_game(const char* text, size_t length, SavedGame* saved) {
   bool first = true;
   while (read_next_line(&reader, &found)) {
     // A last line without its end was cut short.
+    // After the end, only what an in-place save pads the old length with.
+    if (ended && is_padding_line(found)) continue;
     if (!found.has_end || !copy_line(found, line, sizeof line)) return false;
     if (ended) return false;
     if (first && std::strncmp(line, "bantoro_save=", 13) != 0) return false;

@@ -14,7 +14,6 @@ constexpr size_t LINE_SIZE = 128;
 
 const char* rules_word(Rules rules) { return rules == Rules::AWARI ? "awari" : "bantoro"; }
 
-
 int format_results_line(char* out, size_t size, Rules rules, int level, const Results& r) {
   return std::snprintf(out, size, "against_computer rules=%s level=%d wins=%d draws=%d losses=%d\n",
                        rules_word(rules), level, static_cast<int>(r.wins),
@@ -58,9 +57,10 @@ bool read_tally_line(const char* line, Tally* tally) {
     const bool is_awari = std::strcmp(words[1], "rules=awari") == 0;
     const Rules rules = is_awari ? Rules::AWARI : Rules::BANTORO;
     int32_t level = 0;
-    if ((!is_awari && std::strcmp(words[1], "rules=bantoro") != 0) || !read_count(words[2], "level", &level) || level < LEVEL_MIN ||
-        level > TALLY_LEVELS || !read_count(words[3], "wins", &r.wins) ||
-        !read_count(words[4], "draws", &r.draws) || !read_count(words[5], "losses", &r.losses)) {
+    if ((!is_awari && std::strcmp(words[1], "rules=bantoro") != 0) ||
+        !read_count(words[2], "level", &level) || level < LEVEL_MIN || level > TALLY_LEVELS ||
+        !read_count(words[3], "wins", &r.wins) || !read_count(words[4], "draws", &r.draws) ||
+        !read_count(words[5], "losses", &r.losses)) {
       return false;
     }
     format_results_line(again, sizeof again, rules, level, r);
@@ -118,6 +118,8 @@ bool parse_tally(const char* text, size_t length, Tally* tally) {
   bool first = true;
   while (read_next_line(&reader, &found)) {
     char line[LINE_SIZE];
+    // What an in-place save pads the old length with follows the last row.
+    if (!first && is_padding_line(found)) continue;
     // A last line without its end was cut short.
     if (!found.has_end || !copy_line(found, line, sizeof line)) return false;
     if (first) {

@@ -55,4 +55,3 @@ struct TallyKeeping {
   bool is_refused;
   TallyLoad load_result;
 };
-

@@ -290,6 +290,13 @@ INSTANTIATE_TEST_SUITE_P(
                    write_save(text);
                  },
                  ResumeResult::DONE},
+        SaveCase{"PaddedByASaveInPlace",
+                 [] { write_save(kept_opening() + "#" + std::string(40, ' ') + "\n"); },
+                 ResumeResult::DONE},
+        SaveCase{"PaddedByOneLineEnd", [] { write_save(kept_opening() + "\n"); },
+                 ResumeResult::DONE},
+        SaveCase{"ACommentAfterTheEnd", [] { write_save(kept_opening() + "# mine\n"); },
+                 ResumeResult::SET_ASIDE},
         SaveCase{"AByteOrderMarkFirst", [] { write_save("\xEF\xBB\xBF" + kept_opening()); },
                  ResumeResult::DONE},
         SaveCase{"MovesThatLeadElsewhere",

@@ -3,7 +3,6 @@
 // bad shape is appended to after what it holds, never rewritten, or left alone; a damaged tally
 // is set aside and starts again.
 #include "app/player_records.h"
-#include "records/game_records.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,9 +15,11 @@
 #include <string>
 
 #include "app/session.h"
-#include "records/tally.h"
 #include "game/record_notation.h"
 #include "game/sowing.h"
+#include "records/game_records.h"
+#include "records/tally.h"
+#include "storage/careful_replace.h"
 #include "support/hostile_files.h"
 #include "support/test_support.h"
 
@@ -267,7 +268,8 @@ const std::string GOOD_TALLY =
 INSTANTIATE_TEST_SUITE_P(
     Rows, TallyFileRow,
     ::testing::Values(
-        TallyCase{"Whole", GOOD_TALLY, TallyLoad::NONE}, TallyCase{"Empty", "", TallyLoad::SET_ASIDE},
+        TallyCase{"Whole", GOOD_TALLY, TallyLoad::NONE},
+        TallyCase{"Empty", "", TallyLoad::SET_ASIDE},
         TallyCase{"Binary", std::string("\0\x01\x02\xff\n", 5), TallyLoad::SET_ASIDE},
         TallyCase{"CutShort", GOOD_TALLY.substr(0, GOOD_TALLY.size() - 5), TallyLoad::SET_ASIDE},
         TallyCase{"NewerVersion", "bantoro_tally=2\n", TallyLoad::SET_ASIDE},
@@ -290,9 +292,29 @@ INSTANTIATE_TEST_SUITE_P(
                   TallyLoad::SET_ASIDE},
         TallyCase{"WindowsLineEnds",
                   "bantoro_tally=1\r\nhuman_vs_human south=1 north=0 draws=0\r\n", TallyLoad::NONE},
+        TallyCase{"PaddedByASaveInPlace", GOOD_TALLY + "#" + std::string(30, ' ') + "\n",
+                  TallyLoad::NONE},
         TallyCase{"UnknownLine", "bantoro_tally=1\nmy own notes\n", TallyLoad::SET_ASIDE},
         TallyCase{"Huge", GOOD_TALLY + std::string(MAX_TALLY_BYTES, '\n'), TallyLoad::SET_ASIDE}),
     row_name<TallyCase>);
+
+// A tally with a second name is written in place: killed after the new rows are written over the
+// old ones and before the file is cut to their length, it reads as the new tally, not as damage.
+TEST_F(GameRecords, AKillDuringASaveInPlaceLeavesTheNewTally) {
+  write_text_file(TALLY_FILE, GOOD_TALLY + std::string(500, ' ') + "\n");
+  ASSERT_EQ(link(TALLY_FILE, "tally-second-name.txt"), 0);
+  Tally tally{};
+  tally.two_humans = Results{7, 0, 1};
+  char text[4096];
+  ASSERT_TRUE(format_tally(tally, text, sizeof text));
+  ASSERT_TRUE(killed_during_save(false, [&](const Storage& storage) {
+    replace_file_carefully(TALLY_FILE, text, std::strlen(text), storage.replace_pause);
+  }));
+  Session& s = test_session();
+  EXPECT_EQ(load_tally(s), TallyLoad::NONE);
+  EXPECT_EQ(s.tally.tally.two_humans.wins, 7);
+  EXPECT_FALSE(fs::exists("tally.txt.bad"));
+}
 
 TEST_F(GameRecords, ATallyThatIsAFolderIsLeftAlone) {
   fs::create_directory(TALLY_FILE);
