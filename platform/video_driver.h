@@ -23,7 +23,8 @@ bool is_text_art_video_driver(const char* name);
 // Called by platform_open_video instead of SDL_Init (video_start.cpp): starts SDL with `flags`
 // on the driver SDL_VIDEODRIVER names (refusing a text-art one) or, without one, on the first of
 // SHOWING_VIDEO_DRIVERS that starts (on the console build, failing those, on SDL's own choice
-// unless it is text art). Then a hang-up (SIGHUP: the terminal closed) ends the game
-// as SIGTERM does, and on X the loss of the display's connection is told on the terminal. False,
+// unless it is text art). Then a hang-up (SIGHUP: the terminal closed), SIGQUIT, SIGUSR1 and
+// SIGUSR2 end the game as SIGTERM does, SIGPIPE is ignored, and on X the loss of the display's
+// connection is told on the terminal. False,
 // with SDL's error saying why, when no driver started.
 bool start_sdl_video(unsigned flags);

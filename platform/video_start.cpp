@@ -1,5 +1,6 @@
 // Starting SDL's video the game's way: only on a driver that shows the picture, with a hang-up
-// ending the game as SIGTERM does and the loss of the X display told on the terminal.
+// and the other ending signals ending the game as SIGTERM does, a broken pipe ignored, and the
+// loss of the X display told on the terminal.
 #include <SDL.h>
 #include <dlfcn.h>
 #include <signal.h>
@@ -43,19 +44,27 @@ void tell_terminal_when_the_display_is_lost() {
   if (set_handler != nullptr) previous_display_lost_handler = set_handler(tell_display_lost);
 }
 
-// SDL turns SIGTERM into the window's close, which ends the game as "Exit" does; a closed
-// terminal's SIGHUP is given the same handler, unless the player asked for it to be ignored.
-void end_on_hang_up_as_on_terminate() {
+// SDL turns SIGTERM (and SIGINT) into the window's close, which ends the game as "Exit" does,
+// the game kept first. The other signals that end a program unless it catches them are given the
+// same handler: a closed terminal's SIGHUP, SIGQUIT, and SIGUSR1 and SIGUSR2, which nothing in
+// the game uses; each unless the player asked for it to be ignored. A broken pipe (standard
+// output a pipe whose reader went) ends nothing: the write fails and is told as a failed write.
+void end_on_signals_as_on_terminate() {
+  signal(SIGPIPE, SIG_IGN);
   struct sigaction terminate;
-  struct sigaction hang_up;
-  if (sigaction(SIGTERM, nullptr, &terminate) != 0 || sigaction(SIGHUP, nullptr, &hang_up) != 0) {
-    return;
-  }
-  if (hang_up.sa_handler != SIG_DFL || terminate.sa_handler == SIG_DFL ||
+  if (sigaction(SIGTERM, nullptr, &terminate) != 0 || terminate.sa_handler == SIG_DFL ||
       terminate.sa_handler == SIG_IGN) {
     return;
   }
-  sigaction(SIGHUP, &terminate, nullptr);
+  const int endings[] = {SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2};
+  for (const int ending : endings) {
+    struct sigaction current;
+    // A program starts with each either at its default or ignored (the only handling an exec
+    // keeps); SDL's parachute may have taken SIGQUIT since, and gives way here.
+    if (sigaction(ending, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) {
+      sigaction(ending, &terminate, nullptr);
+    }
+  }
 }
 
 // The first of the drivers that show the picture that starts; SDL is told each by name, so it
@@ -98,7 +107,7 @@ bool start_sdl_video(unsigned flags) {
   } else if (!start_a_showing_driver(flags)) {
     return false;
   }
-  end_on_hang_up_as_on_terminate();
+  end_on_signals_as_on_terminate();
   tell_terminal_when_the_display_is_lost();
   return true;
 }

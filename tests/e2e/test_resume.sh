@@ -120,6 +120,42 @@ wait_screen 10 board --side South --mode "Human vs CPU" --notice none
 take_screenshot after-the-reply-killed
 [ "$(board_of_shot)" = "$REPLY" ] ||
   fail "after a kill past the reply the board reads $(board_of_shot), not $REPLY"
+
+# Every signal that ends a program unless it is caught ends the game as "Exit" does: status 0,
+# the game kept, the empty logs removed. The game starts as from a terminal, SIGINT and SIGQUIT
+# at their defaults: a job a script puts in the background begins with both ignored, and the
+# game leaves an ignored signal ignored.
+cat >"$E2E_TMP/default_signals" <<'PYTHON'
+#!/usr/bin/env python3
+import os, signal, sys
+for ending in (signal.SIGINT, signal.SIGQUIT):
+    signal.signal(ending, signal.SIG_DFL)
+os.execv(sys.argv[1], sys.argv[1:])
+PYTHON
+chmod +x "$E2E_TMP/default_signals"
+open_menu
+exit_from_menu
+GAME_EXE=$E2E_TMP/default_signals
+GAME_ARGS=("$RUN_DIR/bantoro")
+start_again
+back_to_game
+for signal in HUP INT QUIT USR1 USR2 TERM; do
+  log "SIG$signal ends the game as Exit does"
+  BEFORE_SIGNAL=$(cat "$SAVE")
+  send_keys Right Return
+  wait_until 20 "no move saved before SIG$signal" sh -c "[ \"\$(cat '$SAVE')\" != '$BEFORE_SIGNAL' ]"
+  wait_screen 20 board --side South --mode "Human vs CPU"
+  AFTER_MOVE=$(cat "$SAVE")
+  kill -"$signal" "$GAME_PID"
+  wait_game_end 10
+  [ "$GAME_STATUS" = 0 ] || fail "SIG$signal ended the game with status $GAME_STATUS"
+  [ "$(cat "$SAVE")" = "$AFTER_MOVE" ] || fail "SIG$signal lost the game: $(head -c 300 "$SAVE")"
+  expect_no_logs
+  start_again
+  back_to_game
+done
+GAME_EXE=""
+GAME_ARGS=()
 open_menu
 exit_from_menu
 expect_no_logs
