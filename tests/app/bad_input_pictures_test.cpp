@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -75,6 +76,8 @@ TEST_P(PictureRow, ShowsItOrTreatsItAsMissing) {
   const auto content = [&r] { return fs::is_regular_file(r.path) ? read_text_file(r.path) : ""; };
   const std::string before = content();
   fill_screen(map_colour(0, 0, 255));
+  testing::internal::CaptureStderr();
+  const std::clock_t started = std::clock();
   switch (r.role) {
     case Role::BOARD:
       load_board_pictures(&session.board_pictures, session.storage);
@@ -111,6 +114,17 @@ TEST_P(PictureRow, ShowsItOrTreatsItAsMissing) {
       break;
     }
   }
+  const double seconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+  const std::string said = testing::internal::GetCapturedStderr();
+  // However the file was made, looking at it costs the processor no more than a tenth of a
+  // second here (the compressed texts alone would cost seconds if decoded).
+  EXPECT_LT(seconds, 0.1);
+  // A picture refused by what it holds is named, with the reason, in one line.
+  if (k.kind == PictureShape::MANY_COMPRESSED_TEXTS ||
+      k.kind == PictureShape::LARGE_COMPRESSED_TEXT || k.kind == PictureShape::NOT_A_PNG) {
+    const std::string name = fs::path(r.path).filename().string();
+    EXPECT_NE(said.find(name + ": not a picture the game can show: "), std::string::npos) << said;
+  }
   // A full-screen picture that counts as missing leaves a black screen.
   if (r.role != Role::STONE && r.role != Role::ARROW) {
     EXPECT_EQ(screen_is_black(), !k.usable);
@@ -127,20 +141,25 @@ INSTANTIATE_TEST_SUITE_P(
                           PictureRole{"Splash", Role::SPLASH, "./splash.png"},
                           PictureRole{"Stone", Role::STONE, "./images/stone03-50x50.png"},
                           PictureRole{"Arrow", Role::ARROW, "./images/up-12x12.png"}),
-        ::testing::Values(PictureKind{"Missing", PictureShape::MISSING, false},
-                          PictureKind{"Empty", PictureShape::EMPTY, false},
-                          PictureKind{"Truncated", PictureShape::TRUNCATED, false},
-                          PictureKind{"NotAPng", PictureShape::NOT_A_PNG, false},
-                          PictureKind{"SmallerThanTheScreen", PictureShape::SMALL, true},
-                          PictureKind{"Paletted", PictureShape::PALETTED, true},
-                          PictureKind{"SixteenBit", PictureShape::SIXTEEN_BIT, true},
-                          PictureKind{"EightThousandSquare", PictureShape::HUGE, false},
-                          PictureKind{"NamedPipe", PictureShape::NAMED_PIPE, false},
-                          // SDL_image would decode these by their content, whatever the name;
-                          // the game shows PNG files only.
-                          PictureKind{"JpegOf8000Square", PictureShape::JPEG_8000_SQUARE, false},
-                          PictureKind{"GifOf16000Square", PictureShape::GIF_16000_SQUARE, false},
-                          PictureKind{"BmpSmallerThanTheScreen", PictureShape::BMP_SMALL, false})),
+        ::testing::Values(
+            PictureKind{"Missing", PictureShape::MISSING, false},
+            PictureKind{"Empty", PictureShape::EMPTY, false},
+            PictureKind{"Truncated", PictureShape::TRUNCATED, false},
+            PictureKind{"NotAPng", PictureShape::NOT_A_PNG, false},
+            PictureKind{"SmallerThanTheScreen", PictureShape::SMALL, true},
+            PictureKind{"Paletted", PictureShape::PALETTED, true},
+            PictureKind{"SixteenBit", PictureShape::SIXTEEN_BIT, true},
+            PictureKind{"EightThousandSquare", PictureShape::HUGE, false},
+            PictureKind{"NamedPipe", PictureShape::NAMED_PIPE, false},
+            // SDL_image would decode these by their content, whatever the name;
+            // the game shows PNG files only.
+            PictureKind{"JpegOf8000Square", PictureShape::JPEG_8000_SQUARE, false},
+            PictureKind{"GifOf16000Square", PictureShape::GIF_16000_SQUARE, false},
+            PictureKind{"BmpSmallerThanTheScreen", PictureShape::BMP_SMALL, false},
+            // Refused before the decoder sees them, as it would inflate every
+            // compressed chunk whole.
+            PictureKind{"ManyCompressedTexts", PictureShape::MANY_COMPRESSED_TEXTS, false},
+            PictureKind{"LargeCompressedText", PictureShape::LARGE_COMPRESSED_TEXT, false})),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });

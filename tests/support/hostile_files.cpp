@@ -267,6 +267,40 @@ void write_plain_png(const char* path, int width, int height, uint8_t red, uint8
   std::fclose(file);
 }
 
+namespace {
+
+// A 320 x 240 RGB PNG carrying `count` zTXt chunks of `text_bytes` zeros each, written by libpng
+// itself (which compresses them), one chunk a text.
+void write_png_with_texts(const char* path, int count, size_t text_bytes) {
+  FILE* file = std::fopen(path, "wb");
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  std::vector<char> zeros(text_bytes, '0');
+  std::vector<png_text> texts(static_cast<size_t>(count));
+  for (png_text& text : texts) {
+    text = png_text{};
+    text.compression = PNG_TEXT_COMPRESSION_zTXt;
+    text.key = const_cast<char*>("Comment");
+    text.text = zeros.data();
+    text.text_length = zeros.size();
+  }
+  if (setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, file);
+    png_set_compression_level(png, 1);
+    png_set_IHDR(png, info, 320, 240, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_text(png, info, texts.data(), count);
+    png_write_info(png, info);
+    std::vector<png_byte> row(320 * 3, 0x80);
+    for (int y = 0; y < 240; ++y) png_write_row(png, row.data());
+    png_write_end(png, info);
+  }
+  png_destroy_write_struct(&png, &info);
+  std::fclose(file);
+}
+
+}  // namespace
+
 void make_picture(const char* path, PictureShape shape) {
   switch (shape) {
     case PictureShape::MISSING:
@@ -308,6 +342,12 @@ void make_picture(const char* path, PictureShape shape) {
       break;
     case PictureShape::BMP_SMALL:
       write_text_file(path, bmp_bytes(8, 6));
+      break;
+    case PictureShape::MANY_COMPRESSED_TEXTS:
+      write_png_with_texts(path, 40, 1024 * 1024);
+      break;
+    case PictureShape::LARGE_COMPRESSED_TEXT:
+      write_png_with_texts(path, 1, 8 * 1024 * 1024);
       break;
   }
 }

@@ -79,7 +79,11 @@ enum class PictureShape {
   // a picture far larger than the screen (the last one smaller than the screen).
   JPEG_8000_SQUARE,
   GIF_16000_SQUARE,
-  BMP_SMALL
+  BMP_SMALL,
+  // A PNG of the screen's size that carries, besides its pixels, many zTXt chunks of a megabyte
+  // of zeros each, or one of eight megabytes: small files that libpng would inflate whole.
+  MANY_COMPRESSED_TEXTS,
+  LARGE_COMPRESSED_TEXT
 };
 // Files that SDL_image decodes by their content (tests/e2e/hostile_pictures.py writes the same):
 // a grey baseline JPEG whose every 8 x 8 block is two bits, a white GIF whose LZW codes are
