@@ -228,15 +228,16 @@ bool read_last_record(const Storage& storage, GameRecord* record) {
   FILE* stream = nullptr;
   if (!open_regular_file(path, &stream)) return false;
   bool found = false;
-  if (std::fseek(stream, 0, SEEK_END) == 0) {
-    const long size = std::ftell(stream);
-    const long from = size > static_cast<long>(RECORD_TAIL_BYTES)
-                          ? size - static_cast<long>(RECORD_TAIL_BYTES)
-                          : 0;
-    std::vector<char> tail(static_cast<size_t>(size - from));
-    if (size >= 0 && std::fseek(stream, from, SEEK_SET) == 0 &&
-        std::fread(tail.data(), 1, tail.size(), stream) == tail.size()) {
-      found = find_last_record(tail.data(), tail.size(), record);
+  // In 64-bit offsets on every build (_FILE_OFFSET_BITS): a file past 2 GB on the 32-bit console
+  // is read from its end like any other.
+  if (fseeko(stream, 0, SEEK_END) == 0) {
+    const off_t size = ftello(stream);
+    const off_t tail = static_cast<off_t>(RECORD_TAIL_BYTES);
+    const off_t from = size > tail ? size - tail : 0;
+    if (size >= 0 && fseeko(stream, from, SEEK_SET) == 0) {
+      std::vector<char> bytes(static_cast<size_t>(size - from));
+      found = std::fread(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
+              find_last_record(bytes.data(), bytes.size(), record);
     }
   }
   std::fclose(stream);

@@ -182,6 +182,30 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     row_name<RecordCase>);
 
+// The last record of a file past 2 GB (sparse here, so it costs no disk), which a 32-bit build
+// reading with 32-bit offsets could not even measure.
+TEST_F(GameRecords, TheLastRecordOfAFileOfThreeGigabytesIsRead) {
+  GameRecord record{};
+  std::snprintf(record.date, sizeof record.date, "2027-01-05 10:00:00");
+  record.game_rules = Rules::BANTORO;
+  record.init_stones = 5;
+  record.level = 3;
+  record.computer_side = NORTH;
+  record.winner = SOUTH;
+  record.stores[SOUTH] = 40;
+  record.stores[NORTH] = 20;
+  char line[RECORD_LINE_SIZE];
+  ASSERT_TRUE(format_record(record, line, sizeof line));
+  write_text_file(RECORDS, "");
+  ASSERT_EQ(truncate(RECORDS, 3LL * 1024 * 1024 * 1024), 0);
+  ASSERT_TRUE(append_record_line(RECORDS, line, std::strlen(line)));
+  GameRecord read;
+  ASSERT_TRUE(read_last_record(test_session().storage, &read));
+  EXPECT_EQ(read.stores[SOUTH], 40);
+  EXPECT_EQ(read.init_stones, 5);
+  std::remove(RECORDS);
+}
+
 TEST_F(GameRecords, AFullMediumLeavesTheRecordsAsTheyWere) {
   if (!is_root()) GTEST_SKIP() << "needs root: mounts a small medium";
   ASSERT_TRUE(mount_small_medium("medium"));
