@@ -243,7 +243,7 @@ EOF
   log "the board shows on black, and the game holds $rss kB"
   open_menu
   exit_from_menu
-  expect_no_logs
+  expect_refusal_said board.png "no pixels, or more than four screens of them"
 }
 
 row_ScreenshotsWithoutScrAsAFileAndPastEarlierRuns() {
@@ -298,6 +298,16 @@ peak_memory_below() {
   log "with $2 the game's memory peaked at $peak kB"
 }
 
+# expect_refusal_said NAME REASON: the one line the game wrote on standard error is that it
+# refused the picture NAME, and why; nothing went to standard output.
+expect_refusal_said() {
+  local expected="$1: not a picture the game can show: $2"
+  [ "$(cat "$RUN_DIR/stderr.txt" 2>/dev/null)" = "$expected" ] ||
+    fail "stderr.txt holds $(head -c 300 "$RUN_DIR/stderr.txt" 2>/dev/null), not: $expected"
+  [ ! -e "$RUN_DIR/stdout.txt" ] || fail "stdout.txt was left behind"
+  rm -f "$RUN_DIR/stderr.txt"
+}
+
 # The normal game peaks at about 11 MB; the rows below allow a few MB more.
 PEAK_LIMIT_KB=16000
 
@@ -309,7 +319,7 @@ row_BoardPictureAJpegOf8000Square() {
   peak_memory_below "$PEAK_LIMIT_KB" "an 8000 x 8000 JPEG as board.png"
   open_menu
   exit_from_menu
-  expect_no_logs
+  expect_refusal_said board.png "not a PNG file"
 }
 
 row_BoardPictureAJpegOf16000Square() {
@@ -319,7 +329,7 @@ row_BoardPictureAJpegOf16000Square() {
   peak_memory_below "$PEAK_LIMIT_KB" "a 16000 x 16000 JPEG as board.png"
   open_menu
   exit_from_menu
-  expect_no_logs
+  expect_refusal_said board.png "not a PNG file"
 }
 
 row_SplashPictureAGifOf16000Square() {
@@ -328,7 +338,7 @@ row_SplashPictureAGifOf16000Square() {
   start_game
   peak_memory_below "$PEAK_LIMIT_KB" "a 16000 x 16000 GIF as splash.png"
   exit_from_menu
-  expect_no_logs
+  expect_refusal_said splash.png "not a PNG file"
 }
 
 row_HelpFileIsANamedPipe() {
