@@ -92,7 +92,7 @@ void animation_step(const GameState& game, void* context) {
   if (pause == 0) {
     // No frames, so no seed is heard falling; a capture still is.
     for (int32_t i = 0; i < cues.count; ++i) {
-      if (cues.cues[i].sound == SOUND_CAPTURE) play_sound(&session.sound, SOUND_CAPTURE, 0);
+      if (cues.cues[i].sound == Sound::CAPTURE) play_sound(&session.sound, Sound::CAPTURE, 0);
     }
     return;
   }
@@ -170,7 +170,7 @@ void request_human_move(Session& session) {
   } else {
     // Nothing was played and nothing is kept in the history: the player is only told why.
     say_refused_move(session, pit);
-    play_sound(&session.sound, SOUND_REFUSAL, 0);
+    play_sound(&session.sound, Sound::REFUSAL, 0);
   }
   session.redraw_requested = true;
 }

@@ -203,8 +203,8 @@ int measure_mixing(long seconds) {
       if (voice.clip.samples != nullptr && voice.position < voice.clip.length) ++playing;
     }
     if (playing < 2) {
-      start_voice(&mixer, sound_clip(bank, SOUND_SEED_PIT), 0);
-      start_voice(&mixer, sound_clip(bank, SOUND_CAPTURE), 0);
+      start_voice(&mixer, sound_clip(bank, Sound::SEED_PIT), 0);
+      start_voice(&mixer, sound_clip(bank, Sound::CAPTURE), 0);
     }
     mix_voices(&mixer, buffer, SOUND_BUFFER_SAMPLES);
     checksum += buffer[b % SOUND_BUFFER_SAMPLES];
@@ -256,7 +256,7 @@ int measure_making_sounds(long repeats) {
   for (long i = 0; i < repeats; ++i) {
     SoundBank bank;
     make_sounds(&bank);
-    checksum += bank.samples[static_cast<size_t>(bank.start[SOUND_CAPTURE])];
+    checksum += bank.samples[static_cast<size_t>(bank.start[sound_index(Sound::CAPTURE)])];
   }
   std::printf("make_sounds x%ld: checksum %ld\n", repeats, checksum);
   return 0;

@@ -7,13 +7,14 @@
 #include <cstdint>
 
 #include "game/game_state.h"
+#include "sound/sounds.h"
 
 constexpr int32_t MAX_STEP_CUES = 2;
 
 // One sound to play: at the step's frame, or half a frame later (the second of two seeds one
 // step sowed: a pass over the store and the pit after it).
 struct SoundCue {
-  int32_t sound;  // SOUND_*
+  Sound sound;
   bool later;
 };
 
@@ -36,4 +37,4 @@ StepCues step_sounds(MoveSounds* sounds, const GameState& after);
 StepCues end_of_move_sounds(MoveSounds* sounds, const GameState& after);
 // The sound of the end of the game as `listener` hears it (SOUTH or NORTH; -1 for no one side,
 // two humans or two computers, who hear the win of whoever won).
-int32_t game_end_sound(const GameState& game, int listener);
+Sound game_end_sound(const GameState& game, int listener);

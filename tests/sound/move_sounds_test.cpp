@@ -21,7 +21,7 @@ struct Heard {
 std::string name_of(const SoundCue& cue) {
   static const char* const NAMES[SOUND_COUNT] = {"pit", "store", "capture", "extra", "refuse",
                                                  "won", "lost",  "drawn",   "tick"};
-  return std::string(cue.later ? "+" : "") + NAMES[cue.sound];
+  return std::string(cue.later ? "+" : "") + NAMES[sound_index(cue.sound)];
 }
 
 void hear(Heard* heard, const StepCues& cues) {
@@ -108,7 +108,7 @@ struct EndCase {
   int32_t south_store;
   int32_t north_store;
   int listener;
-  int32_t expected;
+  Sound expected;
 };
 
 class EndTable : public ::testing::TestWithParam<EndCase> {};
@@ -125,12 +125,12 @@ TEST_P(EndTable, TheEndAsTheListenerHearsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, EndTable,
-    ::testing::Values(EndCase{"SouthWinsHeardBySouth", 30, 18, SOUTH, SOUND_GAME_WON},
-                      EndCase{"SouthWinsHeardByNorth", 30, 18, NORTH, SOUND_GAME_LOST},
-                      EndCase{"NorthWinsHeardByNorth", 10, 38, NORTH, SOUND_GAME_WON},
-                      EndCase{"DrawHeardByEither", 24, 24, SOUTH, SOUND_GAME_DRAWN},
-                      EndCase{"TwoHumansHearTheWin", 10, 38, -1, SOUND_GAME_WON},
-                      EndCase{"TwoHumansHearTheDraw", 24, 24, -1, SOUND_GAME_DRAWN}),
+    ::testing::Values(EndCase{"SouthWinsHeardBySouth", 30, 18, SOUTH, Sound::GAME_WON},
+                      EndCase{"SouthWinsHeardByNorth", 30, 18, NORTH, Sound::GAME_LOST},
+                      EndCase{"NorthWinsHeardByNorth", 10, 38, NORTH, Sound::GAME_WON},
+                      EndCase{"DrawHeardByEither", 24, 24, SOUTH, Sound::GAME_DRAWN},
+                      EndCase{"TwoHumansHearTheWin", 10, 38, -1, Sound::GAME_WON},
+                      EndCase{"TwoHumansHearTheDraw", 24, 24, -1, Sound::GAME_DRAWN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
