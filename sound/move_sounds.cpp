@@ -59,9 +59,11 @@ StepCues end_of_move_sounds(MoveSounds* sounds, const GameState& after) {
   return cues;
 }
 
-Sound game_end_sound(const GameState& game, int listener) {
-  const int winner = game_winner(game);
-  if (winner == DRAW) return Sound::GAME_DRAWN;
-  if (listener < 0 || winner == listener) return Sound::GAME_WON;
+Sound game_end_sound(const GameState& game, GameMode game_mode) {
+  const Winner winner = game_winner(game);
+  if (winner == Winner::DRAW) return Sound::GAME_DRAWN;
+  if (game_mode != GameMode::HUMAN_VS_COMPUTER || winner != won_by(game.computer_side)) {
+    return Sound::GAME_WON;
+  }
   return Sound::GAME_LOST;
 }

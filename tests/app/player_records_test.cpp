@@ -100,8 +100,8 @@ TEST_F(GameRecords, EveryRecordPlayedAgainEndsOnItsOwnCount) {
       ASSERT_TRUE(is_game_over(game)) << line;
     }
     sweep_remaining_seeds(&game);
-    EXPECT_EQ(game.stores[SOUTH], record.stores[SOUTH]) << line;
-    EXPECT_EQ(game.stores[NORTH], record.stores[NORTH]) << line;
+    EXPECT_EQ(game.stores[side_index(Side::SOUTH)], record.stores[side_index(Side::SOUTH)]) << line;
+    EXPECT_EQ(game.stores[side_index(Side::NORTH)], record.stores[side_index(Side::NORTH)]) << line;
     EXPECT_EQ(game_winner(game), record.winner) << line;
   }
   // The last one is what the review of the last game reads.
@@ -195,14 +195,14 @@ TEST_F(GameRecords, AFullMediumLeavesTheRecordsAsTheyWere) {
 TEST_F(GameRecords, TheTallyCountsEachModeApartAndReadsBack) {
   Session& s = test_session();
   const Settings level3{GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4, PACE_NORMAL};
-  count_result(&s.tally.tally, level3, NORTH, SOUTH);
-  count_result(&s.tally.tally, level3, NORTH, NORTH);
-  count_result(&s.tally.tally, level3, SOUTH, NORTH);
-  count_result(&s.tally.tally, level3, NORTH, DRAW);
-  count_result(&s.tally.tally, Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1}, NORTH,
-               NORTH);
+  count_result(&s.tally.tally, level3, Side::NORTH, Winner::SOUTH);
+  count_result(&s.tally.tally, level3, Side::NORTH, Winner::NORTH);
+  count_result(&s.tally.tally, level3, Side::SOUTH, Winner::NORTH);
+  count_result(&s.tally.tally, level3, Side::NORTH, Winner::DRAW);
+  count_result(&s.tally.tally, Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1},
+               Side::NORTH, Winner::NORTH);
   count_result(&s.tally.tally, Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::AWARI, 1, 4, 1},
-               NORTH, SOUTH);
+               Side::NORTH, Winner::SOUTH);
   const Results& r = s.tally.tally.against_computer[rules_index(Rules::BANTORO)][2];
   EXPECT_EQ(r.wins, 2);
   EXPECT_EQ(r.losses, 1);

@@ -153,7 +153,7 @@ TEST_F(SoundTest, NoCardPlaysSilentlyAndSaysSoOnce) {
   EXPECT_EQ(script::audio_opens(), 0);
   // The move was played all the same.
   EXPECT_EQ(session.game_state.pits[0], 0);
-  EXPECT_EQ(session.game_state.side_to_move, NORTH);
+  EXPECT_EQ(session.game_state.side_to_move, Side::NORTH);
 }
 
 }  // namespace
