@@ -37,7 +37,7 @@ void rate_root_moves(Policy ops, int side, int depth, const bool rated[ROW_PITS]
   for (int i = 0; i < count; ++i) {
     // The search's rows run from the pit beside the mover's store: the screen's columns the
     // other way round for South.
-    const int column = side == NORTH ? *moves[i] : ROW_PITS - 1 - *moves[i];
+    const int column = side == side_index(Side::NORTH) ? *moves[i] : ROW_PITS - 1 - *moves[i];
     if (!rated[column]) continue;
     values[column] = search_pruned::search_first_root_move(ops, side, moves[i], depth - 1);
   }
@@ -45,12 +45,14 @@ void rate_root_moves(Policy ops, int side, int depth, const bool rated[ROW_PITS]
 
 }  // namespace
 
-MoveRef run_search(ComputerPlayer* computer, int side, int level, Rules rules, TieBreak tie_break) {
+MoveRef run_search(ComputerPlayer* computer, Side side, int level, Rules rules,
+                   TieBreak tie_break) {
   const int depth = search_depth(level);
+  const int mover = side_index(side);
   // The same search as search_best_move_pruned over this rule set's table, called directly.
   return rules == Rules::AWARI
-             ? search_pruned::search_best_move(AwariPolicy{{computer}}, side, depth, tie_break)
-             : search_pruned::search_best_move(BantoroPolicy{{computer}}, side, depth, tie_break);
+             ? search_pruned::search_best_move(AwariPolicy{{computer}}, mover, depth, tie_break)
+             : search_pruned::search_best_move(BantoroPolicy{{computer}}, mover, depth, tie_break);
 }
 
 namespace {
@@ -62,13 +64,14 @@ int choose_move(ComputerPlayer* computer, const GameState& game, int32_t level,
                               endgame_table_for(&computer->tables, game.rules), game, tie_break);
   }
   init_search_stack(&computer->stack, game);
-  const int side = game.side_to_move;
+  const Side side = game.side_to_move;
   const MoveRef move = run_search(computer, side, level, game.rules, tie_break);
   // No move only when the side has no seeds at all, and so nothing it may play.
   if (move == nullptr) return -1;
   // The search does not know the feeding rule: when the rules refuse its column, the game has
   // always walked on to the next columns until they accept one.
-  const int column = first_playable_column(game, side == NORTH ? *move : ROW_PITS - 1 - *move);
+  const int column =
+      first_playable_column(game, side == Side::NORTH ? *move : ROW_PITS - 1 - *move);
   return column < 0 ? -1 : column_to_pit(game, column);
 }
 
@@ -99,7 +102,7 @@ void computer_rate_moves(ComputerPlayer* computer, const GameState& game, int32_
     return;
   }
   init_search_stack(&computer->stack, game);
-  const int side = game.side_to_move;
+  const int side = side_index(game.side_to_move);
   const int depth = search_depth(level);
   if (game.rules == Rules::AWARI) {
     rate_root_moves(AwariPolicy{{computer}}, side, depth, rated, values);

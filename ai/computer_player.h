@@ -27,7 +27,11 @@ struct ComputerPlayer {
 // The move the search chooses for `side` at `level` plies under rule set `rules`, from the
 // position at the root of the computer's stack; null when the side has no seeds.
 // Ties at the root are broken by `tie_break`, the computer's own draw unless told otherwise.
-MoveRef run_search(ComputerPlayer* computer, int side, int level, Rules rules,
+// The search inside (search positions, move simulators, the pruned search, Master's search and
+// the endgame tables) keeps a side as the number side_index gives, which indexes its rows and
+// turns over as 1 - side at every move, so that its loops do no conversion: a Side becomes that
+// number once, here and at Master's entry points (master_search.h), and comes back out as a pit.
+MoveRef run_search(ComputerPlayer* computer, Side side, int level, Rules rules,
                    TieBreak tie_break = draw_tie_break);
 // The pit (0..11, as game/ numbers them) that the side to move of `game` should play: the
 // search's choice (Master's from MASTER_LEVEL on), or when the rules refuse it the next column

@@ -27,7 +27,7 @@ GameState position_of(Rules rules, const int pits[BOARD_PITS]) {
   GameState game{};
   game.rules = rules;
   for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = pits[p];
-  game.side_to_move = SOUTH;
+  game.side_to_move = Side::SOUTH;
   game.end_state = EndState::PLAYING;
   return game;
 }
@@ -60,13 +60,13 @@ std::vector<uint8_t> build_endgame_values(Rules game_rules, int max_seeds) {
         // The final count decides: the seeds left go to the side it gives them to.
         GameState swept = game;
         sweep_remaining_seeds(&swept);
-        here.best_exit = swept.stores[SOUTH];
+        here.best_exit = swept.stores[side_index(Side::SOUTH)];
         continue;
       }
       for (int pit = 0; pit < ROW_PITS; ++pit) {
         GameState child = game;
         if (!play_move(&child, pit, nullptr, nullptr)) continue;
-        const int won = child.stores[SOUTH];
+        const int won = child.stores[side_index(Side::SOUTH)];
         const int left = seeds_on_board(child);
         int child_pits[BOARD_PITS];
         read_pits_of_mover(child, child_pits);
@@ -79,7 +79,8 @@ std::vector<uint8_t> build_endgame_values(Rules game_rules, int max_seeds) {
           continue;
         }
         const int child_value = values[child_index];
-        const int value = won + (child.side_to_move == SOUTH ? child_value : left - child_value);
+        const int value =
+            won + (child.side_to_move == Side::SOUTH ? child_value : left - child_value);
         here.best_exit = std::max(here.best_exit, value);
       }
     }

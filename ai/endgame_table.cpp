@@ -96,7 +96,7 @@ void endgame_position(uint32_t index, int pits[BOARD_PITS]) {
 
 void read_pits_of_mover(const GameState& game, int pits[BOARD_PITS]) {
   // Turning the board half round gives North South's place: the rules are the same from there.
-  const int turn = game.side_to_move == NORTH ? NORTH_FIRST_PIT : 0;
+  const int turn = game.side_to_move == Side::NORTH ? NORTH_FIRST_PIT : 0;
   for (int p = 0; p < BOARD_PITS; ++p) pits[p] = game.pits[(p + turn) % BOARD_PITS];
 }
 

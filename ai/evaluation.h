@@ -19,7 +19,8 @@ constexpr uint64_t make_row_mask(int side) {
   }
   return mask;
 }
-inline constexpr uint64_t ROW_MASK_LOW[2] = {make_row_mask(SOUTH), make_row_mask(NORTH)};
+inline constexpr uint64_t ROW_MASK_LOW[2] = {make_row_mask(side_index(Side::SOUTH)),
+                                             make_row_mask(side_index(Side::NORTH))};
 
 }  // namespace evaluation_words
 
@@ -29,18 +30,20 @@ inline constexpr uint64_t ROW_MASK_LOW[2] = {make_row_mask(SOUTH), make_row_mask
 [[gnu::noinline]] inline int score_position(SearchPosition* position, int side) {
   using namespace position_words;
   using evaluation_words::ROW_MASK_LOW;
+  constexpr int south = side_index(Side::SOUTH);
+  constexpr int north = side_index(Side::NORTH);
   // 1. Whether a row is empty, read from the two words the pits lie in.
   const PitWords pits = load_pits(*position);
-  const uint64_t south_row = pits.low & ROW_MASK_LOW[SOUTH];
-  const uint64_t north_row = (pits.low & ROW_MASK_LOW[NORTH]) | pits.high;
+  const uint64_t south_row = pits.low & ROW_MASK_LOW[south];
+  const uint64_t north_row = (pits.low & ROW_MASK_LOW[north]) | pits.high;
   // 2. Only then the seeds are counted and swept, which the game's end alone needs.
   if (south_row == 0 || north_row == 0) {
     int sums[2] = {0, 0};
     for (int s = 0; s < 2; ++s) {
       for (int k = 0; k < ROW_PITS; ++k) sums[s] += position->rows[s][k];
     }
-    add_to_store(position, SOUTH, sums[SOUTH]);
-    add_to_store(position, NORTH, sums[NORTH]);
+    add_to_store(position, south, sums[south]);
+    add_to_store(position, north, sums[north]);
     store_pits(position, PitWords{0, 0});
   }
   return int{position->stores[side]} - int{position->stores[1 - side]};

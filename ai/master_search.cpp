@@ -253,7 +253,7 @@ int search_root(MasterRun* run, int side, bool all_exact, MoveRef* moves, int* v
 }
 
 int pit_of(int side, MoveRef move) {
-  return side == NORTH ? LAST_PIT - *move : ROW_PITS - 1 - *move;
+  return side == side_index(Side::NORTH) ? LAST_PIT - *move : ROW_PITS - 1 - *move;
 }
 
 }  // namespace
@@ -294,7 +294,7 @@ int search_master_root(const MasterSearch& search, bool rate_all, MoveRef moves[
                        int values[ROW_PITS], MasterRatings* ratings) {
   *ratings = MasterRatings{};
   init_search_stack(search.stack, search.game);
-  const int side = search.game.side_to_move;
+  const int side = side_index(search.game.side_to_move);
   MasterRun run{search_ops_for_rules(search.game.rules),
                 search.stack,
                 search.memory,
@@ -334,7 +334,7 @@ int master_choose_move(SearchStack* stack, MasterMemory* memory, const EndgameTa
   MoveRef best_move = nullptr;
   for (int i = 0; i < count; ++i)
     search_pruned::consider_root_move(values[i], moves[i], &best_value, &best_move, tie_break);
-  return pit_of(game.side_to_move, best_move);
+  return pit_of(side_index(game.side_to_move), best_move);
 }
 
 void master_rate_all_moves(SearchStack* stack, MasterMemory* memory, const EndgameTableView& table,

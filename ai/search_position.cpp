@@ -39,7 +39,7 @@ void init_search_stack(SearchStack* stack, const GameState& game) {
   // The search counts only what is won from here on, so its stores start empty.
   SearchPosition& root = stack->positions[0];
   for (int k = 0; k < ROW_PITS; ++k) {
-    root.rows[SOUTH][k] = static_cast<uint8_t>(game.pits[ROW_PITS - 1 - k]);
-    root.rows[NORTH][k] = static_cast<uint8_t>(game.pits[LAST_PIT - k]);
+    root.rows[side_index(Side::SOUTH)][k] = static_cast<uint8_t>(game.pits[ROW_PITS - 1 - k]);
+    root.rows[side_index(Side::NORTH)][k] = static_cast<uint8_t>(game.pits[LAST_PIT - k]);
   }
 }

@@ -147,7 +147,8 @@ inline const MoveRef* generate_moves(const SearchStack& stack, int side, int* co
   // once, instead of read back byte by byte (a wait for each byte on x86). The console's 32-bit
   // cores would pay more for the 64-bit arithmetic than for the six bytes.
   const PitWords pits = load_pits(stack.positions[stack.top]);
-  const uint64_t row = side == SOUTH ? pits.low : (pits.low >> 48) | (uint64_t{pits.high} << 16);
+  const uint64_t row =
+      side == side_index(Side::SOUTH) ? pits.low : (pits.low >> 48) | (uint64_t{pits.high} << 16);
   constexpr uint64_t LOW_BITS = 0x7f7f7f7f7f7fULL;  // of each of the six bytes
   const uint64_t nonzero = (((row & LOW_BITS) + LOW_BITS) | row) & 0x808080808080ULL;
   // The six high bits gathered into bits 56..61 by one multiplication.

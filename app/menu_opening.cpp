@@ -15,7 +15,7 @@ static_assert(SOUND_VOLUME_OFF == SOUND_LEVEL_OFF && SOUND_VOLUME_MAX == SOUND_L
 void tick_at_volume(void* context, int32_t sound) {
   SoundPlayer* player = static_cast<SoundPlayer*>(context);
   set_sound_level(player, sound);
-  play_sound(player, SOUND_MENU_TICK, 0);
+  play_sound(player, Sound::MENU_TICK, 0);
 }
 
 }  // namespace

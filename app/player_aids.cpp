@@ -30,7 +30,7 @@ bool request_hint(Session& session) {
   const int pit = computer_suggest_move(&session.computer, game, settings.level);
   if (pit < 0) return false;
   const int column = pit_to_column(game, pit);
-  game.cursor[game.side_to_move] = column;
+  game.cursor[side_index(game.side_to_move)] = column;
   // The cursor may already stand there: the mark shows the hint all the same.
   mark_hint(session, column);
   return true;

@@ -80,8 +80,8 @@ void make_record(const Session& session, GameRecord* r) {
   r->winner = game_winner(game);
   r->has_resigned = game.has_resigned != 0;
   r->resigned_side = game.resigned_side;
-  r->stores[SOUTH] = game.stores[SOUTH];
-  r->stores[NORTH] = game.stores[NORTH];
+  r->stores[side_index(Side::SOUTH)] = game.stores[side_index(Side::SOUTH)];
+  r->stores[side_index(Side::NORTH)] = game.stores[side_index(Side::NORTH)];
 }
 
 bool record_finished_game(const Session& session) {

@@ -71,13 +71,6 @@ bool play_with_sounds(Session& session, int pit, bool human) {
   return played;
 }
 
-// The side whose end the player hears as a win or a loss: the human against the computer, no one
-// side otherwise.
-int listening_side(const Session& session) {
-  if (session.active_settings.game_mode != GameMode::HUMAN_VS_COMPUTER) return -1;
-  return session.game_state.computer_side == SOUTH ? NORTH : SOUTH;
-}
-
 }  // namespace
 
 uint32_t animation_step_us(int32_t pace) { return scale_to_pace(ANIMATION_STEP_US, pace); }
@@ -92,7 +85,7 @@ void animation_step(const GameState& game, void* context) {
   if (pause == 0) {
     // No frames, so no seed is heard falling; a capture still is.
     for (int32_t i = 0; i < cues.count; ++i) {
-      if (cues.cues[i].sound == SOUND_CAPTURE) play_sound(&session.sound, SOUND_CAPTURE, 0);
+      if (cues.cues[i].sound == Sound::CAPTURE) play_sound(&session.sound, Sound::CAPTURE, 0);
     }
     return;
   }
@@ -124,7 +117,7 @@ bool computer_move(Session& session) {
   const int pit = computer_choose_move(&session.computer, game, settings.level);
   if (pit < 0) return false;
   const GameState before = game;
-  game.cursor[game.side_to_move] = pit_to_column(game, pit);
+  game.cursor[side_index(game.side_to_move)] = pit_to_column(game, pit);
   if (!play_with_sounds(session, pit, false)) return false;
   record_move(&session.history, before, pit);
   return true;
@@ -135,8 +128,7 @@ bool take_computer_turn(Session& session) {
   show_game_screen(session);
   GameState& game = session.game_state;
   const GameMode mode = session.active_settings.game_mode;
-  if (mode == GameMode::COMPUTER_VS_COMPUTER)
-    game.computer_side = game.computer_side == SOUTH ? NORTH : SOUTH;
+  if (mode == GameMode::COMPUTER_VS_COMPUTER) game.computer_side = opponent(game.computer_side);
   // On the card the moment its last frame is shown: the player may think for as long as they
   // like, and a kill meanwhile must not take the reply back.
   keep_game_and_say(session);
@@ -147,14 +139,14 @@ bool take_computer_turn(Session& session) {
 
 void cursor_left(Session& session) {
   GameState& game = session.game_state;
-  int32_t& column = game.cursor[game.side_to_move];
+  int32_t& column = game.cursor[side_index(game.side_to_move)];
   column = column - 1 < 0 ? ROW_PITS - 1 : column - 1;
   session.redraw_requested = true;
 }
 
 void cursor_right(Session& session) {
   GameState& game = session.game_state;
-  int32_t& column = game.cursor[game.side_to_move];
+  int32_t& column = game.cursor[side_index(game.side_to_move)];
   column = column + 1 > ROW_PITS - 1 ? 0 : column + 1;
   session.redraw_requested = true;
 }
@@ -164,13 +156,13 @@ void request_human_move(Session& session) {
   // Nothing for a finished game, and never a move for the computer's side.
   if (game.end_state != EndState::PLAYING || is_computer_to_move(session)) return;
   const GameState before = game;
-  const int pit = column_to_pit(game, game.cursor[game.side_to_move]);
+  const int pit = column_to_pit(game, game.cursor[side_index(game.side_to_move)]);
   if (play_with_sounds(session, pit, true)) {
     record_move(&session.history, before, pit);
   } else {
     // Nothing was played and nothing is kept in the history: the player is only told why.
     say_refused_move(session, pit);
-    play_sound(&session.sound, SOUND_REFUSAL, 0);
+    play_sound(&session.sound, Sound::REFUSAL, 0);
   }
   session.redraw_requested = true;
 }
@@ -182,9 +174,9 @@ bool touch_select_pit(Session& session, uint16_t x, uint16_t y) {
   const int column = (x - BOARD_LEFT) / PIT_SIZE;
   const int row = (y - NORTH_ROW_TOP) / PIT_SIZE;  // 0 North's row, 1 South's
   GameState& game = session.game_state;
-  const int side = game.side_to_move;
-  if ((side == NORTH && row == 0) || (side == SOUTH && row == 1)) {
-    game.cursor[side] = column;
+  const Side side = game.side_to_move;
+  if ((side == Side::NORTH && row == 0) || (side == Side::SOUTH && row == 1)) {
+    game.cursor[side_index(side)] = column;
     session.redraw_requested = true;
     return true;
   }
@@ -206,6 +198,6 @@ void game_over_sequence(Session& session) {
   keep_finished_game(session);
   draw_game_screen(session);
   present_screen();
-  play_sound(&session.sound, game_end_sound(game, listening_side(session)), 0);
+  play_sound(&session.sound, game_end_sound(game, session.active_settings.game_mode), 0);
   session.redraw_requested = true;
 }

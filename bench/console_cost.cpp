@@ -94,7 +94,7 @@ template <typename Board>
 GameState board_position(const Board& board) {
   GameState game{};
   for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = board.pits[p];
-  game.side_to_move = board.side;
+  game.side_to_move = side_at(board.side);
   return game;
 }
 
@@ -105,7 +105,7 @@ int measure_search(Rules rules, const GameState& game, const char* name, long re
   // Counted in every invocation, so that it cancels out of the difference between two.
   init_search_stack(&computer.stack, game);
   const long nodes = node_count::count_nodes(node_count::pruned_search, ops, &computer,
-                                             game.side_to_move, COST_LEVEL);
+                                             side_index(game.side_to_move), COST_LEVEL);
   long checksum = 0;
   for (long i = 0; i < repeats; ++i) {
     init_search_stack(&computer.stack, game);
@@ -164,10 +164,10 @@ int measure_drawing(bool present, long repeats) {
     return 1;
   }
   GameState game = board_position(BENCH_BOARDS[3]);
-  game.stores[SOUTH] = 7;
-  game.stores[NORTH] = 5;
-  game.cursor[SOUTH] = 2;
-  game.cursor[NORTH] = 4;
+  game.stores[side_index(Side::SOUTH)] = 7;
+  game.stores[side_index(Side::NORTH)] = 5;
+  game.cursor[side_index(Side::SOUTH)] = 2;
+  game.cursor[side_index(Side::NORTH)] = 4;
   // The first redraw loads the pictures, outside the measured repeats.
   BoardPictures pictures;
   const Storage storage = run_folder_storage();
@@ -203,8 +203,8 @@ int measure_mixing(long seconds) {
       if (voice.clip.samples != nullptr && voice.position < voice.clip.length) ++playing;
     }
     if (playing < 2) {
-      start_voice(&mixer, sound_clip(bank, SOUND_SEED_PIT), 0);
-      start_voice(&mixer, sound_clip(bank, SOUND_CAPTURE), 0);
+      start_voice(&mixer, sound_clip(bank, Sound::SEED_PIT), 0);
+      start_voice(&mixer, sound_clip(bank, Sound::CAPTURE), 0);
     }
     mix_voices(&mixer, buffer, SOUND_BUFFER_SAMPLES);
     checksum += buffer[b % SOUND_BUFFER_SAMPLES];
@@ -256,7 +256,7 @@ int measure_making_sounds(long repeats) {
   for (long i = 0; i < repeats; ++i) {
     SoundBank bank;
     make_sounds(&bank);
-    checksum += bank.samples[static_cast<size_t>(bank.start[SOUND_CAPTURE])];
+    checksum += bank.samples[static_cast<size_t>(bank.start[sound_index(Sound::CAPTURE)])];
   }
   std::printf("make_sounds x%ld: checksum %ld\n", repeats, checksum);
   return 0;
@@ -267,11 +267,11 @@ int measure_making_sounds(long repeats) {
 void set_board_position(Session& s, GameMode mode) {
   s.active_settings.game_mode = mode;
   s.game_state = board_position(BENCH_BOARDS[3]);
-  s.game_state.stores[SOUTH] = 7;
-  s.game_state.stores[NORTH] = 5;
-  s.game_state.cursor[SOUTH] = 2;
-  s.game_state.cursor[NORTH] = 4;
-  s.game_state.computer_side = NORTH;
+  s.game_state.stores[side_index(Side::SOUTH)] = 7;
+  s.game_state.stores[side_index(Side::NORTH)] = 5;
+  s.game_state.cursor[side_index(Side::SOUTH)] = 2;
+  s.game_state.cursor[side_index(Side::NORTH)] = 4;
+  s.game_state.computer_side = Side::NORTH;
 }
 
 BoardScene scene_of(const Session& s, Notice notice, int32_t hint) {
@@ -299,8 +299,8 @@ bool draw_board_with_hint(Session& s) {
 bool draw_game_over(Session& s) {
   set_board_position(s, GameMode::HUMAN_VS_COMPUTER);
   for (int p = 0; p < BOARD_PITS; ++p) s.game_state.pits[p] = 0;
-  s.game_state.stores[SOUTH] = 26;
-  s.game_state.stores[NORTH] = 22;
+  s.game_state.stores[side_index(Side::SOUTH)] = 26;
+  s.game_state.stores[side_index(Side::NORTH)] = 22;
   s.game_state.end_state = EndState::SHOWN;
   return draw_board_and_status(&s.board_pictures, s.storage, s.game_state,
                                scene_of(s, Notice::NONE, NO_HINT));

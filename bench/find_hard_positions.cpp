@@ -37,7 +37,7 @@ long count_level_nodes(const GameState& game, Rules rules) {
   static ComputerPlayer computer;  // too large for the stack of a thread
   init_search_stack(&computer.stack, game);
   return node_count::count_nodes(node_count::pruned_search, search_ops_for_rules(rules), &computer,
-                                 game.side_to_move, LEVEL);
+                                 side_index(game.side_to_move), LEVEL);
 }
 
 // The pits and the side to move: what the search sees (it counts only what is won from there).
@@ -117,7 +117,7 @@ void print_hardest(std::vector<Found> found, Rules rules, size_t keep) {
     std::printf("    {\"hard_%s_%zu\", %s, {", rules_name, i + 1,
                 rules == Rules::AWARI ? "Rules::AWARI" : "Rules::BANTORO");
     for (int p = 0; p < BOARD_PITS; ++p) std::printf(p == 0 ? "%d" : ", %d", f.game.pits[p]);
-    std::printf("}, %d},\n", f.game.side_to_move);
+    std::printf("}, %d},\n", side_index(f.game.side_to_move));
   }
 }
 

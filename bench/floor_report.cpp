@@ -32,7 +32,7 @@ struct Tally {
 void start_at(ComputerPlayer* computer, const int* pits, int side) {
   GameState game_state{};
   for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
-  game_state.side_to_move = side;
+  game_state.side_to_move = side_at(side);
   init_search_stack(&computer->stack, game_state);
 }
 

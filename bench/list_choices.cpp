@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
       std::srand(static_cast<unsigned>(i));
       const MoveRef move = run_search(&computer, game.side_to_move, level, rules);
       const int after = std::rand();
-      std::printf("%d %d %d", static_cast<int>(rules), level, game.side_to_move);
+      std::printf("%d %d %d", static_cast<int>(rules), level, side_index(game.side_to_move));
       for (int p = 0; p < BOARD_PITS; ++p) std::printf(" %d", game.pits[p]);
       std::printf(" -> %d %d\n", move != nullptr ? *move : -1, after);
     }

@@ -225,13 +225,15 @@ void study_position(const GameState& game, FILE* out) {
   SearchOps recording = StudyForwarding::table(ops);
   recording.note_best_move = note_best;
   std::srand(1);
-  search_best_move_pruned(&recording, &study, &computer.memory, game.side_to_move, LEVEL);
+  search_best_move_pruned(&recording, &study, &computer.memory, side_index(game.side_to_move),
+                          LEVEL);
   SearchOps watching = StudyForwarding::table(ops);
   watching.rank_move = study_rank;
   watching.make_move = study_make;
   watching.pop_position = study_pop;
   std::srand(1);
-  search_best_move_pruned(&watching, &study, &computer.memory, game.side_to_move, LEVEL);
+  search_best_move_pruned(&watching, &study, &computer.memory, side_index(game.side_to_move),
+                          LEVEL);
   for (int top = 0; top < SEARCH_STACK_SIZE; ++top) close_list(&study, top);
   std::fprintf(out, "P %ld\n", study.moves_made);
 }
@@ -239,7 +241,7 @@ void study_position(const GameState& game, FILE* out) {
 GameState game_of(const int* pits, int side) {
   GameState game{};
   for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = pits[p];
-  game.side_to_move = side;
+  game.side_to_move = side_at(side);
   return game;
 }
 

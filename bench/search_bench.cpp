@@ -37,7 +37,7 @@ void run_position(benchmark::State& state, Search search, const int* pits, int s
                   int level) {
   GameState game_state{};
   for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
-  game_state.side_to_move = side;
+  game_state.side_to_move = side_at(side);
   ComputerPlayer computer{};
   init_search_stack(&computer.stack, game_state);
   const SearchOps ops = search_ops_for_rules(rules);
@@ -47,7 +47,7 @@ void run_position(benchmark::State& state, Search search, const int* pits, int s
   const bool pruned = search == pruned_search;
   for (auto _ : state) {
     std::srand(1);
-    benchmark::DoNotOptimize(pruned ? run_search(&computer, side, level, rules)
+    benchmark::DoNotOptimize(pruned ? run_search(&computer, side_at(side), level, rules)
                                     : search(&ops, &computer.stack, &computer.memory, side, level));
   }
   state.counters["nodes"] = static_cast<double>(nodes);

@@ -65,13 +65,13 @@ GameResult play_game(ComputerPlayer* computer, const std::string& tables, Rules 
     } while (!is_pit_playable(game, pit));
     play_move(&game, pit, nullptr, nullptr);
   }
-  const int first_side = first_plays_south ? SOUTH : NORTH;
+  const Side first_side = first_plays_south ? Side::SOUTH : Side::NORTH;
   bool capped = false;
   std::map<std::array<int32_t, BOARD_PITS + 1>, int> seen;
   while (!is_game_over(game)) {
     std::array<int32_t, BOARD_PITS + 1> position;
     for (int p = 0; p < BOARD_PITS; ++p) position[p] = game.pits[p];
-    position[BOARD_PITS] = game.side_to_move;
+    position[BOARD_PITS] = side_index(game.side_to_move);
     if (++seen[position] == 3 || plies >= MAX_PLIES) {
       capped = true;
       break;
@@ -83,14 +83,14 @@ GameResult play_game(ComputerPlayer* computer, const std::string& tables, Rules 
   }
   if (capped) {
     for (int p = 0; p < BOARD_PITS; ++p) {
-      game.stores[p < NORTH_FIRST_PIT ? SOUTH : NORTH] += game.pits[p];
+      game.stores[side_index(p < NORTH_FIRST_PIT ? Side::SOUTH : Side::NORTH)] += game.pits[p];
       game.pits[p] = 0;
     }
   } else {
     sweep_remaining_seeds(&game);
   }
-  const int winner = game_winner(game);
-  const int points = winner == DRAW ? 1 : winner == first_side ? 2 : 0;
+  const Winner winner = game_winner(game);
+  const int points = winner == Winner::DRAW ? 1 : winner == won_by(first_side) ? 2 : 0;
   // Ended by the third repetition: seen here, or by the game's own rule (which keeps the moves
   // since the last capture, up to its bound).
   return GameResult{points, capped || game.ended_by_repetition, plies};

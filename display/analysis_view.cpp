@@ -14,8 +14,8 @@ void format_move_rating(int32_t value, char* text, size_t size) {
   }
 }
 
-void move_rating_corner(int side, int column, int length, int* x, int* y) {
-  const int top = side == NORTH ? NORTH_ROW_TOP : SOUTH_ROW_TOP;
+void move_rating_corner(Side side, int column, int length, int* x, int* y) {
+  const int top = side == Side::NORTH ? NORTH_ROW_TOP : SOUTH_ROW_TOP;
   *x = BOARD_LEFT + PIT_SIZE * column + PIT_SIZE - COUNT_LABEL_INSET - length * GAME_FONT.width;
   // One row above the cell's last line: North's last is the lit line between the rows.
   *y = top + PIT_SIZE - 1 - COUNT_LABEL_INSET - GAME_FONT.height;

@@ -22,26 +22,26 @@ void draw_edge_around_arrow(int y, int column, Colour colour) {
 
 void draw_turn_light(const GameState& game) {
   if (game.end_state != EndState::PLAYING) return;
-  const int side = game.side_to_move;
-  const Colour colour = side == NORTH ? map_colour(255, 255, 255) : map_colour(0, 240, 240);
+  const Side side = game.side_to_move;
+  const Colour colour = side == Side::NORTH ? map_colour(255, 255, 255) : map_colour(0, 240, 240);
   // The outer edge lies on the frame and just outside it, where the side's arrow stands.
-  const int outer = side == NORTH ? NORTH_ROW_TOP - LIGHT_WIDTH : SOUTH_ROW_TOP + PIT_SIZE;
+  const int outer = side == Side::NORTH ? NORTH_ROW_TOP - LIGHT_WIDTH : SOUTH_ROW_TOP + PIT_SIZE;
   for (int y = outer; y < outer + LIGHT_WIDTH; ++y)
-    draw_edge_around_arrow(y, game.cursor[side], colour);
+    draw_edge_around_arrow(y, game.cursor[side_index(side)], colour);
   // The inner edge is the row's own last line next to the other row; one pixel, for the count
   // labels start on the line after it.
-  const int inner = side == NORTH ? NORTH_ROW_TOP + PIT_SIZE - 1 : SOUTH_ROW_TOP;
+  const int inner = side == Side::NORTH ? NORTH_ROW_TOP + PIT_SIZE - 1 : SOUTH_ROW_TOP;
   fill_rect(ROW_LEFT, inner, ROW_RIGHT - ROW_LEFT + 1, 1, colour);
   // The sides, on the frame and outside it, from the outer edge to the inner one.
-  const int first = side == NORTH ? outer : inner;
-  const int height = side == NORTH ? inner - outer + 1 : outer + LIGHT_WIDTH - inner;
+  const int first = side == Side::NORTH ? outer : inner;
+  const int height = side == Side::NORTH ? inner - outer + 1 : outer + LIGHT_WIDTH - inner;
   fill_rect(ROW_LEFT, first, LIGHT_WIDTH, height, colour);
   fill_rect(ROW_RIGHT - LIGHT_WIDTH + 1, first, LIGHT_WIDTH, height, colour);
 }
 
 void draw_hint_mark(const GameState& game, int column) {
   if (column < 0 || column >= ROW_PITS) return;
-  const bool north = game.side_to_move == NORTH;
+  const bool north = game.side_to_move == Side::NORTH;
   const int x = BOARD_LEFT + PIT_SIZE * column + HINT_MARK_OFFSET;
   const int y = north ? NORTH_ROW_TOP - 2 - MARK_SIZE : SOUTH_ROW_TOP + PIT_SIZE + 2;
   const Colour green = map_colour(0, 224, 0);

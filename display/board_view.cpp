@@ -37,7 +37,7 @@ void draw_store_label(int y, int count) {
 void mark_corner(int place, int* x, int* y) {
   if (place >= STORE_PLACE) {
     *x = STORE_MARK_X;
-    *y = place == STORE_PLACE + NORTH ? NORTH_STORE_LABEL_Y : SOUTH_STORE_LABEL_Y;
+    *y = place == STORE_PLACE + side_index(Side::NORTH) ? NORTH_STORE_LABEL_Y : SOUTH_STORE_LABEL_Y;
     return;
   }
   const bool north = place >= NORTH_FIRST_PIT;
@@ -105,9 +105,9 @@ void draw_board(const BoardPictures& pictures, const GameState& game) {
     draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, NORTH_ROW_TOP, game.pits[LAST_PIT - col]);
     draw_pit(pictures, BOARD_LEFT + PIT_SIZE * col, SOUTH_ROW_TOP, game.pits[col]);
   }
-  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[NORTH] + ARROW_OFFSET, NORTH_ROW_TOP,
-                    ARROW_DOWN);
-  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[SOUTH] + ARROW_OFFSET,
+  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[side_index(Side::NORTH)] + ARROW_OFFSET,
+                    NORTH_ROW_TOP, ARROW_DOWN);
+  draw_cursor_arrow(pictures, PIT_SIZE * game.cursor[side_index(Side::SOUTH)] + ARROW_OFFSET,
                     SOUTH_ROW_TOP + PIT_SIZE, ARROW_UP);
   // The pictures of column 0 cover the frame's left edge.
   draw_rect(BOARD_LEFT, NORTH_ROW_TOP, 0, 100, FRAME_COLOUR);
@@ -116,8 +116,8 @@ void draw_board(const BoardPictures& pictures, const GameState& game) {
     draw_count_label(x, NORTH_ROW_TOP + COUNT_LABEL_INSET, game.pits[LAST_PIT - col]);
     draw_count_label(x, SOUTH_ROW_TOP + COUNT_LABEL_INSET, game.pits[col]);
   }
-  draw_store_label(NORTH_STORE_LABEL_Y, game.stores[NORTH]);
-  draw_store_label(SOUTH_STORE_LABEL_Y, game.stores[SOUTH]);
+  draw_store_label(NORTH_STORE_LABEL_Y, game.stores[side_index(Side::NORTH)]);
+  draw_store_label(SOUTH_STORE_LABEL_Y, game.stores[side_index(Side::SOUTH)]);
   draw_last_move_marks(game);
 }
 

@@ -8,45 +8,47 @@
 
 namespace {
 
-const char* side_name(int side) { return side == NORTH ? "North" : "South"; }
+const char* side_name(Side side) { return side == Side::NORTH ? "North" : "South"; }
 
 const char* seeds_word(int count) { return count == 1 ? "seed" : "seeds"; }
 
 }  // namespace
 
 void format_game_result(const GameState& game, GameMode game_mode, char* text, size_t size) {
-  const int winner = game_winner(game);
+  const Winner winner = game_winner(game);
+  // Whom the lines below name, read only once a draw is ruled out.
+  const Side side = winning_side(winner);
   const bool against_computer = game_mode == GameMode::HUMAN_VS_COMPUTER;
   // A resignation loses whatever the count, and the count below says what the board held.
   if (game.has_resigned) {
     if (against_computer) {
       std::snprintf(text, size, "You resigned: the computer wins");
     } else {
-      std::snprintf(text, size, "%s resigns: %s wins", side_name(1 - winner), side_name(winner));
+      std::snprintf(text, size, "%s resigns: %s wins", side_name(opponent(side)), side_name(side));
     }
     return;
   }
-  if (winner == DRAW) {
+  if (winner == Winner::DRAW) {
     std::snprintf(text, size, "A draw");
     return;
   }
-  const int margin = game.stores[winner] - game.stores[1 - winner];
-  const char* who = side_name(winner);
-  if (against_computer) who = winner == game.computer_side ? "The computer" : "You";
+  const int margin = game.stores[side_index(side)] - game.stores[side_index(opponent(side))];
+  const char* who = side_name(side);
+  if (against_computer) who = side == game.computer_side ? "The computer" : "You";
   std::snprintf(text, size, "%s %s by %d %s", who,
-                against_computer && winner != game.computer_side ? "win" : "wins", margin,
+                against_computer && side != game.computer_side ? "win" : "wins", margin,
                 seeds_word(margin));
 }
 
 void format_final_count(const GameState& game, GameMode game_mode, char* text, size_t size) {
   if (game_mode == GameMode::HUMAN_VS_COMPUTER) {
-    const int computer = game.computer_side;
-    std::snprintf(text, size, "Final count: you %d, the computer %d", game.stores[1 - computer],
-                  game.stores[computer]);
+    const Side computer = game.computer_side;
+    std::snprintf(text, size, "Final count: you %d, the computer %d",
+                  game.stores[side_index(opponent(computer))], game.stores[side_index(computer)]);
     return;
   }
-  std::snprintf(text, size, "Final count: South %d, North %d", game.stores[SOUTH],
-                game.stores[NORTH]);
+  std::snprintf(text, size, "Final count: South %d, North %d", game.stores[side_index(Side::SOUTH)],
+                game.stores[side_index(Side::NORTH)]);
 }
 
 void format_next_game_line(int32_t next_game_seconds, Controls controls, char* text, size_t size) {

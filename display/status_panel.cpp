@@ -12,10 +12,10 @@ namespace {
 
 const char* const HINT_TEXT = "Hint: the computer would play the marked pit";
 
-const char* side_name(int side) { return side == NORTH ? "North" : "South"; }
+const char* side_name(Side side) { return side == Side::NORTH ? "North" : "South"; }
 
-Colour side_colour(int side) {
-  return side == NORTH ? map_colour(255, 255, 255) : map_colour(0, 240, 240);
+Colour side_colour(Side side) {
+  return side == Side::NORTH ? map_colour(255, 255, 255) : map_colour(0, 240, 240);
 }
 
 }  // namespace
@@ -30,7 +30,7 @@ void format_rules_line(const BoardScene& scene, char* text, size_t size) {
 }
 
 void format_turn_line(const GameState& game, GameMode game_mode, char* text, size_t size) {
-  const int side = game.side_to_move;
+  const Side side = game.side_to_move;
   if (game.end_state != EndState::PLAYING) {
     std::snprintf(text, size, "%s", "");
   } else if (game_mode == GameMode::HUMAN_VS_COMPUTER) {
@@ -42,7 +42,7 @@ void format_turn_line(const GameState& game, GameMode game_mode, char* text, siz
 }
 
 void format_extra_turn_line(const GameState& game, GameMode game_mode, char* text, size_t size) {
-  const int side = game.side_to_move;
+  const Side side = game.side_to_move;
   if (!is_extra_turn(game)) {
     std::snprintf(text, size, "%s", "");
   } else if (game_mode == GameMode::HUMAN_VS_COMPUTER) {
@@ -81,7 +81,8 @@ void draw_status(const GameState& game, const BoardScene& scene) {
     draw_text(STATUS_X, STATE_Y, "CPU Thinking", white);
   format_turn_line(game, scene.game_mode, text, sizeof text);
   draw_text(STATUS_X, TURN_Y, text, side_colour(game.side_to_move));
-  std::snprintf(text, sizeof text, "North %02d South %02d", game.stores[NORTH], game.stores[SOUTH]);
+  std::snprintf(text, sizeof text, "North %02d South %02d", game.stores[side_index(Side::NORTH)],
+                game.stores[side_index(Side::SOUTH)]);
   draw_text(STATUS_X, SCORE_Y, text, white);
   format_extra_turn_line(game, scene.game_mode, text, sizeof text);
   draw_text(STATUS_X, EXTRA_TURN_Y, text, map_colour(255, 160, 0));

@@ -5,9 +5,17 @@
 
 #include <cstdint>
 
-// Sides: 0 South (bottom row), 1 North (top row).
-constexpr int SOUTH = 0;
-constexpr int NORTH = 1;
+// The two sides: South plays the bottom row, North the top. The numbers are those the saved game
+// writes.
+enum class Side : int32_t { SOUTH = 0, NORTH = 1 };
+// A side's place in what the game keeps for each of the two (stores, cursors, rows of a search).
+constexpr int side_index(Side side) { return static_cast<int>(side); }
+// The side whose side_index is `index`, 0 or 1.
+constexpr Side side_at(int index) { return static_cast<Side>(index); }
+// The side that plays against `side`.
+constexpr Side opponent(Side side) { return side == Side::SOUTH ? Side::NORTH : Side::SOUTH; }
+// Whether a side read back from a file, which may hold any number, is one of the two.
+constexpr bool is_side(Side side) { return side == Side::SOUTH || side == Side::NORTH; }
 
 // Pits 0..5 are South's row from left to right, pits 6..11 North's row from right to left;
 // sowing runs in ascending pit order modulo 12 and pit p faces pit 11 - p.
@@ -47,13 +55,13 @@ struct GameState {
   // The rule set the game is played by, from its start to its end: every move is sown by it.
   Rules rules;
   EndState end_state;
-  int32_t computer_side;  // the side the computer plays in Human vs CPU
-  int32_t side_to_move;   // 0 or 1
-  int32_t cursor[2];      // selected screen column (0..5) of each side
-  int32_t stores[2];      // each side's store, its score
+  Side computer_side;  // the side the computer plays in Human vs CPU
+  Side side_to_move;
+  int32_t cursor[2];  // selected screen column (0..5) of each side, by side_index
+  int32_t stores[2];  // each side's store, its score, by side_index
   int32_t pits[BOARD_PITS];
   // The last move, which the board marks until the next one: the pit it took up and the place
-  // its last seed fell, a pit or a store (STORE_PLACE + side). None before the first move.
+  // its last seed fell, a pit or a store (STORE_PLACE + side_index). None before the first move.
   int32_t has_last_move;
   int32_t last_move_pit;
   int32_t last_seed_place;
@@ -61,7 +69,7 @@ struct GameState {
   int32_t game_number;
   // A resignation, which loses whatever the count: the side that gave up.
   int32_t has_resigned;
-  int32_t resigned_side;
+  Side resigned_side;
   // Awari ends a game whose position (the side to move included) comes back a third time, each
   // side then taking the seeds of its own row. Seeds leave the board only at a capture, so a
   // position can come back only from the moves since the last one: those are kept (the latest
@@ -75,22 +83,29 @@ struct GameState {
 
 // The place of a side's store, where a last seed can fall under the Bantoro rules.
 constexpr int32_t STORE_PLACE = BOARD_PITS;
-// What game_winner answers when the stores are equal.
-constexpr int DRAW = -1;
+// Who won a game: a side, or neither when the stores are equal. The numbers are a side's, and
+// -1 for the draw.
+enum class Winner : int32_t { DRAW = -1, SOUTH = 0, NORTH = 1 };
+// The win of `side`.
+constexpr Winner won_by(Side side) { return side == Side::SOUTH ? Winner::SOUTH : Winner::NORTH; }
+// The side that won; South for a draw, which has no winning side: ask for Winner::DRAW first.
+constexpr Side winning_side(Winner winner) {
+  return winner == Winner::NORTH ? Side::NORTH : Side::SOUTH;
+}
 
 // The mode's name as the status panel and the options menu show it.
 const char* game_mode_label(GameMode game_mode);
 // Whether `pit` lies in the row of `side`'s opponent.
-bool is_opponent_pit(int side, int pit);
+bool is_opponent_pit(Side side, int pit);
 // A game by `rules`: fills every pit with `init_stones` seeds and puts South to move, the
 // computer on North.
 void new_game(GameState* game, Rules rules, int32_t init_stones);
 bool is_computer_turn(const GameState& game, GameMode game_mode);
 // The side that gives up when a player resigns: the human against the computer, else the side
 // to move.
-int resigning_side(const GameState& game, GameMode game_mode);
+Side resigning_side(const GameState& game, GameMode game_mode);
 // Ends a game being played with `side` giving up; it loses, whatever the count.
-void resign_game(GameState* game, int side);
+void resign_game(GameState* game, Side side);
 // The pit under a screen column of the side to move.
 int column_to_pit(const GameState& game, int column);
 // The screen column of a pit of the side to move: the inverse of column_to_pit.
@@ -111,8 +126,8 @@ bool is_game_over(const GameState& game);
 // store (Bantoro), and the game goes on.
 bool is_extra_turn(const GameState& game);
 // The winner: the other side of one that resigned, else the side whose store holds more seeds,
-// or DRAW.
-int game_winner(const GameState& game);
+// or the draw.
+Winner game_winner(const GameState& game);
 // The seeds still in the twelve pits, the stores left out.
 int32_t seeds_on_board(const GameState& game);
 // Forgets the moves kept for the repetition rule since the last capture: a new game, or a

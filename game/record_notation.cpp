@@ -47,7 +47,7 @@ bool replay_moves(GameState* game, Rules rules, int32_t init_stones, const uint8
     const int pit = moves[i];
     // The cursor stands where the player (or the computer) put it to play the move.
     if (pit <= LAST_PIT && !is_opponent_pit(game->side_to_move, pit)) {
-      game->cursor[game->side_to_move] = pit_to_column(*game, pit);
+      game->cursor[side_index(game->side_to_move)] = pit_to_column(*game, pit);
     }
     if (!play_move(game, pit, nullptr, nullptr)) return false;
   }
@@ -66,8 +66,7 @@ bool is_possible_position(const GameState& game, int32_t init_stones) {
     sum += store;
   }
   if (sum != total) return false;
-  if (game.side_to_move != SOUTH && game.side_to_move != NORTH) return false;
-  if (game.computer_side != SOUTH && game.computer_side != NORTH) return false;
+  if (!is_side(game.side_to_move) || !is_side(game.computer_side)) return false;
   for (int32_t column : game.cursor) {
     if (column < 0 || column >= ROW_PITS) return false;
   }

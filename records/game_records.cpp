@@ -22,13 +22,13 @@ namespace {
 
 const char* const MODE_WORDS[] = {"hvc", "hvh", "cvc"};
 
-const char* side_word(int32_t side) { return side == NORTH ? "north" : "south"; }
+const char* side_word(Side side) { return side == Side::NORTH ? "north" : "south"; }
 
-bool read_side(const char* value, int32_t* side) {
+bool read_side(const char* value, Side* side) {
   if (std::strcmp(value, "south") == 0) {
-    *side = SOUTH;
+    *side = Side::SOUTH;
   } else if (std::strcmp(value, "north") == 0) {
-    *side = NORTH;
+    *side = Side::NORTH;
   } else {
     return false;
   }
@@ -87,10 +87,13 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
   if (std::strcmp(key, "result") == 0) {
     *seen |= 16u;
     if (std::strcmp(value, "draw") == 0) {
-      r->winner = DRAW;
+      r->winner = Winner::DRAW;
       return true;
     }
-    return read_side(value, &r->winner);
+    Side side = Side::SOUTH;
+    if (!read_side(value, &side)) return false;
+    r->winner = won_by(side);
+    return true;
   }
   if (std::strcmp(key, "resigned") == 0) {
     r->has_resigned = true;
@@ -101,8 +104,8 @@ bool read_word(char* word, GameRecord* r, unsigned* seen) {
     char* dash = std::strchr(const_cast<char*>(value), '-');
     if (dash == nullptr) return false;
     *dash = '\0';
-    return read_bounded_number(value, 0, total, &r->stores[SOUTH]) &&
-           read_bounded_number(dash + 1, 0, total, &r->stores[NORTH]);
+    return read_bounded_number(value, 0, total, &r->stores[side_index(Side::SOUTH)]) &&
+           read_bounded_number(dash + 1, 0, total, &r->stores[side_index(Side::NORTH)]);
   }
   // A word of a later version.
   return true;
@@ -124,8 +127,9 @@ bool format_record(const GameRecord& r, char* out, size_t size) {
       "%s rules=%s seeds=%d mode=%s level=%d computer=%s moves=%s result=%s%s count=%d-%d\n",
       r.date, r.game_rules == Rules::AWARI ? "awari" : "bantoro", static_cast<int>(r.init_stones),
       mode, static_cast<int>(r.level), side_word(r.computer_side), letters,
-      r.winner == DRAW ? "draw" : side_word(r.winner), resigned, static_cast<int>(r.stores[SOUTH]),
-      static_cast<int>(r.stores[NORTH]));
+      r.winner == Winner::DRAW ? "draw" : side_word(winning_side(r.winner)), resigned,
+      static_cast<int>(r.stores[side_index(Side::SOUTH)]),
+      static_cast<int>(r.stores[side_index(Side::NORTH)]));
   if (n < 0 || static_cast<size_t>(n) >= size) {
     if (size > 0) out[0] = '\0';
     return false;
@@ -136,7 +140,7 @@ bool format_record(const GameRecord& r, char* out, size_t size) {
 bool parse_record(const char* line, size_t length, GameRecord* r) {
   *r = GameRecord{};
   r->level = 1;
-  r->computer_side = NORTH;
+  r->computer_side = Side::NORTH;
   char text[RECORD_LINE_SIZE];
   if (length >= sizeof text || length < 20 || std::memchr(line, '\0', length) != nullptr) {
     return false;

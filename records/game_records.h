@@ -28,14 +28,14 @@ struct GameRecord {
   int32_t init_stones;
   GameMode game_mode;
   int32_t level;
-  int32_t computer_side;
+  Side computer_side;
   uint8_t moves[MAX_GAME_MOVES];
   int32_t move_count;
   bool has_moves;
-  int32_t winner;  // SOUTH, NORTH or DRAW
+  Winner winner;
   bool has_resigned;
-  int32_t resigned_side;
-  int32_t stores[2];
+  Side resigned_side;
+  int32_t stores[2];  // by side_index
 };
 
 // The record's line, its end included; false when it does not fit.

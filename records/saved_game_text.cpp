@@ -79,10 +79,18 @@ bool read_line(char* line, SavedGame* saved, int32_t* version, bool* ended) {
   if (std::strcmp(key, "init_stones") == 0) return read_number(value, &s.init_stones);
   if (std::strcmp(key, "pace") == 0) return read_number(value, &s.pace);
   if (std::strcmp(key, "sound") == 0) return read_number(value, &s.sound);
-  if (std::strcmp(key, "computer_side") == 0) return read_number(value, &p.computer_side);
+  if (std::strcmp(key, "computer_side") == 0) {
+    int32_t side = 0;
+    if (!read_number(value, &side)) return false;
+    p.computer_side = static_cast<Side>(side);
+    return true;
+  }
   if (std::strcmp(key, "side_to_move") == 0) {
     saved->has_position = true;
-    return read_number(value, &p.side_to_move);
+    int32_t side = 0;
+    if (!read_number(value, &side)) return false;
+    p.side_to_move = static_cast<Side>(side);
+    return true;
   }
   if (std::strcmp(key, "pits") == 0) {
     if (!read_numbers(value, numbers, BOARD_PITS)) return false;
@@ -91,8 +99,8 @@ bool read_line(char* line, SavedGame* saved, int32_t* version, bool* ended) {
   }
   if (std::strcmp(key, "stores") == 0) {
     if (!read_numbers(value, numbers, 2)) return false;
-    p.stores[SOUTH] = numbers[0];
-    p.stores[NORTH] = numbers[1];
+    p.stores[side_index(Side::SOUTH)] = numbers[0];
+    p.stores[side_index(Side::NORTH)] = numbers[1];
     return true;
   }
   if (std::strcmp(key, "last_move") == 0) {
@@ -142,7 +150,7 @@ bool rebuild_history(const SavedGame& saved, GameState* game, MoveHistory* histo
     const GameState before = *game;
     const int pit = saved.moves[i];
     if (is_opponent_pit(game->side_to_move, pit)) return false;
-    game->cursor[game->side_to_move] = pit_to_column(*game, pit);
+    game->cursor[side_index(game->side_to_move)] = pit_to_column(*game, pit);
     if (!play_move(game, pit, nullptr, nullptr)) return false;
     game->computer_side = saved.position.computer_side;
     record_move(history, before, pit);
@@ -184,7 +192,8 @@ bool format_saved_game(const Settings& settings, const GameState& game, const Mo
   }
   fits = fits &&
          append(out, size, &at, "\nstores=%d,%d\nlast_move=%d,%d,%d\n",
-                static_cast<int>(position.stores[SOUTH]), static_cast<int>(position.stores[NORTH]),
+                static_cast<int>(position.stores[side_index(Side::SOUTH)]),
+                static_cast<int>(position.stores[side_index(Side::NORTH)]),
                 static_cast<int>(position.has_last_move), static_cast<int>(position.last_move_pit),
                 static_cast<int>(position.last_seed_place));
   // The moves are of this game only while the history's positions are.
@@ -238,7 +247,7 @@ bool parse_saved_game(const char* text, size_t length, SavedGame* saved) {
   if (!ended || !are_settings_in_range(saved->settings)) return false;
   // The file keeps the rule set among the settings: the position is played by it.
   saved->position.rules = saved->settings.game_rules;
-  if (!is_in(saved->position.computer_side, SOUTH, NORTH)) return false;
+  if (!is_side(saved->position.computer_side)) return false;
   // A position missing one of its lines would be taken up with that line's default, unnoticed:
   // a resumed game against the computer could hand it the other side.
   for (int k = 0; saved->has_position && k < 4; ++k) {
@@ -256,7 +265,8 @@ bool restore_saved_game(const SavedGame& saved, GameState* game, MoveHistory* hi
     const int32_t number = game->game_number;
     *game = saved.position;
     game->end_state = EndState::PLAYING;
-    game->has_resigned = game->resigned_side = 0;
+    game->has_resigned = 0;
+    game->resigned_side = Side::SOUTH;
     game->game_number = number;
     clear_history(history);
     history->moves_lost = 1;

@@ -136,7 +136,7 @@ bool parse_tally(const char* text, size_t length, Tally* tally) {
   return !first;
 }
 
-void count_result(Tally* tally, const Settings& settings, int32_t computer_side, int winner) {
+void count_result(Tally* tally, const Settings& settings, Side computer_side, Winner winner) {
   Results* results = nullptr;
   bool is_south_first = true;
   if (settings.game_mode == GameMode::HUMAN_VS_COMPUTER) {
@@ -151,12 +151,12 @@ void count_result(Tally* tally, const Settings& settings, int32_t computer_side,
         settings.game_mode == GameMode::HUMAN_VS_HUMAN ? &tally->two_humans : &tally->two_computers;
   }
   int32_t* count = nullptr;
-  if (winner == DRAW) {
+  if (winner == Winner::DRAW) {
     count = &results->draws;
   } else if (is_south_first) {
-    count = winner == SOUTH ? &results->wins : &results->losses;
+    count = winner == Winner::SOUTH ? &results->wins : &results->losses;
   } else {
-    count = winner == computer_side ? &results->losses : &results->wins;
+    count = winner == won_by(computer_side) ? &results->losses : &results->wins;
   }
   if (*count < MAX_COUNT) ++*count;
 }

@@ -45,8 +45,8 @@ bool format_tally(const Tally& tally, char* out, size_t size);
 // Reads the file's text; false for anything damaged, cut short, of a newer version or out of
 // range.
 bool parse_tally(const char* text, size_t length, Tally* tally);
-// Counts one finished game: `winner` SOUTH, NORTH or DRAW, `computer_side` in Human vs CPU.
-void count_result(Tally* tally, const Settings& settings, int32_t computer_side, int winner);
+// Counts one finished game, `computer_side` the computer's in Human vs CPU.
+void count_result(Tally* tally, const Settings& settings, Side computer_side, Winner winner);
 
 // What the session keeps of its tally.
 struct TallyKeeping {

@@ -13,7 +13,7 @@ constexpr uint32_t BACK_BUTTONS = BTN_L | BTN_LEFT;
 constexpr uint32_t FORWARD_BUTTONS = BTN_R | BTN_RIGHT;
 constexpr uint32_t LEAVE_BUTTONS = BTN_START | BTN_A | BTN_B | BTN_X | BTN_Y | BTN_SELECT;
 
-const char* side_label(int32_t side) { return side == NORTH ? "North" : "South"; }
+const char* side_label(Side side) { return side == Side::NORTH ? "North" : "South"; }
 
 }  // namespace
 
@@ -50,18 +50,18 @@ int format_tally_lines(const Tally& tally, char (*lines)[PAGE_LINE_SIZE], int ma
   return n;
 }
 
-void format_result_line(int winner, bool has_resigned, int32_t resigned_side, const int32_t* stores,
+void format_result_line(Winner winner, bool has_resigned, Side resigned_side, const int32_t* stores,
                         char* text, int size) {
-  const int south = static_cast<int>(stores[SOUTH]);
-  const int north = static_cast<int>(stores[NORTH]);
+  const int south = static_cast<int>(stores[side_index(Side::SOUTH)]);
+  const int north = static_cast<int>(stores[side_index(Side::NORTH)]);
   const size_t room = static_cast<size_t>(size);
-  if (winner == DRAW) {
+  if (winner == Winner::DRAW) {
     std::snprintf(text, room, "Draw %d-%d", south, north);
   } else if (has_resigned) {
     std::snprintf(text, room, "%s resigned: %s wins %d-%d", side_label(resigned_side),
-                  side_label(winner), south, north);
+                  side_label(winning_side(winner)), south, north);
   } else {
-    std::snprintf(text, room, "%s wins %d-%d", side_label(winner), south, north);
+    std::snprintf(text, room, "%s wins %d-%d", side_label(winning_side(winner)), south, north);
   }
 }
 
@@ -81,7 +81,7 @@ void ReviewScreen::open(const GameRecord& record, Controls controls, BoardPictur
     GameState next = positions_[static_cast<size_t>(count)];
     const int pit = record.moves[count];
     if (is_game_over(next) || is_opponent_pit(next.side_to_move, pit)) break;
-    next.cursor[next.side_to_move] = pit_to_column(next, pit);
+    next.cursor[side_index(next.side_to_move)] = pit_to_column(next, pit);
     if (!play_move(&next, pit, nullptr, nullptr)) break;
     positions_[static_cast<size_t>(count) + 1] = next;
   }

@@ -23,7 +23,7 @@ constexpr int PAGE_LINE_SIZE = 52;
 
 // "South wins 25-23", "Draw 24-24", "North resigned: South wins 30-18" for a game that ended
 // with the stores `stores` (South's, then North's).
-void format_result_line(int winner, bool has_resigned, int32_t resigned_side, const int32_t* stores,
+void format_result_line(Winner winner, bool has_resigned, Side resigned_side, const int32_t* stores,
                         char* text, int size);
 // The tally's lines into `lines`, at most `max`; how many.
 int format_tally_lines(const Tally& tally, char (*lines)[PAGE_LINE_SIZE], int max);

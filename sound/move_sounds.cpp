@@ -4,7 +4,7 @@
 
 namespace {
 
-void add_cue(StepCues* cues, int32_t sound, bool later) {
+void add_cue(StepCues* cues, Sound sound, bool later) {
   if (cues->count < MAX_STEP_CUES) cues->cues[cues->count++] = SoundCue{sound, later};
 }
 
@@ -41,12 +41,12 @@ StepCues step_sounds(MoveSounds* sounds, const GameState& after) {
   sounds->previous = after;
   if (change.pit_taken) {
     // A capture may take several steps (pit after pit): it is heard once, then its seeds land.
-    add_cue(&cues, sounds->captured ? SOUND_SEED_STORE : SOUND_CAPTURE, false);
+    add_cue(&cues, sounds->captured ? Sound::SEED_STORE : Sound::CAPTURE, false);
     sounds->captured = true;
     return cues;
   }
-  if (change.store_gained) add_cue(&cues, SOUND_SEED_STORE, false);
-  if (change.pit_gained) add_cue(&cues, SOUND_SEED_PIT, change.store_gained);
+  if (change.store_gained) add_cue(&cues, Sound::SEED_STORE, false);
+  if (change.pit_gained) add_cue(&cues, Sound::SEED_PIT, change.store_gained);
   return cues;
 }
 
@@ -54,14 +54,16 @@ StepCues end_of_move_sounds(MoveSounds* sounds, const GameState& after) {
   StepCues cues;
   const BoardChange change = compare_boards(sounds->previous, after);
   sounds->previous = after;
-  if (change.store_gained && !change.pit_taken) add_cue(&cues, SOUND_SEED_STORE, false);
-  if (is_extra_turn(after) && !is_game_over(after)) add_cue(&cues, SOUND_EXTRA_TURN, true);
+  if (change.store_gained && !change.pit_taken) add_cue(&cues, Sound::SEED_STORE, false);
+  if (is_extra_turn(after) && !is_game_over(after)) add_cue(&cues, Sound::EXTRA_TURN, true);
   return cues;
 }
 
-int32_t game_end_sound(const GameState& game, int listener) {
-  const int winner = game_winner(game);
-  if (winner == DRAW) return SOUND_GAME_DRAWN;
-  if (listener < 0 || winner == listener) return SOUND_GAME_WON;
-  return SOUND_GAME_LOST;
+Sound game_end_sound(const GameState& game, GameMode game_mode) {
+  const Winner winner = game_winner(game);
+  if (winner == Winner::DRAW) return Sound::GAME_DRAWN;
+  if (game_mode != GameMode::HUMAN_VS_COMPUTER || winner != won_by(game.computer_side)) {
+    return Sound::GAME_WON;
+  }
+  return Sound::GAME_LOST;
 }

@@ -7,13 +7,14 @@
 #include <cstdint>
 
 #include "game/game_state.h"
+#include "sound/sounds.h"
 
 constexpr int32_t MAX_STEP_CUES = 2;
 
 // One sound to play: at the step's frame, or half a frame later (the second of two seeds one
 // step sowed: a pass over the store and the pit after it).
 struct SoundCue {
-  int32_t sound;  // SOUND_*
+  Sound sound;
   bool later;
 };
 
@@ -34,6 +35,6 @@ void begin_move_sounds(MoveSounds* sounds, const GameState& before, int pit);
 StepCues step_sounds(MoveSounds* sounds, const GameState& after);
 // The sounds once the move is over: what it did after its last reported step.
 StepCues end_of_move_sounds(MoveSounds* sounds, const GameState& after);
-// The sound of the end of the game as `listener` hears it (SOUTH or NORTH; -1 for no one side,
-// two humans or two computers, who hear the win of whoever won).
-int32_t game_end_sound(const GameState& game, int listener);
+// The sound of the end of the game as its players hear it in `game_mode`: against the computer
+// the human's win or loss; two humans or two computers hear the win of whoever won.
+Sound game_end_sound(const GameState& game, GameMode game_mode);

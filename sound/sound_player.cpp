@@ -47,7 +47,7 @@ void set_sound_level(SoundPlayer* player, int32_t level) {
   platform_unlock_audio();
 }
 
-void play_sound(SoundPlayer* player, int32_t sound, uint32_t delay_us) {
+void play_sound(SoundPlayer* player, Sound sound, uint32_t delay_us) {
   if (!player->device_open || player->level == SOUND_LEVEL_OFF) return;
   const int32_t delay =
       static_cast<int32_t>(static_cast<uint64_t>(delay_us) * SOUND_RATE / 1000000u);

@@ -31,7 +31,7 @@ int32_t sound_level_gain(int32_t level);
 bool start_sound(SoundPlayer* player, int32_t level);
 // The volume from now on; off stops whatever plays.
 void set_sound_level(SoundPlayer* player, int32_t level);
-// Plays `sound` (SOUND_*) after `delay_us`, over whatever already plays.
-void play_sound(SoundPlayer* player, int32_t sound, uint32_t delay_us);
+// Plays `sound` after `delay_us`, over whatever already plays.
+void play_sound(SoundPlayer* player, Sound sound, uint32_t delay_us);
 // Closes the device.
 void stop_sound(SoundPlayer* player);

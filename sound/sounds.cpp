@@ -160,7 +160,8 @@ void make_sounds(SoundBank* bank) {
   }
 }
 
-SoundClip sound_clip(const SoundBank& bank, int32_t sound) {
-  if (sound < 0 || sound >= SOUND_COUNT || bank.samples.empty()) return SoundClip{};
-  return SoundClip{bank.samples.data() + bank.start[sound], bank.length[sound]};
+SoundClip sound_clip(const SoundBank& bank, Sound sound) {
+  const int32_t s = sound_index(sound);
+  if (s < 0 || s >= SOUND_COUNT || bank.samples.empty()) return SoundClip{};
+  return SoundClip{bank.samples.data() + bank.start[s], bank.length[s]};
 }

@@ -9,16 +9,22 @@
 // The rate every sound is made at and mixed at, in samples a second.
 constexpr int32_t SOUND_RATE = 22050;
 
-constexpr int32_t SOUND_SEED_PIT = 0;    // a seed lands in a pit
-constexpr int32_t SOUND_SEED_STORE = 1;  // a seed lands in a store: lower and hollower
-constexpr int32_t SOUND_CAPTURE = 2;
-constexpr int32_t SOUND_EXTRA_TURN = 3;
-constexpr int32_t SOUND_REFUSAL = 4;     // a move the rules refuse
-constexpr int32_t SOUND_GAME_WON = 5;    // the end, as the player hears it: a rising phrase
-constexpr int32_t SOUND_GAME_LOST = 6;   // a falling one
-constexpr int32_t SOUND_GAME_DRAWN = 7;  // the same note twice
-constexpr int32_t SOUND_MENU_TICK = 8;   // the menu's selection or a value moved
+// Each sound of the game; the numbers are the sounds' places in the bank, in the order made.
+enum class Sound : int32_t {
+  SEED_PIT = 0,    // a seed lands in a pit
+  SEED_STORE = 1,  // a seed lands in a store: lower and hollower
+  CAPTURE = 2,
+  EXTRA_TURN = 3,
+  REFUSAL = 4,     // a move the rules refuse
+  GAME_WON = 5,    // the end, as the player hears it: a rising phrase
+  GAME_LOST = 6,   // a falling one
+  GAME_DRAWN = 7,  // the same note twice
+  MENU_TICK = 8    // the menu's selection or a value moved
+};
+// How many sounds the bank holds: one more than the last sound's place.
 constexpr int32_t SOUND_COUNT = 9;
+// The place of a sound in the bank's tables.
+constexpr int32_t sound_index(Sound sound) { return static_cast<int32_t>(sound); }
 
 // The loudest sample of any sound: four sounds at once at full volume still fit in 16 bits.
 constexpr int32_t SOUND_PEAK = 8000;
@@ -37,5 +43,5 @@ struct SoundBank {
 
 // Makes every sound into *bank.
 void make_sounds(SoundBank* bank);
-// The samples of `sound` (SOUND_*) in a made bank.
-SoundClip sound_clip(const SoundBank& bank, int32_t sound);
+// The samples of `sound` in a made bank; none for a number that is no sound.
+SoundClip sound_clip(const SoundBank& bank, Sound sound);

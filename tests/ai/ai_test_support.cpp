@@ -128,7 +128,7 @@ void load_board(const ModelBoard& board, int side, GameState* game) {
   for (int p = 0; p < 12; ++p) game->pits[p] = board.pits[p];
   game->stores[0] = 0;
   game->stores[1] = 0;
-  game->side_to_move = side;
+  game->side_to_move = side_at(side);
   game->end_state = EndState::PLAYING;
 }
 

@@ -190,7 +190,7 @@ TEST_F(ComputerPlayerTest, ChosenRowIndexBecomesTheSidesColumn) {
   const int north_board[12] = {3, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2, 0};
   for (int side : {0, 1}) {
     std::memcpy(game_state.pits, side == 0 ? south_board : north_board, sizeof south_board);
-    game_state.side_to_move = side;
+    game_state.side_to_move = side_at(side);
     const int pit = computer_choose_move(&computer, game_state, active_settings.level);
     EXPECT_EQ(pit_to_column(game_state, pit), side == 0 ? 4 : 1);
   }
@@ -232,7 +232,8 @@ TEST_F(ComputerPlayerTest, RunSearchKeepsTheDepthWithinTheStack) {
     EXPECT_EQ(counting.counts.deepest_top, c.depth);
     EXPECT_EQ(counting.counts.moves_made, model.nodes);
     std::srand(7);
-    EXPECT_EQ(run_search(&computer, 0, c.level, Rules::AWARI), move) << "level " << c.level;
+    EXPECT_EQ(run_search(&computer, Side::SOUTH, c.level, Rules::AWARI), move)
+        << "level " << c.level;
     EXPECT_EQ(computer.stack.top, 0);
   }
 }
@@ -266,7 +267,7 @@ TEST_F(ComputerPlayerTest, ChoiceMatchesTheModelOnRandomBoards) {
     const int played = pit < 0 ? -1 : pit_to_column(game_state, pit);
     init_search_stack(stack(), game_state);
     std::srand(seed);
-    const MoveRef move = run_search(&computer, side, level, active_settings.game_rules);
+    const MoveRef move = run_search(&computer, side_at(side), level, active_settings.game_rules);
     const int column = move == nullptr ? -1 : side == 0 ? 5 - *move : *move;
     if (column != model.column || played != model.played || rand_calls != model.rand_calls) {
       ++failures;

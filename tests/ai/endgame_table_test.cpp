@@ -77,18 +77,18 @@ class ExactSearch {
       GameState game{};
       game.rules = rules_;
       for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = nodes_[at].pits[p];
-      game.side_to_move = SOUTH;
+      game.side_to_move = Side::SOUTH;
       if (is_game_over(game)) {
         nodes_[at].over = true;
         sweep_remaining_seeds(&game);
-        nodes_[at].final_value = game.stores[SOUTH];
+        nodes_[at].final_value = game.stores[side_index(Side::SOUTH)];
         continue;
       }
       for (int pit = 0; pit < ROW_PITS; ++pit) {
         GameState child = game;
         if (!play_move(&child, pit, nullptr, nullptr)) continue;
         Pits seen;
-        const int turn = child.side_to_move == NORTH ? NORTH_FIRST_PIT : 0;
+        const int turn = child.side_to_move == Side::NORTH ? NORTH_FIRST_PIT : 0;
         for (int p = 0; p < BOARD_PITS; ++p) seen[p] = child.pits[(p + turn) % BOARD_PITS];
         auto it = ids_.find(seen);
         int child_id;
@@ -98,8 +98,8 @@ class ExactSearch {
         } else {
           child_id = it->second;
         }
-        nodes_[at].moves.push_back(
-            Move{child_id, child.stores[SOUTH], sum_of(seen, 0, 12), child.side_to_move == SOUTH});
+        nodes_[at].moves.push_back(Move{child_id, child.stores[side_index(Side::SOUTH)],
+                                        sum_of(seen, 0, 12), child.side_to_move == Side::SOUTH});
       }
     }
     return id;
@@ -290,7 +290,7 @@ TEST(EndgameIndex, RanksRandomPositionsOfTwelveSeedsAndBack) {
 TEST(EndgameIndex, ReadsTheBoardFromTheMoversSide) {
   GameState game{};
   for (int p = 0; p < BOARD_PITS; ++p) game.pits[p] = p;
-  game.side_to_move = NORTH;
+  game.side_to_move = Side::NORTH;
   int pits[BOARD_PITS];
   read_pits_of_mover(game, pits);
   EXPECT_EQ(pits[0], 6);

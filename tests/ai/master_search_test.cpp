@@ -32,7 +32,7 @@ GameState random_game(std::mt19937* random, Rules rules, int seeds, int side) {
   game.rules = rules;
   std::uniform_int_distribution<int> pit(0, LAST_PIT);
   for (int s = 0; s < seeds; ++s) ++game.pits[pit(*random)];
-  game.side_to_move = side;
+  game.side_to_move = side_at(side);
   game.end_state = EndState::PLAYING;
   return game;
 }
@@ -59,8 +59,8 @@ class MasterTest : public ::testing::TestWithParam<RulesCase> {
   int exact_move_value(const GameState& game, int pit) const {
     GameState child = game;
     EXPECT_TRUE(play_move(&child, pit, nullptr, nullptr));
-    const int mover = game.side_to_move;
-    const int won = child.stores[mover] - game.stores[mover];
+    const Side mover = game.side_to_move;
+    const int won = child.stores[side_index(mover)] - game.stores[side_index(mover)];
     const int left = seeds_on_board(child);
     int pits[BOARD_PITS];
     read_pits_of_mover(child, pits);
@@ -127,7 +127,7 @@ TEST_P(MasterTest, KeepsTheFeedingRuleOutsideTheTables) {
   for (int i = 0; i < 60; ++i) {
     GameState game = random_game(&random, rules(), 13 + i % 10, i % 2);
     if (i % 3 != 0) {
-      const int opponent_first = game.side_to_move == SOUTH ? NORTH_FIRST_PIT : 0;
+      const int opponent_first = game.side_to_move == Side::SOUTH ? NORTH_FIRST_PIT : 0;
       for (int p = opponent_first; p < opponent_first + ROW_PITS; ++p) {
         game.pits[(p + ROW_PITS) % BOARD_PITS] += game.pits[p];
         game.pits[p] = 0;
@@ -164,10 +164,10 @@ TEST_P(MasterTest, BreaksTiesAsEveryLevelDoes) {
   for (int i = 0; i < 400 && ties < 20; ++i) {
     const GameState game = random_game(&random, rules(), 3 + i % 10, i % 2);
     if (is_game_over(game)) continue;
-    const int side = game.side_to_move;
+    const Side side = game.side_to_move;
     int best = -1000, first = -1, last = -1;
     for (int k = 0; k < ROW_PITS; ++k) {
-      const int pit = side == NORTH ? LAST_PIT - k : ROW_PITS - 1 - k;
+      const int pit = side == Side::NORTH ? LAST_PIT - k : ROW_PITS - 1 - k;
       if (!is_pit_playable(game, pit)) continue;
       const int v = exact_move_value(game, pit);
       if (v > best) {

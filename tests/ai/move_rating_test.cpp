@@ -36,10 +36,10 @@ TEST_P(MoveRatingTest, ValuesAreTheFullSearchsAndTheHintIsTheBest) {
   const SearchOps ops = search_ops_for_rules(c.rules);
   for (int n = 0; n < c.boards; ++n) {
     const ModelBoard board = random_board(gen, c.shape);
-    const int side = n % 2 == 0 ? SOUTH : NORTH;
+    const Side side = n % 2 == 0 ? Side::SOUTH : Side::NORTH;
     GameState game{};
     game.rules = c.rules;
-    load_board(board, side, &game);
+    load_board(board, side_index(side), &game);
     int32_t values[ROW_PITS];
     bool rated[ROW_PITS];
     const unsigned seed = 17u + static_cast<unsigned>(n);
@@ -55,10 +55,11 @@ TEST_P(MoveRatingTest, ValuesAreTheFullSearchsAndTheHintIsTheBest) {
         continue;
       }
       init_search_stack(&reference_stack, game);
-      const int32_t move = side == NORTH ? column : ROW_PITS - 1 - column;
-      const int expected = search_node(&ops, &reference_stack, side, &move, c.level - 1);
+      const int32_t move = side == Side::NORTH ? column : ROW_PITS - 1 - column;
+      const int expected =
+          search_node(&ops, &reference_stack, side_index(side), &move, c.level - 1);
       ASSERT_EQ(values[column], expected)
-          << describe_board(board) << " side " << side << " column " << column;
+          << describe_board(board) << " side " << side_index(side) << " column " << column;
       if (expected > best) best = expected;
     }
     const int hint = computer_suggest_move(&computer, game, c.level);
@@ -68,7 +69,7 @@ TEST_P(MoveRatingTest, ValuesAreTheFullSearchsAndTheHintIsTheBest) {
     init_search_stack(&computer.stack, game);
     const MoveRef choice = run_search(&computer, side, c.level, c.rules, keep_earlier_of_ties);
     ASSERT_NE(choice, nullptr);
-    const int chosen_column = side == NORTH ? *choice : ROW_PITS - 1 - *choice;
+    const int chosen_column = side == Side::NORTH ? *choice : ROW_PITS - 1 - *choice;
     if (chosen_column == hinted_column) {
       EXPECT_EQ(values[hinted_column], best) << describe_board(board);
     }

@@ -42,7 +42,7 @@ Outcome run(Search search, const SearchOps& ops, ComputerPlayer* computer, int s
 Outcome run_game_search(ComputerPlayer* computer, Rules rules, int side, int level, unsigned seed) {
   const SearchPosition before = computer->stack.positions[0];
   std::srand(seed);
-  const MoveRef move = run_search(computer, side, level, rules);
+  const MoveRef move = run_search(computer, side_at(side), level, rules);
   const int rand_calls = rand_calls_since(seed);
   const bool restored = computer->stack.top == 0 &&
                         std::memcmp(&before, &computer->stack.positions[0], sizeof before) == 0;

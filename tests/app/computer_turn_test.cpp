@@ -62,14 +62,15 @@ TEST_F(ComputerMoveTest, RefusedChoiceWrapsToTheNextPlayableColumn) {
   load(board, 1, false, 1);
   ComputerPlayer computer{};
   init_search_stack(&computer.stack, game_state);
-  ASSERT_EQ(*run_search(&computer, 1, active_settings.level, active_settings.game_rules), 5);
+  ASSERT_EQ(*run_search(&computer, Side::NORTH, active_settings.level, active_settings.game_rules),
+            5);
   load(board, 1, false, 1);
   EXPECT_EQ(computer_move(session), 1);
   EXPECT_EQ(game_state.cursor[1], 0);
   EXPECT_EQ(game_state.pits[11], 0);
   EXPECT_EQ(game_state.pits[0], 1);
   EXPECT_EQ(game_state.pits[6], 2);
-  EXPECT_EQ(game_state.side_to_move, 0);
+  EXPECT_EQ(game_state.side_to_move, Side::SOUTH);
   ASSERT_FALSE(script::sleeps_us().empty());
   EXPECT_EQ(script::sleeps_us()[0], COMPUTER_PAUSE_US);
   for (size_t i = 1; i < script::sleeps_us().size(); ++i) {
@@ -143,7 +144,8 @@ TEST_F(ComputerMoveTest, PlaysAsTheModelOnRandomBoards) {
     ModelBoard after = board;
     const int pit = side == 0 ? model.played : 11 - model.played;
     const int next = model_sow(&after, side, pit, bantoro);
-    bool same_board = game_state.side_to_move == next && game_state.stores[0] == after.stores[0] &&
+    bool same_board = side_index(game_state.side_to_move) == next &&
+                      game_state.stores[0] == after.stores[0] &&
                       game_state.stores[1] == after.stores[1];
     for (int p = 0; p < 12; ++p) same_board = same_board && game_state.pits[p] == after.pits[p];
     const bool paused_first =

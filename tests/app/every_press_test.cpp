@@ -48,7 +48,7 @@ struct BoardCase {
   const char* name;
   void (*script)();
   int expected_cursor;  // South's
-  int expected_side;    // to move at the end: North once South has played
+  Side expected_side;   // to move at the end: North once South has played
 };
 
 class QuickPressOnTheBoard : public EveryPressTest,
@@ -60,7 +60,7 @@ TEST_P(QuickPressOnTheBoard, Acts) {
   const BoardCase& c = GetParam();
   c.script();
   run_until(2000);
-  EXPECT_EQ(session.game_state.cursor[SOUTH], c.expected_cursor);
+  EXPECT_EQ(session.game_state.cursor[side_index(Side::SOUTH)], c.expected_cursor);
   EXPECT_EQ(session.game_state.side_to_move, c.expected_side);
 }
 
@@ -71,43 +71,44 @@ INSTANTIATE_TEST_SUITE_P(
                                   script::tap_button(10, BUTTON_INDEX_RIGHT, 30);
                                   script::tap_button(70, BUTTON_INDEX_RIGHT, 30);
                                 },
-                                2, SOUTH},
+                                2, Side::SOUTH},
                       BoardCase{"ThreeRightTapsFortyMsApart",
                                 [] {
                                   for (uint32_t at : {10u, 50u, 90u}) {
                                     script::tap_button(at, BUTTON_INDEX_RIGHT, 20);
                                   }
                                 },
-                                3, SOUTH},
+                                3, Side::SOUTH},
                       BoardCase{"TwoLeftTapsInOneBatchEach",
                                 [] {
                                   script::tap_button(105, BUTTON_INDEX_LEFT, 0);
                                   script::tap_button(165, BUTTON_INDEX_LEFT, 0);
                                 },
-                                4, SOUTH},
+                                4, Side::SOUTH},
                       BoardCase{"RightPressedAndReleasedInsideOnePoll",
-                                [] { script::tap_button(105, BUTTON_INDEX_RIGHT, 0); }, 1, SOUTH},
+                                [] { script::tap_button(105, BUTTON_INDEX_RIGHT, 0); }, 1,
+                                Side::SOUTH},
                       BoardCase{"BPressedAndReleasedInsideOnePollPlays",
-                                [] { script::tap_button(105, BUTTON_INDEX_B, 0); }, 0, NORTH},
+                                [] { script::tap_button(105, BUTTON_INDEX_B, 0); }, 0, Side::NORTH},
                       BoardCase{"RightThenAQuickBPlaysTheNextPit",
                                 [] {
                                   script::tap_button(10, BUTTON_INDEX_RIGHT, 20);
                                   script::tap_button(40, BUTTON_INDEX_B, 0);
                                 },
-                                1, NORTH},
+                                1, Side::NORTH},
                       // South's column 5 spans x 260 to 309 on its row, y 106 to 155.
                       BoardCase{"ClickShorterThanAPollPlaysThePit",
-                                [] { script::click(105, 285, 130, 0); }, 5, NORTH},
+                                [] { script::click(105, 285, 130, 0); }, 5, Side::NORTH},
                       BoardCase{"ClickSeenOnTheStatePlaysThePit",
-                                [] { script::click(105, 135, 130, 100); }, 2, NORTH}),
+                                [] { script::click(105, 135, 130, 100); }, 2, Side::NORTH}),
     case_name<BoardCase>);
 
 struct StartCase {
   const char* name;
   GameMode game_mode;
-  int side_to_move;
+  Side side_to_move;
   void (*script)();
-  int expected_side;  // to move once the menu has been left
+  Side expected_side;  // to move once the menu has been left
 };
 
 class StartDuringAMove : public EveryPressTest, public ::testing::WithParamInterface<StartCase> {};
@@ -131,58 +132,60 @@ TEST_P(StartDuringAMove, OpensTheMenuOnceTheMoveIsOver) {
   const GameState& game = session.game_state;
   EXPECT_EQ(session.menu.selected, MENU_ITEM_SAVE_CONFIG);
   EXPECT_EQ(game.side_to_move, c.expected_side);
-  EXPECT_EQ(game.cursor[game.side_to_move], 0);
+  EXPECT_EQ(game.cursor[side_index(game.side_to_move)], 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, StartDuringAMove,
     ::testing::Values(
-        StartCase{"InTheComputersPause", GameMode::HUMAN_VS_COMPUTER, NORTH,
+        StartCase{"InTheComputersPause", GameMode::HUMAN_VS_COMPUTER, Side::NORTH,
                   [] {
                     script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(700, BUTTON_INDEX_START, 20);
                   },
-                  SOUTH},
-        StartCase{"WhileTheComputersMoveIsSown", GameMode::HUMAN_VS_COMPUTER, NORTH,
+                  Side::SOUTH},
+        StartCase{"WhileTheComputersMoveIsSown", GameMode::HUMAN_VS_COMPUTER, Side::NORTH,
                   [] {
                     script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(2000, BUTTON_INDEX_START, 0);
                   },
-                  SOUTH},
-        StartCase{"HeldThroughTheComputersMove", GameMode::HUMAN_VS_COMPUTER, NORTH,
+                  Side::SOUTH},
+        StartCase{"HeldThroughTheComputersMove", GameMode::HUMAN_VS_COMPUTER, Side::NORTH,
                   [] {
                     script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(700, BUTTON_INDEX_START, 2100);
                   },
-                  SOUTH},
-        StartCase{"InThePauseBetweenTwoComputers", GameMode::COMPUTER_VS_COMPUTER, SOUTH,
+                  Side::SOUTH},
+        StartCase{"InThePauseBetweenTwoComputers", GameMode::COMPUTER_VS_COMPUTER, Side::SOUTH,
                   [] {
                     script::tap_button(600, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(700, BUTTON_INDEX_START, 20);
                   },
-                  NORTH},
-        StartCase{"WhileAComputersMoveIsSownBetweenTwo", GameMode::COMPUTER_VS_COMPUTER, SOUTH,
+                  Side::NORTH},
+        StartCase{"WhileAComputersMoveIsSownBetweenTwo", GameMode::COMPUTER_VS_COMPUTER,
+                  Side::SOUTH,
                   [] {
                     script::tap_button(1900, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(2000, BUTTON_INDEX_START, 20);
                   },
-                  NORTH},
+                  Side::NORTH},
         // During the first move's last frame, behind an event of no meaning (the
         // mouse moved): the loop's one poll of that pass takes the other event, and
         // the START opens the menu before the second computer moves.
-        StartCase{"BehindAnotherEventBetweenTwoComputers", GameMode::COMPUTER_VS_COMPUTER, SOUTH,
+        StartCase{"BehindAnotherEventBetweenTwoComputers", GameMode::COMPUTER_VS_COMPUTER,
+                  Side::SOUTH,
                   [] {
                     script::push_event(2600, PlatformEvent{PLATFORM_EVENT_OTHER, -1});
                     script::tap_button(2650, BUTTON_INDEX_START, 20);
                   },
-                  NORTH},
-        StartCase{"WhileAPlayersMoveIsSown", GameMode::HUMAN_VS_HUMAN, SOUTH,
+                  Side::NORTH},
+        StartCase{"WhileAPlayersMoveIsSown", GameMode::HUMAN_VS_HUMAN, Side::SOUTH,
                   [] {
                     script::tap_button(100, BUTTON_INDEX_B, 20);
                     script::tap_button(400, BUTTON_INDEX_RIGHT, 20);
                     script::tap_button(500, BUTTON_INDEX_START, 20);
                   },
-                  NORTH}),
+                  Side::NORTH}),
     case_name<StartCase>);
 
 }  // namespace

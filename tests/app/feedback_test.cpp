@@ -60,7 +60,7 @@ class FeedbackTest : public GameScreenSuite {
 
 struct RefusalCase {
   const char* name;
-  int side;
+  Side side;
   int column;
   bool by_tap;  // else B
   std::array<int32_t, 12> pits;
@@ -76,12 +76,12 @@ TEST_P(RefusedMove, SaysWhyForAMomentAndChangesNothing) {
   const RefusalCase& c = GetParam();
   set_pits(c.pits);
   game_state.side_to_move = c.side;
-  game_state.cursor[c.side] = c.column;
+  game_state.cursor[side_index(c.side)] = c.column;
   run_until(5);
   const GameState before = game_state;
   const uint64_t frame_before = script::presented_frames().back();
   if (c.by_tap) {
-    const int y = c.side == SOUTH ? SOUTH_ROW_TOP + 25 : NORTH_ROW_TOP + 25;
+    const int y = c.side == Side::SOUTH ? SOUTH_ROW_TOP + 25 : NORTH_ROW_TOP + 25;
     script::tap_screen(10, BOARD_LEFT + PIT_SIZE * c.column + 25, y);
   } else {
     script::tap_button(10, BUTTON_INDEX_B);
@@ -111,27 +111,34 @@ TEST_P(RefusedMove, SaysWhyForAMomentAndChangesNothing) {
   EXPECT_TRUE(same_position(game_state, before));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, RefusedMove,
-    ::testing::Values(
-        RefusalCase{
-            "EmptyPitByB", SOUTH, 1, false, {4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, "Empty pit"},
-        RefusalCase{
-            "EmptyPitByTap", NORTH, 2, true, {4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 4, 4}, "Empty pit"},
-        // North's row is empty and South's third pit's three seeds stop in South's row.
-        RefusalCase{"MustFeedByB",
-                    SOUTH,
-                    2,
-                    false,
-                    {0, 0, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0},
-                    "Must feed the opponent"},
-        RefusalCase{"MustFeedByTap",
-                    SOUTH,
-                    2,
-                    true,
-                    {0, 0, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0},
-                    "Must feed the opponent"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reasons, RefusedMove,
+                         ::testing::Values(RefusalCase{"EmptyPitByB",
+                                                       Side::SOUTH,
+                                                       1,
+                                                       false,
+                                                       {4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                                                       "Empty pit"},
+                                           RefusalCase{"EmptyPitByTap",
+                                                       Side::NORTH,
+                                                       2,
+                                                       true,
+                                                       {4, 4, 4, 4, 4, 4, 4, 4, 4, 0, 4, 4},
+                                                       "Empty pit"},
+                                           // North's row is empty and South's third pit's three
+                                           // seeds stop in South's row.
+                                           RefusalCase{"MustFeedByB",
+                                                       Side::SOUTH,
+                                                       2,
+                                                       false,
+                                                       {0, 0, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0},
+                                                       "Must feed the opponent"},
+                                           RefusalCase{"MustFeedByTap",
+                                                       Side::SOUTH,
+                                                       2,
+                                                       true,
+                                                       {0, 0, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0},
+                                                       "Must feed the opponent"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What the player does next ends the notice at once: here a step of the cursor.
 TEST_F(FeedbackTest, TheNextInputEndsTheNotice) {
@@ -142,7 +149,7 @@ TEST_F(FeedbackTest, TheNextInputEndsTheNotice) {
   script::tap_button(400, BUTTON_INDEX_RIGHT);
   run_until(500);
   EXPECT_EQ(session.feedback.notice, Notice::NONE);
-  EXPECT_EQ(game_state.cursor[SOUTH], 1);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], 1);
   EXPECT_EQ(script::presented_frames().back(), fresh_screen());
   EXPECT_LT(script::present_times_ms().back(), 400 + MAX_ADDED_LATENCY_MS);
 }
@@ -156,7 +163,7 @@ TEST_F(FeedbackTest, AQuickKeyDuringTheNoticeIsNotLost) {
   ASSERT_EQ(session.feedback.notice, Notice::EMPTY_PIT);
   script::tap_button(500, BUTTON_INDEX_RIGHT, 1);
   run_until(700);
-  EXPECT_EQ(game_state.cursor[SOUTH], 1);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], 1);
 }
 
 // A hint marks its pit until the next input, however long the player waits, even when the
@@ -165,13 +172,13 @@ TEST_F(FeedbackTest, HintMarkStaysUntilTheNextInput) {
   session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
   // The only pit that captures is South's sixth: level 1 plays it, and the cursor is there.
   set_pits({0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4});
-  game_state.cursor[SOUTH] = 5;
+  game_state.cursor[side_index(Side::SOUTH)] = 5;
   run_until(5);
   const uint64_t unmarked = script::presented_frames().back();
   script::tap_button(100, BUTTON_INDEX_Y);
   run_until(5000);
   EXPECT_EQ(session.feedback.hinted_column, 5);
-  EXPECT_EQ(game_state.cursor[SOUTH], 5);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], 5);
   EXPECT_NE(script::presented_frames().back(), unmarked);
   EXPECT_EQ(script::presented_frames().back(), fresh_screen());
   EXPECT_STREQ(notice_line(board_scene(session)), "Hint: the computer would play the marked pit");
@@ -179,7 +186,7 @@ TEST_F(FeedbackTest, HintMarkStaysUntilTheNextInput) {
   script::tap_button(5100, BUTTON_INDEX_LEFT);
   run_until(5300);
   EXPECT_EQ(session.feedback.hinted_column, NO_HINT);
-  EXPECT_EQ(game_state.cursor[SOUTH], 4);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], 4);
   EXPECT_EQ(script::presented_frames().back(), fresh_screen());
   EXPECT_STREQ(notice_line(board_scene(session)), "");
 }

@@ -33,8 +33,8 @@ class GameEndTest : public GameScreenSuite {
     // South has nothing to sow: the game is over, and North's last 6 seeds go to South.
     for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = 0;
     game_state.pits[8] = 6;
-    game_state.stores[SOUTH] = 20;
-    game_state.stores[NORTH] = 22;
+    game_state.stores[side_index(Side::SOUTH)] = 20;
+    game_state.stores[side_index(Side::NORTH)] = 22;
   }
   static void run_until(uint32_t end_ms) {
     script::tap_button(end_ms, BUTTON_INDEX_SELECT);
@@ -44,8 +44,9 @@ class GameEndTest : public GameScreenSuite {
     for (int32_t pit : game_state.pits) {
       if (pit != seeds) return false;
     }
-    return game_state.end_state == EndState::PLAYING && game_state.stores[SOUTH] == 0 &&
-           game_state.stores[NORTH] == 0;
+    return game_state.end_state == EndState::PLAYING &&
+           game_state.stores[side_index(Side::SOUTH)] == 0 &&
+           game_state.stores[side_index(Side::NORTH)] == 0;
   }
 };
 
@@ -55,7 +56,7 @@ TEST(GameResult, SaysWhoWonAndByHowMuch) {
   struct Case {
     GameMode mode;
     int32_t south, north;
-    int resigner;  // -1: nobody resigned
+    int resigner;  // the side_index of the side that resigned; -1: nobody
     const char* text;
   };
   for (const Case& c : {
@@ -63,18 +64,21 @@ TEST(GameResult, SaysWhoWonAndByHowMuch) {
            Case{GameMode::COMPUTER_VS_COMPUTER, 0, 96, -1, "North wins by 96 seeds"},
            Case{GameMode::HUMAN_VS_HUMAN, 24, 25, -1, "North wins by 1 seed"},
            Case{GameMode::HUMAN_VS_HUMAN, 24, 24, -1, "A draw"},
-           Case{GameMode::HUMAN_VS_HUMAN, 27, 21, SOUTH, "South resigns: North wins"},
-           Case{GameMode::COMPUTER_VS_COMPUTER, 24, 24, NORTH, "North resigns: South wins"},
+           Case{GameMode::HUMAN_VS_HUMAN, 27, 21, side_index(Side::SOUTH),
+                "South resigns: North wins"},
+           Case{GameMode::COMPUTER_VS_COMPUTER, 24, 24, side_index(Side::NORTH),
+                "North resigns: South wins"},
            Case{GameMode::HUMAN_VS_COMPUTER, 26, 22, -1, "You win by 4 seeds"},
            Case{GameMode::HUMAN_VS_COMPUTER, 21, 27, -1, "The computer wins by 6 seeds"},
            Case{GameMode::HUMAN_VS_COMPUTER, 24, 24, -1, "A draw"},
-           Case{GameMode::HUMAN_VS_COMPUTER, 27, 21, SOUTH, "You resigned: the computer wins"},
+           Case{GameMode::HUMAN_VS_COMPUTER, 27, 21, side_index(Side::SOUTH),
+                "You resigned: the computer wins"},
        }) {
     GameState game{};
     new_game(&game, Rules::AWARI, 4);
-    if (c.resigner >= 0) resign_game(&game, c.resigner);
-    game.stores[SOUTH] = c.south;
-    game.stores[NORTH] = c.north;
+    if (c.resigner >= 0) resign_game(&game, side_at(c.resigner));
+    game.stores[side_index(Side::SOUTH)] = c.south;
+    game.stores[side_index(Side::NORTH)] = c.north;
     char text[48];
     format_game_result(game, c.mode, text, sizeof text);
     EXPECT_STREQ(text, c.text);
@@ -85,7 +89,7 @@ TEST(GameResult, SaysWhoWonAndByHowMuch) {
 TEST_F(GameEndTest, TheResultStaysUntilThePlayerGoesOn) {
   run_until(10);
   ASSERT_EQ(game_state.end_state, EndState::SHOWN);
-  EXPECT_EQ(game_state.stores[SOUTH], 26);
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)], 26);
   const uint64_t end_frame = script::presented_frames().back();
   run_until(1000);
   EXPECT_EQ(game_state.end_state, EndState::SHOWN);

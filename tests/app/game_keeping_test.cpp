@@ -127,7 +127,7 @@ TEST_F(SavedGame, AnEndedGameComesBackAsANewGameWithItsSettings) {
   Session& s = test_session();
   s.active_settings.level = 8;
   play_opening(3);
-  resign_game(&s.game_state, SOUTH);
+  resign_game(&s.game_state, Side::SOUTH);
   ASSERT_TRUE(keep_game(s));
   reset_all_state();
   Session& again = test_session();

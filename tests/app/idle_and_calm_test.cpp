@@ -59,7 +59,7 @@ TEST_F(IdleAndCalmTest, WaitingBoardSleepsAndAnswersQuickly) {
   ASSERT_FALSE(script::present_times_ms().empty());
   EXPECT_GE(script::present_times_ms().front(), key_ms);
   EXPECT_LE(first_present_after(key_ms) - key_ms, MAX_ADDED_LATENCY_MS);
-  EXPECT_EQ(session.game_state.cursor[SOUTH], 1);
+  EXPECT_EQ(session.game_state.cursor[side_index(Side::SOUTH)], 1);
 }
 
 // The idle menu draws its frame once and then sleeps until a key changes something.
@@ -104,7 +104,7 @@ TEST_F(IdleAndCalmTest, FinishedComputerGameRests) {
 struct BusyCase {
   const char* name;
   GameMode game_mode;
-  int side_to_move;
+  Side side_to_move;
   int button;  // tapped while the move is animated or the computer thinks
 };
 
@@ -116,48 +116,50 @@ TEST_P(InputWhileBusy, IsNotPlayedAfterwards) {
   const BusyCase& c = GetParam();
   session.active_settings.game_mode = c.game_mode;
   session.game_state.side_to_move = c.side_to_move;
-  if (c.side_to_move == SOUTH) script::tap_button(10, BUTTON_INDEX_B);
+  if (c.side_to_move == Side::SOUTH) script::tap_button(10, BUTTON_INDEX_B);
   // Inside the 1.5 s pause of the computer, or the 1.2 s of South's four-seed move.
   script::tap_button(700, c.button);
   // Both moves end by 2.7 s; a replayed B would still be sowing at 3 s.
   run_until(3000);
   const GameState& game = session.game_state;
-  EXPECT_EQ(game.side_to_move, NORTH == c.side_to_move ? SOUTH : NORTH);
+  EXPECT_EQ(game.side_to_move, Side::NORTH == c.side_to_move ? Side::SOUTH : Side::NORTH);
   // The cursor of the side now to move has not moved either.
-  EXPECT_EQ(game.cursor[game.side_to_move], 0);
+  EXPECT_EQ(game.cursor[side_index(game.side_to_move)], 0);
   EXPECT_EQ(script::events_left(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InputWhileBusy,
-    ::testing::Values(
-        BusyCase{"RightDuringTheAnimation", GameMode::HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_RIGHT},
-        BusyCase{"BDuringTheAnimation", GameMode::HUMAN_VS_HUMAN, SOUTH, BUTTON_INDEX_B},
-        BusyCase{"BWhileTheComputerThinks", GameMode::HUMAN_VS_COMPUTER, NORTH, BUTTON_INDEX_B},
-        BusyCase{"RightWhileTheComputerThinks", GameMode::HUMAN_VS_COMPUTER, NORTH,
-                 BUTTON_INDEX_RIGHT}),
+    ::testing::Values(BusyCase{"RightDuringTheAnimation", GameMode::HUMAN_VS_HUMAN, Side::SOUTH,
+                               BUTTON_INDEX_RIGHT},
+                      BusyCase{"BDuringTheAnimation", GameMode::HUMAN_VS_HUMAN, Side::SOUTH,
+                               BUTTON_INDEX_B},
+                      BusyCase{"BWhileTheComputerThinks", GameMode::HUMAN_VS_COMPUTER, Side::NORTH,
+                               BUTTON_INDEX_B},
+                      BusyCase{"RightWhileTheComputerThinks", GameMode::HUMAN_VS_COMPUTER,
+                               Side::NORTH, BUTTON_INDEX_RIGHT}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A finger put on South's pit while the computer's move is animated (its last frame shows at
 // 2.4 s) and lifted just after the move (by 2.7 s) plays nothing either.
 TEST_F(IdleAndCalmTest, TapBegunWhileTheComputerMovesIsNotPlayed) {
   session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
-  session.game_state.side_to_move = NORTH;
+  session.game_state.side_to_move = Side::NORTH;
   script::tap_screen(2300, 135, 130, 500);  // South's column 2
   run_until(3000);
-  EXPECT_EQ(session.game_state.side_to_move, SOUTH);
-  EXPECT_EQ(session.game_state.cursor[SOUTH], 0);
+  EXPECT_EQ(session.game_state.side_to_move, Side::SOUTH);
+  EXPECT_EQ(session.game_state.cursor[side_index(Side::SOUTH)], 0);
 }
 
 // A key pressed once the move's last frame is on the screen (the computer's four-seed reply
 // shows it at 2.4 s and ends at 2.7 s) acts on the board the player sees.
 TEST_F(IdleAndCalmTest, KeyAfterTheLastFrameIsKept) {
   session.active_settings.game_mode = GameMode::HUMAN_VS_COMPUTER;
-  session.game_state.side_to_move = NORTH;
+  session.game_state.side_to_move = Side::NORTH;
   script::tap_button(2500, BUTTON_INDEX_RIGHT);
   run_until(3000);
-  EXPECT_EQ(session.game_state.side_to_move, SOUTH);
-  EXPECT_EQ(session.game_state.cursor[SOUTH], 1);
+  EXPECT_EQ(session.game_state.side_to_move, Side::SOUTH);
+  EXPECT_EQ(session.game_state.cursor[side_index(Side::SOUTH)], 1);
 }
 
 // B let go while its move was sown: the first key after the move (which ends at 1.2 s) acts,
@@ -166,8 +168,8 @@ TEST_F(IdleAndCalmTest, KeyJustAfterAMoveIsNotSwallowed) {
   script::tap_button(10, BUTTON_INDEX_B);
   script::tap_button(1300, BUTTON_INDEX_RIGHT);
   run_until(2000);
-  EXPECT_EQ(session.game_state.side_to_move, NORTH);
-  EXPECT_EQ(session.game_state.cursor[NORTH], 1);
+  EXPECT_EQ(session.game_state.side_to_move, Side::NORTH);
+  EXPECT_EQ(session.game_state.cursor[side_index(Side::NORTH)], 1);
 }
 
 }  // namespace

@@ -58,12 +58,12 @@ class MainLoopTest : public GameScreenSuite {
 };
 
 TEST_F(MainLoopTest, HeldStickRightWrapsAndRepeatsEveryTwoHundredMilliseconds) {
-  game_state.cursor[SOUTH] = 5;
+  game_state.cursor[side_index(Side::SOUTH)] = 5;
   script::press_button(10, BUTTON_INDEX_RIGHT);
   script::release_button(1000, BUTTON_INDEX_RIGHT);
   run_until(1100);
   // Accepted at about 9, 210, 411, 612 and 813 ms: 5 -> 0 -> 1 -> 2 -> 3 -> 4.
-  EXPECT_EQ(game_state.cursor[SOUTH], 4);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], 4);
 }
 
 struct ButtonCase {
@@ -71,7 +71,7 @@ struct ButtonCase {
   int first;   // pressed at 10 ms and held
   int second;  // pressed at 50 ms while the first is held; -1 for none
   int expected_cursor;
-  int expected_side_to_move;
+  Side expected_side_to_move;
 };
 
 class ButtonDispatch : public MainLoopTest, public ::testing::WithParamInterface<ButtonCase> {};
@@ -85,7 +85,7 @@ TEST_P(ButtonDispatch, FirstMatchingRuleActs) {
   if (c.second >= 0) script::release_button(100, c.second);
   script::release_button(110, c.first);
   run_until(200);
-  EXPECT_EQ(game_state.cursor[SOUTH], c.expected_cursor);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], c.expected_cursor);
   EXPECT_EQ(game_state.side_to_move, c.expected_side_to_move);
 }
 
@@ -93,11 +93,11 @@ INSTANTIATE_TEST_SUITE_P(
     Masks, ButtonDispatch,
     ::testing::Values(
         // LEFT moves the cursor to column 5, then B with LEFT still held plays pit 5.
-        ButtonCase{"LeftThenB", BUTTON_INDEX_LEFT, BUTTON_INDEX_B, 5, NORTH},
-        ButtonCase{"UpLeftDiagonal", BUTTON_INDEX_UP_LEFT, -1, 0, SOUTH},
-        ButtonCase{"LeftWithUp", BUTTON_INDEX_UP, BUTTON_INDEX_LEFT, 0, SOUTH},
-        ButtonCase{"A", BUTTON_INDEX_A, -1, 0, SOUTH},  // A analyses, Y hints, L and R undo
-        ButtonCase{"X", BUTTON_INDEX_X, -1, 0, NORTH}),
+        ButtonCase{"LeftThenB", BUTTON_INDEX_LEFT, BUTTON_INDEX_B, 5, Side::NORTH},
+        ButtonCase{"UpLeftDiagonal", BUTTON_INDEX_UP_LEFT, -1, 0, Side::SOUTH},
+        ButtonCase{"LeftWithUp", BUTTON_INDEX_UP, BUTTON_INDEX_LEFT, 0, Side::SOUTH},
+        ButtonCase{"A", BUTTON_INDEX_A, -1, 0, Side::SOUTH},  // A analyses, Y hints, L and R undo
+        ButtonCase{"X", BUTTON_INDEX_X, -1, 0, Side::NORTH}),
     [](const ::testing::TestParamInfo<ButtonCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainLoopTest, StartOpensTheMenuBeforeAnyDirection) {
@@ -109,13 +109,13 @@ TEST_F(MainLoopTest, StartOpensTheMenuBeforeAnyDirection) {
   script::tap_button(600, BUTTON_INDEX_A);     // leave without applying
   run_until(900);
   EXPECT_EQ(session.menu.selected, MENU_ITEM_SAVE_CONFIG);
-  EXPECT_EQ(game_state.side_to_move, SOUTH);
-  EXPECT_EQ(game_state.cursor[SOUTH], 0);
+  EXPECT_EQ(game_state.side_to_move, Side::SOUTH);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], 0);
 }
 
 struct TapCase {
   const char* name;
-  int side_to_move;
+  Side side_to_move;
   uint16_t x;
   uint16_t y;
   int expected_result;
@@ -128,30 +128,29 @@ TEST_P(TouchSelectPit, HitsOnlyThePitsOfTheSideToMove) {
   const TapCase& c = GetParam();
   game_state.side_to_move = c.side_to_move;
   EXPECT_EQ(touch_select_pit(session, c.x, c.y), c.expected_result);
-  EXPECT_EQ(game_state.cursor[c.side_to_move], c.expected_cursor);
+  EXPECT_EQ(game_state.cursor[side_index(c.side_to_move)], c.expected_cursor);
   EXPECT_EQ(redraw_requested, c.expected_result);
 }
 
-INSTANTIATE_TEST_SUITE_P(Places, TouchSelectPit,
-                         ::testing::Values(TapCase{"SouthRightEdge", SOUTH, 309, 106, 1, 5},
-                                           TapCase{"SouthLeftEdge", SOUTH, 10, 155, 1, 0},
-                                           TapCase{"RightOfTheBoard", SOUTH, 310, 120, 0, 0},
-                                           TapCase{"LeftOfTheBoard", SOUTH, 9, 120, 0, 0},
-                                           TapCase{"BelowTheBoard", SOUTH, 100, 156, 0, 0},
-                                           TapCase{"AboveTheBoard", NORTH, 100, 55, 0, 0},
-                                           TapCase{"SouthTapsNorthsRow", SOUTH, 100, 60, 0, 0},
-                                           TapCase{"NorthTapsSouthsRow", NORTH, 100, 150, 0, 0},
-                                           TapCase{"NorthSecondColumn", NORTH, 60, 105, 1, 1}),
-                         [](const ::testing::TestParamInfo<TapCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Places, TouchSelectPit,
+    ::testing::Values(TapCase{"SouthRightEdge", Side::SOUTH, 309, 106, 1, 5},
+                      TapCase{"SouthLeftEdge", Side::SOUTH, 10, 155, 1, 0},
+                      TapCase{"RightOfTheBoard", Side::SOUTH, 310, 120, 0, 0},
+                      TapCase{"LeftOfTheBoard", Side::SOUTH, 9, 120, 0, 0},
+                      TapCase{"BelowTheBoard", Side::SOUTH, 100, 156, 0, 0},
+                      TapCase{"AboveTheBoard", Side::NORTH, 100, 55, 0, 0},
+                      TapCase{"SouthTapsNorthsRow", Side::SOUTH, 100, 60, 0, 0},
+                      TapCase{"NorthTapsSouthsRow", Side::NORTH, 100, 150, 0, 0},
+                      TapCase{"NorthSecondColumn", Side::NORTH, 60, 105, 1, 1}),
+    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MainLoopTest, TapOnAPitSelectsAndPlaysIt) {
   script::tap_screen(10, 309, 130);
   run_until(400);
-  EXPECT_EQ(game_state.cursor[SOUTH], 5);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], 5);
   EXPECT_EQ(game_state.pits[5], 0);
-  EXPECT_EQ(game_state.side_to_move, NORTH);
+  EXPECT_EQ(game_state.side_to_move, Side::NORTH);
 }
 
 TEST_F(MainLoopTest, AfterTheEndTheCursorStillMoves) {
@@ -161,37 +160,37 @@ TEST_F(MainLoopTest, AfterTheEndTheCursorStillMoves) {
   run_until(600);
   EXPECT_EQ(game_state.side_to_move, before.side_to_move);
   for (int pit = 0; pit < 12; ++pit) EXPECT_EQ(game_state.pits[pit], before.pits[pit]) << pit;
-  EXPECT_EQ(game_state.cursor[SOUTH], 5);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], 5);
 }
 
 TEST_F(MainLoopTest, ResignationIsCountedAndShownOnTheNextPass) {
-  resign_game(&game_state, SOUTH);
+  resign_game(&game_state, Side::SOUTH);
   run_until(1);
   EXPECT_EQ(game_state.end_state, EndState::SHOWN);
-  EXPECT_EQ(game_state.stores[SOUTH], 24);
-  EXPECT_EQ(game_state.stores[NORTH], 24);
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)], 24);
+  EXPECT_EQ(game_state.stores[side_index(Side::NORTH)], 24);
   // A second pass shows the end again without counting again.
   run_until(script::now_ms() + 10);
-  EXPECT_EQ(game_state.stores[SOUTH], 24);
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)], 24);
 }
 
 TEST_F(MainLoopTest, ComputerVsComputerFlipsTheComputersSideAfterEveryMove) {
   active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
-  ASSERT_EQ(game_state.computer_side, NORTH);
+  ASSERT_EQ(game_state.computer_side, Side::NORTH);
   main_loop_pass(session);
-  EXPECT_EQ(game_state.computer_side, SOUTH);
-  EXPECT_EQ(game_state.side_to_move, NORTH);
+  EXPECT_EQ(game_state.computer_side, Side::SOUTH);
+  EXPECT_EQ(game_state.side_to_move, Side::NORTH);
   main_loop_pass(session);
-  EXPECT_EQ(game_state.computer_side, NORTH);
-  EXPECT_EQ(game_state.side_to_move, SOUTH);
+  EXPECT_EQ(game_state.computer_side, Side::NORTH);
+  EXPECT_EQ(game_state.side_to_move, Side::SOUTH);
 }
 
 TEST_F(MainLoopTest, ComputerVsComputerIgnoresThePlayButtons) {
   active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
   game_state.end_state = EndState::PLAYING;
   request_human_move(session);
-  EXPECT_EQ(game_state.side_to_move, SOUTH);
+  EXPECT_EQ(game_state.side_to_move, Side::SOUTH);
   EXPECT_EQ(game_state.pits[0], 4);
 }
 
@@ -204,14 +203,14 @@ TEST_F(MainLoopTest, ComputerPlaysItsExtraTurnsWithoutWaitingForInput) {
   game_state.rules = active_settings.game_rules;
   const int32_t pits[12] = {2, 2, 2, 2, 2, 2, 0, 0, 0, 3, 0, 1};
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pits[pit];
-  game_state.side_to_move = NORTH;
+  game_state.side_to_move = Side::NORTH;
   script::push_quit(60000);
   EXPECT_EXIT(
       {
         install_window_closed_action(&session);
         std::atexit([] {
           const bool computer_done =
-              game_state.side_to_move == SOUTH || game_state.end_state != EndState::PLAYING;
+              game_state.side_to_move == Side::SOUTH || game_state.end_state != EndState::PLAYING;
           std::fprintf(stderr, computer_done ? "computer done\n" : "computer still to move\n");
         });
         for (;;) main_loop_pass(session);
@@ -240,10 +239,13 @@ TEST_F(MainLoopTest, RepetitionEndsACyclingGameBetweenComputers) {
   ASSERT_TRUE(play_move(&replayed, game_state.last_move_pit, nullptr, nullptr));
   int32_t rows[2] = {0, 0};
   for (int pit = 0; pit < BOARD_PITS; ++pit)
-    rows[pit < NORTH_FIRST_PIT ? SOUTH : NORTH] += replayed.pits[pit];
-  EXPECT_EQ(game_state.stores[SOUTH], replayed.stores[SOUTH] + rows[SOUTH]);
-  EXPECT_EQ(game_state.stores[NORTH], replayed.stores[NORTH] + rows[NORTH]);
-  EXPECT_EQ(game_state.stores[SOUTH] + game_state.stores[NORTH], 48);
+    rows[side_index(pit < NORTH_FIRST_PIT ? Side::SOUTH : Side::NORTH)] += replayed.pits[pit];
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)],
+            replayed.stores[side_index(Side::SOUTH)] + rows[side_index(Side::SOUTH)]);
+  EXPECT_EQ(game_state.stores[side_index(Side::NORTH)],
+            replayed.stores[side_index(Side::NORTH)] + rows[side_index(Side::NORTH)]);
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)] + game_state.stores[side_index(Side::NORTH)],
+            48);
   // The rule is said in yellow on the notice row of the frame shown.
   const Colour yellow = map_colour(255, 255, 0);
   int yellow_pixels = 0;
@@ -271,7 +273,7 @@ uint64_t fresh_board_digest() {
 // The end is told by the panel over the pits, and nothing says whose turn it is any more.
 TEST_F(MainLoopTest, FinishedGameShowsTheEndPanel) {
   for (int pit = 0; pit < 6; ++pit) game_state.pits[pit] = 0;
-  game_state.side_to_move = SOUTH;  // South has nothing to sow: the game is over
+  game_state.side_to_move = Side::SOUTH;  // South has nothing to sow: the game is over
   run_until(1);
   ASSERT_EQ(game_state.end_state, EndState::SHOWN);
   ASSERT_FALSE(script::presented_frames().empty());
@@ -303,20 +305,20 @@ TEST_F(MainLoopTest, HeldBPlaysOnceAndTheLoopWaitsForItsRelease) {
   run_until(3100);
   EXPECT_EQ(game_state.pits[0], 0);
   EXPECT_EQ(game_state.pits[11], 4);
-  EXPECT_EQ(game_state.side_to_move, NORTH);
+  EXPECT_EQ(game_state.side_to_move, Side::NORTH);
 }
 
 // Each seed sown is a frame on the screen, and the board after the move one more.
 TEST_F(MainLoopTest, MovePresentsEveryFrameItDraws) {
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(1500);
-  ASSERT_EQ(game_state.side_to_move, NORTH);
+  ASSERT_EQ(game_state.side_to_move, Side::NORTH);
   const std::vector<uint64_t> presented = script::presented_frames();
   const GameState after = game_state;
   std::vector<uint64_t> expected;
   // While the seeds are sown the board marks no move: this one is marked once it is played.
   game_state.has_last_move = 0;
-  game_state.side_to_move = SOUTH;
+  game_state.side_to_move = Side::SOUTH;
   game_state.pits[0] = 0;
   for (int pit = 1; pit <= 4; ++pit) game_state.pits[pit] = 4;
   for (int pit = 1; pit <= 4; ++pit) {

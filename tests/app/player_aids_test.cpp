@@ -53,13 +53,13 @@ class PlayerAidsTest : public GameScreenSuite {
 // The computer's reply is taken back with the player's move, and the screen is the one shown
 // before the move: the same frame, down to the marks of the move before it.
 TEST_F(PlayerAidsTest, UndoAfterTheComputersReplyShowsTheScreenBeforeTheMove) {
-  game_state.cursor[SOUTH] = 2;
+  game_state.cursor[side_index(Side::SOUTH)] = 2;
   run_until(5);
   const GameState before = game_state;
   const uint64_t frame_before = script::presented_frames().back();
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(5000);
-  ASSERT_EQ(game_state.side_to_move, SOUTH);
+  ASSERT_EQ(game_state.side_to_move, Side::SOUTH);
   ASSERT_EQ(session.history.undo_count, 2);  // South's move and North's reply
   const GameState after_reply = game_state;
 
@@ -94,7 +94,7 @@ TEST_F(PlayerAidsTest, UndoRedoAndUndoAgain) {
 struct ScoringMove {
   const char* name;
   Rules rules;
-  int side;    // the side to move, which plays
+  Side side;   // the side to move, which plays
   int column;  // its screen column
   std::array<int32_t, 12> pits;
 };
@@ -113,29 +113,30 @@ TEST_P(UndoOfAScoringMove, BringsBackTheStoresAsWellAsThePits) {
   session.active_settings = Settings{GameMode::HUMAN_VS_HUMAN, c.rules, 1, 4};
   game_state.rules = c.rules;
   for (int pit = 0; pit < BOARD_PITS; ++pit) game_state.pits[pit] = c.pits[pit];
-  game_state.stores[SOUTH] = 3;
-  game_state.stores[NORTH] = 5;
+  game_state.stores[side_index(Side::SOUTH)] = 3;
+  game_state.stores[side_index(Side::NORTH)] = 5;
   game_state.side_to_move = c.side;
-  game_state.cursor[c.side] = c.column;
+  game_state.cursor[side_index(c.side)] = c.column;
   run_until(5);
   const GameState before = game_state;
   script::tap_button(10, BUTTON_INDEX_B);
   run_until(4000);
   const GameState after = game_state;
   ASSERT_EQ(session.history.undo_count, 1);
-  ASSERT_GT(after.stores[c.side], before.stores[c.side]) << "the move scored nothing";
+  ASSERT_GT(after.stores[side_index(c.side)], before.stores[side_index(c.side)])
+      << "the move scored nothing";
 
   script::tap_button(4100, BUTTON_INDEX_L);
   run_until(4400);
-  EXPECT_EQ(game_state.stores[SOUTH], before.stores[SOUTH]);
-  EXPECT_EQ(game_state.stores[NORTH], before.stores[NORTH]);
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)], before.stores[side_index(Side::SOUTH)]);
+  EXPECT_EQ(game_state.stores[side_index(Side::NORTH)], before.stores[side_index(Side::NORTH)]);
   EXPECT_EQ(pits_of(game_state), pits_of(before));
   EXPECT_TRUE(same_position(game_state, before));
 
   script::tap_button(4500, BUTTON_INDEX_R);
   run_until(4800);
-  EXPECT_EQ(game_state.stores[SOUTH], after.stores[SOUTH]);
-  EXPECT_EQ(game_state.stores[NORTH], after.stores[NORTH]);
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)], after.stores[side_index(Side::SOUTH)]);
+  EXPECT_EQ(game_state.stores[side_index(Side::NORTH)], after.stores[side_index(Side::NORTH)]);
   EXPECT_EQ(pits_of(game_state), pits_of(after));
   EXPECT_TRUE(same_position(game_state, after));
 }
@@ -146,19 +147,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Two seeds make 2 and 2 in North's first pits: South takes 4.
         ScoringMove{"AwariCaptureIntoSouthsStore",
                     Rules::AWARI,
-                    SOUTH,
+                    Side::SOUTH,
                     5,
                     {2, 3, 1, 0, 0, 2, 1, 1, 4, 4, 4, 4}},
         // North's pit 11 sows its first seed into North's store, the others into South's row.
         ScoringMove{"BantoroSownIntoNorthsStore",
                     Rules::BANTORO,
-                    NORTH,
+                    Side::NORTH,
                     0,
                     {2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 3}},
         // The last seed falls into South's empty pit 3 and takes it and the 5 opposite.
         ScoringMove{"BantoroCaptureIntoSouthsStore",
                     Rules::BANTORO,
-                    SOUTH,
+                    Side::SOUTH,
                     1,
                     {0, 2, 1, 0, 3, 1, 2, 2, 5, 2, 2, 2}}),
     [](const ::testing::TestParamInfo<ScoringMove>& info) { return std::string(info.param.name); });
@@ -201,7 +202,7 @@ TEST_F(PlayerAidsTest, BetweenHumansUndoTakesBackOneMoveAtATime) {
   script::tap_button(4100, BUTTON_INDEX_L);
   run_until(4400);
   EXPECT_TRUE(same_position(game_state, after_first));
-  EXPECT_EQ(game_state.side_to_move, NORTH);
+  EXPECT_EQ(game_state.side_to_move, Side::NORTH);
   script::tap_button(4500, BUTTON_INDEX_L);
   run_until(4800);
   EXPECT_TRUE(same_position(game_state, start));
@@ -222,7 +223,7 @@ struct HintCase {
   const char* name;
   Rules rules;
   int32_t level;
-  int side;
+  Side side;
   std::array<int32_t, 12> pits;
 };
 
@@ -242,7 +243,7 @@ TEST_P(Hint, MovesTheCursorToTheComputersChoiceWithoutPlaying) {
   GameState expected = game_state;
   ComputerPlayer computer{};
   const int column = pit_to_column(expected, computer_suggest_move(&computer, expected, c.level));
-  expected.cursor[c.side] = column;
+  expected.cursor[side_index(c.side)] = column;
   std::srand(HINT_SEED);
   EXPECT_EQ(request_hint(session), 1);
   EXPECT_EQ(rand_calls_since(HINT_SEED), 0);
@@ -270,7 +271,7 @@ TEST_F(PlayerAidsTest, HintsLeaveTheComputersMovesAsTheyWouldHaveBeen) {
         }
         // The player always plays the first pit the rules accept, hint or not.
         const int column = first_playable_column(game_state, 0);
-        game_state.cursor[game_state.side_to_move] = column;
+        game_state.cursor[side_index(game_state.side_to_move)] = column;
         EXPECT_TRUE(play_move(&game_state, column_to_pit(game_state, column), nullptr, nullptr));
       }
       boards.push_back(game_state);
@@ -289,23 +290,29 @@ TEST_F(PlayerAidsTest, HintsLeaveTheComputersMovesAsTheyWouldHaveBeen) {
 INSTANTIATE_TEST_SUITE_P(
     Positions, Hint,
     ::testing::Values(
-        HintCase{
-            "AwariCaptureAtLevelOne", Rules::AWARI, 1, SOUTH, {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}},
+        HintCase{"AwariCaptureAtLevelOne",
+                 Rules::AWARI,
+                 1,
+                 Side::SOUTH,
+                 {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}},
         HintCase{"BantoroNorthAtLevelFour",
                  Rules::BANTORO,
                  4,
-                 NORTH,
+                 Side::NORTH,
                  {3, 0, 5, 1, 0, 2, 1, 6, 0, 2, 3, 1}},
         // The search does not know the feeding rule: the hint lands on a pit that feeds.
-        HintCase{
-            "MustFeedTheEmptyRow", Rules::AWARI, 2, SOUTH, {1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0}}),
+        HintCase{"MustFeedTheEmptyRow",
+                 Rules::AWARI,
+                 2,
+                 Side::SOUTH,
+                 {1, 1, 1, 3, 0, 0, 0, 0, 0, 0, 0, 0}}),
     [](const ::testing::TestParamInfo<HintCase>& info) { return std::string(info.param.name); });
 
 // On the computer's turn, and between two computers always, the three buttons do nothing.
 TEST_F(PlayerAidsTest, NothingOnTheComputersTurn) {
-  game_state.side_to_move = NORTH;  // the computer's side in Human vs CPU
+  game_state.side_to_move = Side::NORTH;  // the computer's side in Human vs CPU
   session.history.undo[0] = game_state;
-  session.history.undo[0].side_to_move = SOUTH;
+  session.history.undo[0].side_to_move = Side::SOUTH;
   session.history.undo_count = 1;
   const GameState before = game_state;
   EXPECT_EQ(request_undo(session), 0);
@@ -313,7 +320,7 @@ TEST_F(PlayerAidsTest, NothingOnTheComputersTurn) {
   EXPECT_EQ(request_hint(session), 0);
   EXPECT_EQ(request_analysis(session), 0);
   session.active_settings.game_mode = GameMode::COMPUTER_VS_COMPUTER;
-  game_state.side_to_move = SOUTH;
+  game_state.side_to_move = Side::SOUTH;
   EXPECT_EQ(request_undo(session), 0);
   EXPECT_EQ(request_hint(session), 0);
   EXPECT_EQ(request_analysis(session), 0);

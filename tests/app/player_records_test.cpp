@@ -101,8 +101,8 @@ TEST_F(GameRecords, EveryRecordPlayedAgainEndsOnItsOwnCount) {
       ASSERT_TRUE(is_game_over(game)) << line;
     }
     sweep_remaining_seeds(&game);
-    EXPECT_EQ(game.stores[SOUTH], record.stores[SOUTH]) << line;
-    EXPECT_EQ(game.stores[NORTH], record.stores[NORTH]) << line;
+    EXPECT_EQ(game.stores[side_index(Side::SOUTH)], record.stores[side_index(Side::SOUTH)]) << line;
+    EXPECT_EQ(game.stores[side_index(Side::NORTH)], record.stores[side_index(Side::NORTH)]) << line;
     EXPECT_EQ(game_winner(game), record.winner) << line;
   }
   // The last one is what the review of the last game reads.
@@ -190,10 +190,10 @@ TEST_F(GameRecords, TheLastRecordOfAFileOfThreeGigabytesIsRead) {
   record.game_rules = Rules::BANTORO;
   record.init_stones = 5;
   record.level = 3;
-  record.computer_side = NORTH;
-  record.winner = SOUTH;
-  record.stores[SOUTH] = 40;
-  record.stores[NORTH] = 20;
+  record.computer_side = Side::NORTH;
+  record.winner = Winner::SOUTH;
+  record.stores[side_index(Side::SOUTH)] = 40;
+  record.stores[side_index(Side::NORTH)] = 20;
   char line[RECORD_LINE_SIZE];
   ASSERT_TRUE(format_record(record, line, sizeof line));
   write_text_file(RECORDS, "");
@@ -201,7 +201,7 @@ TEST_F(GameRecords, TheLastRecordOfAFileOfThreeGigabytesIsRead) {
   ASSERT_TRUE(append_record_line(RECORDS, line, std::strlen(line)));
   GameRecord read;
   ASSERT_TRUE(read_last_record(test_session().storage, &read));
-  EXPECT_EQ(read.stores[SOUTH], 40);
+  EXPECT_EQ(read.stores[side_index(Side::SOUTH)], 40);
   EXPECT_EQ(read.init_stones, 5);
   std::remove(RECORDS);
 }
@@ -226,14 +226,14 @@ TEST_F(GameRecords, AFullMediumLeavesTheRecordsAsTheyWere) {
 TEST_F(GameRecords, TheTallyCountsEachModeApartAndReadsBack) {
   Session& s = test_session();
   const Settings level3{GameMode::HUMAN_VS_COMPUTER, Rules::BANTORO, 3, 4, PACE_NORMAL};
-  count_result(&s.tally.tally, level3, NORTH, SOUTH);
-  count_result(&s.tally.tally, level3, NORTH, NORTH);
-  count_result(&s.tally.tally, level3, SOUTH, NORTH);
-  count_result(&s.tally.tally, level3, NORTH, DRAW);
-  count_result(&s.tally.tally, Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1}, NORTH,
-               NORTH);
+  count_result(&s.tally.tally, level3, Side::NORTH, Winner::SOUTH);
+  count_result(&s.tally.tally, level3, Side::NORTH, Winner::NORTH);
+  count_result(&s.tally.tally, level3, Side::SOUTH, Winner::NORTH);
+  count_result(&s.tally.tally, level3, Side::NORTH, Winner::DRAW);
+  count_result(&s.tally.tally, Settings{GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, 4, 1},
+               Side::NORTH, Winner::NORTH);
   count_result(&s.tally.tally, Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::AWARI, 1, 4, 1},
-               NORTH, SOUTH);
+               Side::NORTH, Winner::SOUTH);
   const Results& r = s.tally.tally.against_computer[rules_index(Rules::BANTORO)][2];
   EXPECT_EQ(r.wins, 2);
   EXPECT_EQ(r.losses, 1);

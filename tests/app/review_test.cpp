@@ -43,19 +43,19 @@ class ReviewTest : public GameScreenSuite {
     record_.init_stones = 4;
     record_.game_mode = GameMode::HUMAN_VS_HUMAN;
     record_.level = 1;
-    record_.computer_side = NORTH;
+    record_.computer_side = Side::NORTH;
     std::memcpy(record_.moves, MOVES, MOVE_COUNT);
     record_.move_count = MOVE_COUNT;
     record_.has_moves = true;
-    record_.winner = SOUTH;
+    record_.winner = Winner::SOUTH;
     record_.has_resigned = true;
-    record_.resigned_side = NORTH;
+    record_.resigned_side = Side::NORTH;
   }
   // The digest of the review's screen at `move`, drawn from the moves replayed on their own.
   uint64_t expected_frame(int32_t move) {
     GameState position{};
     EXPECT_TRUE(replay_moves(&position, Rules::AWARI, 4, MOVES, move));
-    position.computer_side = NORTH;
+    position.computer_side = Side::NORTH;
     const BoardScene scene{
         GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN,
         session.controls};
@@ -114,11 +114,11 @@ TEST_F(ReviewTest, TheEndByRepetitionHasARowOfItsOwn) {
 TEST(ResultLine, SaysTheWinnerAndTheCount) {
   const int32_t stores[2] = {25, 23};
   char text[64];
-  format_result_line(SOUTH, false, 0, stores, text, sizeof text);
+  format_result_line(Winner::SOUTH, false, Side::SOUTH, stores, text, sizeof text);
   EXPECT_STREQ(text, "South wins 25-23");
-  format_result_line(DRAW, false, 0, stores, text, sizeof text);
+  format_result_line(Winner::DRAW, false, Side::SOUTH, stores, text, sizeof text);
   EXPECT_STREQ(text, "Draw 25-23");
-  format_result_line(NORTH, true, SOUTH, stores, text, sizeof text);
+  format_result_line(Winner::NORTH, true, Side::SOUTH, stores, text, sizeof text);
   EXPECT_STREQ(text, "South resigned: North wins 25-23");
 }
 
@@ -134,7 +134,7 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
     ASSERT_TRUE(play_move(&game, MOVES[i], nullptr, nullptr));
     record_move(&session.history, before, MOVES[i]);
   }
-  resign_game(&game, NORTH);
+  resign_game(&game, Side::NORTH);
   main_loop_pass(session);
   ASSERT_EQ(game.end_state, EndState::SHOWN);
   const uint32_t at = script::now_ms();
@@ -151,10 +151,10 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   const uint64_t end_again = shown.back();
   // The stores after the end's count: what the review's last line says.
   char result[64];
-  format_result_line(SOUTH, true, NORTH, game.stores, result, sizeof result);
+  format_result_line(Winner::SOUTH, true, Side::NORTH, game.stores, result, sizeof result);
   GameState last{};
   ASSERT_TRUE(replay_moves(&last, Rules::AWARI, 4, MOVES, MOVE_COUNT));
-  last.computer_side = NORTH;
+  last.computer_side = Side::NORTH;
   const BoardScene scene{
       GameMode::HUMAN_VS_HUMAN, Rules::AWARI, 1, Notice::NONE, NO_HINT, NO_COUNTDOWN,
       session.controls};
@@ -166,7 +166,7 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
                         steps.begin(), steps.end()),
             shown.end());
   EXPECT_EQ(game.end_state, EndState::SHOWN);
-  EXPECT_EQ(game.stores[SOUTH] + game.stores[NORTH], 48);
+  EXPECT_EQ(game.stores[side_index(Side::SOUTH)] + game.stores[side_index(Side::NORTH)], 48);
   EXPECT_EQ(end_again, shown[frames_before - 1]) << "the end is not on the screen again";
 }
 

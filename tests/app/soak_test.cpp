@@ -55,9 +55,10 @@ SoakResult play_computer_games(int level, int moves) {
     }
     // A finished game has counted what was left on the board into the stores (the pits still
     // show it); one left unfinished still holds its seeds in the pits.
-    const int32_t counted = game.end_state == EndState::SHOWN
-                                ? game.stores[SOUTH] + game.stores[NORTH]
-                                : seeds_in_game(game);
+    const int32_t counted =
+        game.end_state == EndState::SHOWN
+            ? game.stores[side_index(Side::SOUTH)] + game.stores[side_index(Side::NORTH)]
+            : seeds_in_game(game);
     if (counted != 12 * stones) ++result.games_with_lost_seeds;
     if (game.end_state == EndState::SHOWN) ++result.games_finished;
     result.moves += moves_this_game;

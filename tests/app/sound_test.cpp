@@ -145,7 +145,7 @@ TEST_F(SoundTest, NoCardPlaysSilentlyAndSaysSoOnce) {
   testing::internal::CaptureStderr();
   EXPECT_FALSE(start_sound(&session.sound, SOUND_VOLUME_DEFAULT));
   play_four_seeds();
-  play_sound(&session.sound, SOUND_GAME_WON, 0);
+  play_sound(&session.sound, Sound::GAME_WON, 0);
   set_sound_level(&session.sound, SOUND_VOLUME_MAX);
   const std::string said = testing::internal::GetCapturedStderr();
   EXPECT_EQ(said.find("no sound:"), 0u) << said;
@@ -153,7 +153,7 @@ TEST_F(SoundTest, NoCardPlaysSilentlyAndSaysSoOnce) {
   EXPECT_EQ(script::audio_opens(), 0);
   // The move was played all the same.
   EXPECT_EQ(session.game_state.pits[0], 0);
-  EXPECT_EQ(session.game_state.side_to_move, NORTH);
+  EXPECT_EQ(session.game_state.side_to_move, Side::NORTH);
 }
 
 }  // namespace

@@ -59,8 +59,10 @@ TEST_F(BoardLabelsTest, EveryCountIsWrittenInDigits) {
       {"North's pit 6", &game.pits[6], 261, 57},
       {"South's pit 0", &game.pits[0], 11, 107},
       {"South's pit 5", &game.pits[5], 261, 107},
-      {"North's store", &game.stores[NORTH], STORE_LABEL_RIGHT - 12, NORTH_STORE_LABEL_Y},
-      {"South's store", &game.stores[SOUTH], STORE_LABEL_RIGHT - 12, SOUTH_STORE_LABEL_Y},
+      {"North's store", &game.stores[side_index(Side::NORTH)], STORE_LABEL_RIGHT - 12,
+       NORTH_STORE_LABEL_Y},
+      {"South's store", &game.stores[side_index(Side::SOUTH)], STORE_LABEL_RIGHT - 12,
+       SOUTH_STORE_LABEL_Y},
   };
   for (const Place& place : places) {
     for (int count = 0; count <= 96; ++count) {
@@ -110,7 +112,7 @@ TEST_F(BoardLabelsTest, ALastSeedInAStoreIsMarkedBesideItsCount) {
   const Pixels unmarked = region(STORE_MARK_X, SOUTH_STORE_LABEL_Y, MARK_SIZE, MARK_SIZE);
   game.has_last_move = 1;
   game.last_move_pit = 2;
-  game.last_seed_place = STORE_PLACE + SOUTH;
+  game.last_seed_place = STORE_PLACE + side_index(Side::SOUTH);
   draw_board(loaded_board_pictures(), game);
   EXPECT_NE(region(STORE_MARK_X, SOUTH_STORE_LABEL_Y, MARK_SIZE, MARK_SIZE), unmarked);
 }

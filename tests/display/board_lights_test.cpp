@@ -41,8 +41,8 @@ class BoardLightsTest : public GameScreenSuite {
     reset_all_state();
     open_test_screen();
     new_game(&game, Rules::AWARI, 4);
-    game.cursor[SOUTH] = 2;
-    game.cursor[NORTH] = 4;
+    game.cursor[side_index(Side::SOUTH)] = 2;
+    game.cursor[side_index(Side::NORTH)] = 4;
     game.has_last_move = 1;
     game.last_move_pit = 2;    // South's column 2
     game.last_seed_place = 7;  // North's column 4
@@ -52,7 +52,7 @@ class BoardLightsTest : public GameScreenSuite {
 
 struct LightCase {
   const char* name;
-  int side;
+  Side side;
   int outer_y;  // the first of the two lit lines on and outside the frame
   int inner_y;  // the lit line between the rows
   int arrow_y;  // the top of the side's arrow
@@ -64,10 +64,10 @@ class TurnLight : public BoardLightsTest, public ::testing::WithParamInterface<L
 TEST_P(TurnLight, OutlinesTheRowOfTheSideToMoveOnly) {
   const LightCase& c = GetParam();
   game.side_to_move = c.side;
-  const Colour colour = c.side == NORTH ? map_colour(255, 255, 255) : map_colour(0, 240, 240);
+  const Colour colour = c.side == Side::NORTH ? map_colour(255, 255, 255) : map_colour(0, 240, 240);
   draw_board(loaded_board_pictures(), game);
   const Pixels unlit = region(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
-  const int arrow_x = PIT_SIZE * game.cursor[c.side] + ARROW_OFFSET - ARROW_SIZE / 2;
+  const int arrow_x = PIT_SIZE * game.cursor[side_index(c.side)] + ARROW_OFFSET - ARROW_SIZE / 2;
   const Pixels arrow = region(arrow_x, c.arrow_y, ARROW_SIZE, ARROW_SIZE);
   const Pixels marks_north = region(BOARD_LEFT, 45, 300, MARK_SIZE);
   const Pixels marks_south = region(BOARD_LEFT, 158, 300, MARK_SIZE);
@@ -81,7 +81,7 @@ TEST_P(TurnLight, OutlinesTheRowOfTheSideToMoveOnly) {
     EXPECT_EQ(count_colour(9, y, 303, 1, colour), 303 - ARROW_SIZE) << "outer line y " << y;
   }
   EXPECT_EQ(count_colour(9, c.inner_y, 303, 1, colour), 303);
-  const int top = c.side == NORTH ? c.outer_y : c.inner_y;
+  const int top = c.side == Side::NORTH ? c.outer_y : c.inner_y;
   for (int x : {9, 10, 310, 311}) EXPECT_EQ(count_colour(x, top, 1, 52, colour), 52) << x;
   // What the light leaves alone.
   EXPECT_EQ(region(arrow_x, c.arrow_y, ARROW_SIZE, ARROW_SIZE), arrow);
@@ -102,8 +102,8 @@ TEST_P(TurnLight, OutlinesTheRowOfTheSideToMoveOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, TurnLight,
-                         ::testing::Values(LightCase{"North", NORTH, 54, 105, 44, 156},
-                                           LightCase{"South", SOUTH, 156, 106, 156, 55}),
+                         ::testing::Values(LightCase{"North", Side::NORTH, 54, 105, 44, 156},
+                                           LightCase{"South", Side::SOUTH, 156, 106, 156, 55}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardLightsTest, NoLightOnceTheGameHasEnded) {
@@ -116,7 +116,7 @@ TEST_F(BoardLightsTest, NoLightOnceTheGameHasEnded) {
 
 struct HintCase {
   const char* name;
-  int side;
+  Side side;
   int column;
   int mark_y;
 };
@@ -128,7 +128,7 @@ class HintMark : public BoardLightsTest, public ::testing::WithParamInterface<Hi
 TEST_P(HintMark, SitsBesideTheArrowAndLooksLikeNoLastMoveMark) {
   const HintCase& c = GetParam();
   game.side_to_move = c.side;
-  game.cursor[c.side] = c.column;
+  game.cursor[side_index(c.side)] = c.column;
   draw_board(loaded_board_pictures(), game);
   const Pixels before = region(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
   draw_hint_mark(game, c.column);
@@ -154,9 +154,9 @@ TEST_P(HintMark, SitsBesideTheArrowAndLooksLikeNoLastMoveMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, HintMark,
-                         ::testing::Values(HintCase{"SouthFirstColumn", SOUTH, 0, 158},
-                                           HintCase{"SouthLastColumn", SOUTH, 5, 158},
-                                           HintCase{"NorthThirdColumn", NORTH, 2, 45}),
+                         ::testing::Values(HintCase{"SouthFirstColumn", Side::SOUTH, 0, 158},
+                                           HintCase{"SouthLastColumn", Side::SOUTH, 5, 158},
+                                           HintCase{"NorthThirdColumn", Side::NORTH, 2, 45}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

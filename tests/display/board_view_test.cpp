@@ -249,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BoardViewTest, CellsShowTheirPitsAndTheFrameSurrounds) {
   use_plain_stones();
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = pit % 10;
-  game_state.cursor[NORTH] = 3;
-  game_state.cursor[SOUTH] = 1;
+  game_state.cursor[side_index(Side::NORTH)] = 3;
+  game_state.cursor[side_index(Side::SOUTH)] = 1;
   draw_board(loaded_board_pictures(), game_state);
 
   for (int col = 0; col < 6; ++col) {

@@ -15,8 +15,8 @@ namespace {
 GameState counted_game(int32_t south, int32_t north) {
   GameState game{};
   new_game(&game, Rules::AWARI, 4);
-  game.stores[SOUTH] = south;
-  game.stores[NORTH] = north;
+  game.stores[side_index(Side::SOUTH)] = south;
+  game.stores[side_index(Side::NORTH)] = north;
   game.end_state = EndState::SHOWN;
   return game;
 }

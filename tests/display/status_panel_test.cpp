@@ -34,7 +34,7 @@ TEST(StatusPanel, NamesTheRulesAndTheLevel) {
 struct TurnCase {
   const char* name;
   GameMode mode;
-  int side_to_move;
+  Side side_to_move;
   EndState end_state;
   const char* text;
 };
@@ -56,25 +56,26 @@ TEST_P(TurnLine, SaysWhoIsToPlay) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, TurnLine,
     ::testing::Values(
-        TurnCase{"HumansSouth", GameMode::HUMAN_VS_HUMAN, SOUTH, EndState::PLAYING,
+        TurnCase{"HumansSouth", GameMode::HUMAN_VS_HUMAN, Side::SOUTH, EndState::PLAYING,
                  "South to play"},
-        TurnCase{"HumansNorth", GameMode::HUMAN_VS_HUMAN, NORTH, EndState::PLAYING,
+        TurnCase{"HumansNorth", GameMode::HUMAN_VS_HUMAN, Side::NORTH, EndState::PLAYING,
                  "North to play"},
-        TurnCase{"ComputersNorth", GameMode::COMPUTER_VS_COMPUTER, NORTH, EndState::PLAYING,
+        TurnCase{"ComputersNorth", GameMode::COMPUTER_VS_COMPUTER, Side::NORTH, EndState::PLAYING,
                  "North to play"},
-        TurnCase{"You", GameMode::HUMAN_VS_COMPUTER, SOUTH, EndState::PLAYING,
+        TurnCase{"You", GameMode::HUMAN_VS_COMPUTER, Side::SOUTH, EndState::PLAYING,
                  "You to play (South)"},
-        TurnCase{"Computer", GameMode::HUMAN_VS_COMPUTER, NORTH, EndState::PLAYING,
+        TurnCase{"Computer", GameMode::HUMAN_VS_COMPUTER, Side::NORTH, EndState::PLAYING,
                  "Computer to play (North)"},
         // Once the game has ended nobody is to play, whether counted or only resigned.
-        TurnCase{"AfterTheEnd", GameMode::HUMAN_VS_HUMAN, SOUTH, EndState::SHOWN, ""},
-        TurnCase{"AfterAResignation", GameMode::HUMAN_VS_COMPUTER, NORTH, EndState::RESIGNED, ""}),
+        TurnCase{"AfterTheEnd", GameMode::HUMAN_VS_HUMAN, Side::SOUTH, EndState::SHOWN, ""},
+        TurnCase{"AfterAResignation", GameMode::HUMAN_VS_COMPUTER, Side::NORTH, EndState::RESIGNED,
+                 ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ExtraTurnCase {
   const char* name;
   GameMode mode;
-  int side;           // the side that moved and whose store took the last seed
+  Side side;          // the side that moved and whose store took the last seed
   int32_t last_seed;  // its place
   const char* text;
 };
@@ -87,7 +88,7 @@ TEST_P(ExtraTurnLine, NamesTheStoreThatEarnedIt) {
   new_game(&game, Rules::AWARI, 4);
   game.side_to_move = c.side;
   game.has_last_move = 1;
-  game.last_move_pit = c.side == SOUTH ? 2 : 8;
+  game.last_move_pit = c.side == Side::SOUTH ? 2 : 8;
   game.last_seed_place = c.last_seed;
   char text[64];
   format_extra_turn_line(game, c.mode, text, sizeof text);
@@ -97,17 +98,20 @@ TEST_P(ExtraTurnLine, NamesTheStoreThatEarnedIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ExtraTurnLine,
-    ::testing::Values(ExtraTurnCase{"SouthsStore", GameMode::HUMAN_VS_HUMAN, SOUTH,
-                                    STORE_PLACE + SOUTH, "Extra turn: last seed in South's store"},
-                      ExtraTurnCase{"NorthsStore", GameMode::COMPUTER_VS_COMPUTER, NORTH,
-                                    STORE_PLACE + NORTH, "Extra turn: last seed in North's store"},
-                      ExtraTurnCase{"YourStore", GameMode::HUMAN_VS_COMPUTER, SOUTH,
-                                    STORE_PLACE + SOUTH, "Extra turn: last seed in your store"},
-                      ExtraTurnCase{"TheComputersStore", GameMode::HUMAN_VS_COMPUTER, NORTH,
-                                    STORE_PLACE + NORTH,
+    ::testing::Values(ExtraTurnCase{"SouthsStore", GameMode::HUMAN_VS_HUMAN, Side::SOUTH,
+                                    STORE_PLACE + side_index(Side::SOUTH),
+                                    "Extra turn: last seed in South's store"},
+                      ExtraTurnCase{"NorthsStore", GameMode::COMPUTER_VS_COMPUTER, Side::NORTH,
+                                    STORE_PLACE + side_index(Side::NORTH),
+                                    "Extra turn: last seed in North's store"},
+                      ExtraTurnCase{"YourStore", GameMode::HUMAN_VS_COMPUTER, Side::SOUTH,
+                                    STORE_PLACE + side_index(Side::SOUTH),
+                                    "Extra turn: last seed in your store"},
+                      ExtraTurnCase{"TheComputersStore", GameMode::HUMAN_VS_COMPUTER, Side::NORTH,
+                                    STORE_PLACE + side_index(Side::NORTH),
                                     "Extra turn: last seed in the computer's store"},
                       // A last seed in a pit passes the turn: nothing to say.
-                      ExtraTurnCase{"IntoAPit", GameMode::HUMAN_VS_HUMAN, NORTH, 5, ""}),
+                      ExtraTurnCase{"IntoAPit", GameMode::HUMAN_VS_HUMAN, Side::NORTH, 5, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The notice row: a refusal's reason first, else what a hint's mark means, else nothing.

@@ -42,12 +42,12 @@ class GameStateTest : public ::testing::Test {
 TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
   // Leftovers of a finished game must all go.
   set_pits({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
-  game_state.stores[SOUTH] = 7;
-  game_state.stores[NORTH] = 9;
-  game_state.cursor[SOUTH] = 3;
-  game_state.cursor[NORTH] = 5;
-  game_state.side_to_move = NORTH;
-  game_state.computer_side = SOUTH;
+  game_state.stores[side_index(Side::SOUTH)] = 7;
+  game_state.stores[side_index(Side::NORTH)] = 9;
+  game_state.cursor[side_index(Side::SOUTH)] = 3;
+  game_state.cursor[side_index(Side::NORTH)] = 5;
+  game_state.side_to_move = Side::NORTH;
+  game_state.computer_side = Side::SOUTH;
   game_state.end_state = EndState::SHOWN;
   active_settings.init_stones = 4;
 
@@ -59,14 +59,14 @@ TEST_F(GameStateTest, NewGameSetsUpTheStartingPosition) {
     total += seeds;
   }
   EXPECT_EQ(total, 48);
-  EXPECT_EQ(game_state.stores[SOUTH], 0);
-  EXPECT_EQ(game_state.stores[NORTH], 0);
-  EXPECT_EQ(game_state.cursor[SOUTH], 0);
-  EXPECT_EQ(game_state.cursor[NORTH], 0);
-  EXPECT_EQ(game_state.side_to_move, SOUTH);
-  EXPECT_EQ(game_state.computer_side, NORTH);
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)], 0);
+  EXPECT_EQ(game_state.stores[side_index(Side::NORTH)], 0);
+  EXPECT_EQ(game_state.cursor[side_index(Side::SOUTH)], 0);
+  EXPECT_EQ(game_state.cursor[side_index(Side::NORTH)], 0);
+  EXPECT_EQ(game_state.side_to_move, Side::SOUTH);
+  EXPECT_EQ(game_state.computer_side, Side::NORTH);
   EXPECT_EQ(game_state.end_state, EndState::PLAYING);
-  game_state.side_to_move = NORTH;
+  game_state.side_to_move = Side::NORTH;
   EXPECT_EQ(column_to_pit(game_state, 0), 11);
 }
 
@@ -79,9 +79,9 @@ TEST_F(GameStateTest, NewGameUsesTheConfiguredSeeds) {
 
 TEST_F(GameStateTest, ColumnsCountFromTheLeftEdgeForBothSides) {
   for (int column = 0; column < 6; ++column) {
-    game_state.side_to_move = SOUTH;
+    game_state.side_to_move = Side::SOUTH;
     EXPECT_EQ(column_to_pit(game_state, column), column);
-    game_state.side_to_move = NORTH;
+    game_state.side_to_move = Side::NORTH;
     EXPECT_EQ(column_to_pit(game_state, column), 11 - column);
   }
 }
@@ -89,8 +89,8 @@ TEST_F(GameStateTest, ColumnsCountFromTheLeftEdgeForBothSides) {
 struct ComputerTurnCase {
   std::string name;
   GameMode game_mode;
-  int32_t computer_side;
-  int32_t side_to_move;
+  Side computer_side;
+  Side side_to_move;
   EndState end_state;
   bool expected;
 };
@@ -110,64 +110,65 @@ TEST_P(GameStateComputerTurnTest, FollowsTheGameMode) {
 INSTANTIATE_TEST_SUITE_P(
     Modes, GameStateComputerTurnTest,
     ::testing::Values(
-        ComputerTurnCase{"HumanVsComputer_ComputerPlaysNorth", GameMode::HUMAN_VS_COMPUTER, NORTH,
-                         NORTH, EndState::PLAYING, true},
-        ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", GameMode::HUMAN_VS_COMPUTER, NORTH,
-                         SOUTH, EndState::PLAYING, false},
+        ComputerTurnCase{"HumanVsComputer_ComputerPlaysNorth", GameMode::HUMAN_VS_COMPUTER,
+                         Side::NORTH, Side::NORTH, EndState::PLAYING, true},
+        ComputerTurnCase{"HumanVsComputer_HumanPlaysSouth", GameMode::HUMAN_VS_COMPUTER,
+                         Side::NORTH, Side::SOUTH, EndState::PLAYING, false},
         // A CPU vs CPU game switched to Human vs CPU keeps whatever side computer_side holds.
         ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouth", GameMode::HUMAN_VS_COMPUTER,
-                         SOUTH, SOUTH, EndState::PLAYING, true},
+                         Side::SOUTH, Side::SOUTH, EndState::PLAYING, true},
         ComputerTurnCase{"HumanVsComputer_LeftoverComputerSideSouthNorthToMove",
-                         GameMode::HUMAN_VS_COMPUTER, SOUTH, NORTH, EndState::PLAYING, false},
-        ComputerTurnCase{"HumanVsHuman_South", GameMode::HUMAN_VS_HUMAN, NORTH, SOUTH,
-                         EndState::PLAYING, false},
-        ComputerTurnCase{"HumanVsHuman_North", GameMode::HUMAN_VS_HUMAN, NORTH, NORTH,
-                         EndState::PLAYING, false},
-        ComputerTurnCase{"ComputerVsComputer_South", GameMode::COMPUTER_VS_COMPUTER, NORTH, SOUTH,
-                         EndState::PLAYING, true},
-        ComputerTurnCase{"ComputerVsComputer_North", GameMode::COMPUTER_VS_COMPUTER, NORTH, NORTH,
-                         EndState::PLAYING, true},
-        ComputerTurnCase{"UnknownMode", static_cast<GameMode>(3), NORTH, NORTH, EndState::PLAYING,
+                         GameMode::HUMAN_VS_COMPUTER, Side::SOUTH, Side::NORTH, EndState::PLAYING,
                          false},
-        ComputerTurnCase{"HumanVsComputer_Resigned", GameMode::HUMAN_VS_COMPUTER, NORTH, NORTH,
-                         EndState::RESIGNED, false},
-        ComputerTurnCase{"ComputerVsComputer_Resigned", GameMode::COMPUTER_VS_COMPUTER, NORTH,
-                         SOUTH, EndState::RESIGNED, false},
-        ComputerTurnCase{"ComputerVsComputer_Counted", GameMode::COMPUTER_VS_COMPUTER, NORTH, NORTH,
-                         EndState::SHOWN, false}),
+        ComputerTurnCase{"HumanVsHuman_South", GameMode::HUMAN_VS_HUMAN, Side::NORTH, Side::SOUTH,
+                         EndState::PLAYING, false},
+        ComputerTurnCase{"HumanVsHuman_North", GameMode::HUMAN_VS_HUMAN, Side::NORTH, Side::NORTH,
+                         EndState::PLAYING, false},
+        ComputerTurnCase{"ComputerVsComputer_South", GameMode::COMPUTER_VS_COMPUTER, Side::NORTH,
+                         Side::SOUTH, EndState::PLAYING, true},
+        ComputerTurnCase{"ComputerVsComputer_North", GameMode::COMPUTER_VS_COMPUTER, Side::NORTH,
+                         Side::NORTH, EndState::PLAYING, true},
+        ComputerTurnCase{"UnknownMode", static_cast<GameMode>(3), Side::NORTH, Side::NORTH,
+                         EndState::PLAYING, false},
+        ComputerTurnCase{"HumanVsComputer_Resigned", GameMode::HUMAN_VS_COMPUTER, Side::NORTH,
+                         Side::NORTH, EndState::RESIGNED, false},
+        ComputerTurnCase{"ComputerVsComputer_Resigned", GameMode::COMPUTER_VS_COMPUTER, Side::NORTH,
+                         Side::SOUTH, EndState::RESIGNED, false},
+        ComputerTurnCase{"ComputerVsComputer_Counted", GameMode::COMPUTER_VS_COMPUTER, Side::NORTH,
+                         Side::NORTH, EndState::SHOWN, false}),
     case_name<ComputerTurnCase>);
 
 TEST_F(GameStateTest, ResignedGameIsNeverTheComputersTurn) {
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
-  resign_game(&game_state, SOUTH);
+  resign_game(&game_state, Side::SOUTH);
   EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
   for (GameMode mode :
        {GameMode::HUMAN_VS_COMPUTER, GameMode::HUMAN_VS_HUMAN, GameMode::COMPUTER_VS_COMPUTER}) {
     active_settings.game_mode = mode;
-    for (int32_t side : {SOUTH, NORTH}) {
+    for (const Side side : {Side::SOUTH, Side::NORTH}) {
       game_state.side_to_move = side;
       game_state.computer_side = side;
       EXPECT_FALSE(is_computer_turn(game_state, active_settings.game_mode))
-          << "mode " << static_cast<int>(mode) << ", side " << side;
+          << "mode " << static_cast<int>(mode) << ", side " << side_index(side);
     }
   }
 }
 
 TEST_F(GameStateTest, ResignOnlyEndsAGameInProgress) {
   game_state.end_state = EndState::SHOWN;
-  resign_game(&game_state, SOUTH);
+  resign_game(&game_state, Side::SOUTH);
   EXPECT_EQ(game_state.end_state, EndState::SHOWN);
   game_state.end_state = EndState::RESIGNED;
-  resign_game(&game_state, SOUTH);
+  resign_game(&game_state, Side::SOUTH);
   EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
 }
 
 struct ResignCase {
   std::string name;
   GameMode mode;
-  int32_t computer_side;
-  int32_t side_to_move;
-  int32_t resigner;
+  Side computer_side;
+  Side side_to_move;
+  Side resigner;
 };
 
 class ResignTest : public GameStateTest, public ::testing::WithParamInterface<ResignCase> {};
@@ -179,33 +180,39 @@ TEST_P(ResignTest, TheResignerLosesWhateverTheCount) {
   new_game(&game_state, Rules::AWARI, 4);
   game_state.computer_side = c.computer_side;
   game_state.side_to_move = c.side_to_move;
-  const int resigner = resigning_side(game_state, c.mode);
+  const Side resigner = resigning_side(game_state, c.mode);
   EXPECT_EQ(resigner, c.resigner);
-  game_state.stores[resigner] = 30;
-  game_state.stores[1 - resigner] = 2;
+  game_state.stores[side_index(resigner)] = 30;
+  game_state.stores[side_index(opponent(resigner))] = 2;
   resign_game(&game_state, resigner);
   sweep_remaining_seeds(&game_state);
-  EXPECT_EQ(game_winner(game_state), 1 - resigner);
-  EXPECT_GT(game_state.stores[resigner], game_state.stores[1 - resigner]);
+  EXPECT_EQ(game_winner(game_state), won_by(opponent(resigner)));
+  EXPECT_GT(game_state.stores[side_index(resigner)],
+            game_state.stores[side_index(opponent(resigner))]);
   // The next game forgets it.
   new_game(&game_state, Rules::AWARI, 4);
-  EXPECT_EQ(game_winner(game_state), DRAW);
+  EXPECT_EQ(game_winner(game_state), Winner::DRAW);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ResignTest,
-    ::testing::Values(
-        ResignCase{"HumanVsComputerOnItsTurn", GameMode::HUMAN_VS_COMPUTER, NORTH, NORTH, SOUTH},
-        ResignCase{"HumanVsComputerOnTheirTurn", GameMode::HUMAN_VS_COMPUTER, NORTH, SOUTH, SOUTH},
-        ResignCase{"HumanNorthVsComputer", GameMode::HUMAN_VS_COMPUTER, SOUTH, SOUTH, NORTH},
-        ResignCase{"HumansSouthToMove", GameMode::HUMAN_VS_HUMAN, NORTH, SOUTH, SOUTH},
-        ResignCase{"HumansNorthToMove", GameMode::HUMAN_VS_HUMAN, NORTH, NORTH, NORTH},
-        ResignCase{"ComputersNorthToMove", GameMode::COMPUTER_VS_COMPUTER, SOUTH, NORTH, NORTH}),
+    ::testing::Values(ResignCase{"HumanVsComputerOnItsTurn", GameMode::HUMAN_VS_COMPUTER,
+                                 Side::NORTH, Side::NORTH, Side::SOUTH},
+                      ResignCase{"HumanVsComputerOnTheirTurn", GameMode::HUMAN_VS_COMPUTER,
+                                 Side::NORTH, Side::SOUTH, Side::SOUTH},
+                      ResignCase{"HumanNorthVsComputer", GameMode::HUMAN_VS_COMPUTER, Side::SOUTH,
+                                 Side::SOUTH, Side::NORTH},
+                      ResignCase{"HumansSouthToMove", GameMode::HUMAN_VS_HUMAN, Side::NORTH,
+                                 Side::SOUTH, Side::SOUTH},
+                      ResignCase{"HumansNorthToMove", GameMode::HUMAN_VS_HUMAN, Side::NORTH,
+                                 Side::NORTH, Side::NORTH},
+                      ResignCase{"ComputersNorthToMove", GameMode::COMPUTER_VS_COMPUTER,
+                                 Side::SOUTH, Side::NORTH, Side::NORTH}),
     case_name<ResignCase>);
 
 struct PlayableCase {
   std::string name;
-  int32_t side_to_move;
+  Side side_to_move;
   Pits pits;
   int pit;
   bool expected;
@@ -225,43 +232,68 @@ TEST_P(GameStatePlayableTest, DecidesByTheSideToMove) {
 INSTANTIATE_TEST_SUITE_P(
     Feeding, GameStatePlayableTest,
     ::testing::Values(
-        PlayableCase{"EmptyPit", SOUTH, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, 2, false},
-        PlayableCase{"OpponentHasSeeds", SOUTH, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 2, true},
-        PlayableCase{"Pit2With4ReachesPit6", SOUTH, {0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, true},
-        PlayableCase{"Pit2With3StopsShort", SOUTH, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, false},
+        PlayableCase{"EmptyPit", Side::SOUTH, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, 2, false},
         PlayableCase{
-            "Pit0With12ComesBackHome", SOUTH, {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, false},
+            "OpponentHasSeeds", Side::SOUTH, {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 2, true},
         PlayableCase{
-            "Pit0With18ReachesPit6", SOUTH, {18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, true},
-        PlayableCase{"Pit5With1ReachesPit6", SOUTH, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 5, true},
+            "Pit2With4ReachesPit6", Side::SOUTH, {0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, true},
         PlayableCase{
-            "Pit5With7OvershootsNorthRow", SOUTH, {0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}, 5, false},
+            "Pit2With3StopsShort", Side::SOUTH, {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 2, false},
+        PlayableCase{"Pit0With12ComesBackHome",
+                     Side::SOUTH,
+                     {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                     0,
+                     false},
         PlayableCase{
-            "NorthPit11With1ReachesPit0", NORTH, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 11, true},
+            "Pit0With18ReachesPit6", Side::SOUTH, {18, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, true},
         PlayableCase{
-            "NorthPit6With5StopsShort", NORTH, {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0}, 6, false},
-        PlayableCase{
-            "NorthPit8With9ReachesPit5", NORTH, {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0}, 8, true},
+            "Pit5With1ReachesPit6", Side::SOUTH, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 5, true},
+        PlayableCase{"Pit5With7OvershootsNorthRow",
+                     Side::SOUTH,
+                     {0, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0},
+                     5,
+                     false},
+        PlayableCase{"NorthPit11With1ReachesPit0",
+                     Side::NORTH,
+                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1},
+                     11,
+                     true},
+        PlayableCase{"NorthPit6With5StopsShort",
+                     Side::NORTH,
+                     {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0},
+                     6,
+                     false},
+        PlayableCase{"NorthPit8With9ReachesPit5",
+                     Side::NORTH,
+                     {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0},
+                     8,
+                     true},
         // The side to move, not the pit's row, says which row must be fed.
-        PlayableCase{
-            "NorthToMoveSouthRowEmpty", NORTH, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}, 11, true},
-        PlayableCase{
-            "NorthToMoveSouthRowHasSeeds", NORTH, {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0}, 4, true}),
+        PlayableCase{"NorthToMoveSouthRowEmpty",
+                     Side::NORTH,
+                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2},
+                     11,
+                     true},
+        PlayableCase{"NorthToMoveSouthRowHasSeeds",
+                     Side::NORTH,
+                     {0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+                     4,
+                     true}),
     case_name<PlayableCase>);
 
 TEST_F(GameStateTest, PitToColumnUndoesColumnToPit) {
-  for (int32_t side : {SOUTH, NORTH}) {
+  for (const Side side : {Side::SOUTH, Side::NORTH}) {
     game_state.side_to_move = side;
     for (int column = 0; column < 6; ++column) {
       EXPECT_EQ(pit_to_column(game_state, column_to_pit(game_state, column)), column)
-          << "side " << side;
+          << "side " << side_index(side);
     }
   }
 }
 
 struct FirstPlayableCase {
   std::string name;
-  int32_t side_to_move;
+  Side side_to_move;
   Pits pits;
   int from_column;
   int expected_column;  // -1: none
@@ -288,25 +320,30 @@ INSTANTIATE_TEST_SUITE_P(
     Columns, GameStateFirstPlayableTest,
     ::testing::Values(
         FirstPlayableCase{
-            "PlayableColumnItself", SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, 2, 2},
-        FirstPlayableCase{"EmptyPitsSkipped", SOUTH, {0, 0, 0, 3, 0, 0, 1, 1, 1, 1, 1, 1}, 1, 3, 3},
+            "PlayableColumnItself", Side::SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, 2, 2},
         FirstPlayableCase{
-            "WrapsPastTheRowsEnd", SOUTH, {2, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, 4, 0, 0},
+            "EmptyPitsSkipped", Side::SOUTH, {0, 0, 0, 3, 0, 0, 1, 1, 1, 1, 1, 1}, 1, 3, 3},
         FirstPlayableCase{
-            "OnlyAMoveThatFeeds", SOUTH, {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 0, 5, 5},
+            "WrapsPastTheRowsEnd", Side::SOUTH, {2, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, 4, 0, 0},
         FirstPlayableCase{
-            "NorthCountsFromTheLeft", NORTH, {1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}, 0, 2, 9},
+            "OnlyAMoveThatFeeds", Side::SOUTH, {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0}, 0, 5, 5},
         FirstPlayableCase{
-            "NorthWrapsToTheFeedingPit", NORTH, {0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}, 5, 0, 11},
+            "NorthCountsFromTheLeft", Side::NORTH, {1, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0}, 0, 2, 9},
+        FirstPlayableCase{"NorthWrapsToTheFeedingPit",
+                          Side::NORTH,
+                          {0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1},
+                          5,
+                          0,
+                          11},
         FirstPlayableCase{
-            "NoMoveFeedsTheOpponent", SOUTH, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, -1, -1},
+            "NoMoveFeedsTheOpponent", Side::SOUTH, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, -1, -1},
         FirstPlayableCase{
-            "NoSeedsInTheRow", NORTH, {3, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0}, 0, -1, -1}),
+            "NoSeedsInTheRow", Side::NORTH, {3, 0, 1, 0, 0, 2, 0, 0, 0, 0, 0, 0}, 0, -1, -1}),
     case_name<FirstPlayableCase>);
 
 struct RefusalCase {
   std::string name;
-  int32_t side_to_move;
+  Side side_to_move;
   Pits pits;
   int pit;
   MoveRefusal expected;
@@ -326,43 +363,47 @@ TEST_P(GameStateRefusalTest, NamesTheRuleThatForbidsThePit) {
   EXPECT_EQ(current_pits(), c.pits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, GameStateRefusalTest,
-    ::testing::Values(
-        RefusalCase{
-            "Playable", SOUTH, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 3, MoveRefusal::ALLOWED},
-        RefusalCase{
-            "EmptyPit", SOUTH, {4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 2, MoveRefusal::EMPTY_PIT},
-        RefusalCase{"EmptyPitBesideAnEmptyRow",
-                    SOUTH,
-                    {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0},
-                    2,
-                    MoveRefusal::EMPTY_PIT},
-        RefusalCase{"SeedsThatStopShort",
-                    SOUTH,
-                    {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                    2,
-                    MoveRefusal::MUST_FEED},
-        RefusalCase{"TwelveComeBackHome",
-                    SOUTH,
-                    {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                    0,
-                    MoveRefusal::MUST_FEED},
-        RefusalCase{"NorthStopsShort",
-                    NORTH,
-                    {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0},
-                    6,
-                    MoveRefusal::MUST_FEED},
-        RefusalCase{"NorthFeedsSouth",
-                    NORTH,
-                    {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0},
-                    8,
-                    MoveRefusal::ALLOWED}),
-    case_name<RefusalCase>);
+INSTANTIATE_TEST_SUITE_P(Reasons, GameStateRefusalTest,
+                         ::testing::Values(RefusalCase{"Playable",
+                                                       Side::SOUTH,
+                                                       {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                                                       3,
+                                                       MoveRefusal::ALLOWED},
+                                           RefusalCase{"EmptyPit",
+                                                       Side::SOUTH,
+                                                       {4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                                                       2,
+                                                       MoveRefusal::EMPTY_PIT},
+                                           RefusalCase{"EmptyPitBesideAnEmptyRow",
+                                                       Side::SOUTH,
+                                                       {0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0},
+                                                       2,
+                                                       MoveRefusal::EMPTY_PIT},
+                                           RefusalCase{"SeedsThatStopShort",
+                                                       Side::SOUTH,
+                                                       {0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                       2,
+                                                       MoveRefusal::MUST_FEED},
+                                           RefusalCase{"TwelveComeBackHome",
+                                                       Side::SOUTH,
+                                                       {12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                       0,
+                                                       MoveRefusal::MUST_FEED},
+                                           RefusalCase{"NorthStopsShort",
+                                                       Side::NORTH,
+                                                       {0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0, 0},
+                                                       6,
+                                                       MoveRefusal::MUST_FEED},
+                                           RefusalCase{"NorthFeedsSouth",
+                                                       Side::NORTH,
+                                                       {0, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0},
+                                                       8,
+                                                       MoveRefusal::ALLOWED}),
+                         case_name<RefusalCase>);
 
 struct GameOverCase {
   std::string name;
-  int32_t side_to_move;
+  Side side_to_move;
   EndState end_state;
   Pits pits;
   bool expected;
@@ -379,38 +420,48 @@ TEST_P(GameStateOverTest, NeedsAPlayablePit) {
   EXPECT_EQ(is_game_over(game_state), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, GameStateOverTest,
-    ::testing::Values(
-        GameOverCase{"StartingPosition",
-                     SOUTH,
-                     EndState::PLAYING,
-                     {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
-                     false},
-        GameOverCase{
-            "SouthRowEmpty", SOUTH, EndState::PLAYING, {0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, 5}, true},
-        GameOverCase{
-            "NorthRowEmpty", NORTH, EndState::PLAYING, {1, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0}, true},
-        GameOverCase{"NoMoveFeedsTheOpponent",
-                     SOUTH,
-                     EndState::PLAYING,
-                     {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                     true},
-        GameOverCase{"OnlyTheLastColumnFeeds",
-                     SOUTH,
-                     EndState::PLAYING,
-                     {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
-                     false},
-        GameOverCase{"NorthOnlyPit6Plays",
-                     NORTH,
-                     EndState::PLAYING,
-                     {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0},
-                     false},
-        GameOverCase{
-            "Resigned", SOUTH, EndState::RESIGNED, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true},
-        GameOverCase{
-            "Counted", NORTH, EndState::SHOWN, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, true}),
-    case_name<GameOverCase>);
+INSTANTIATE_TEST_SUITE_P(Positions, GameStateOverTest,
+                         ::testing::Values(GameOverCase{"StartingPosition",
+                                                        Side::SOUTH,
+                                                        EndState::PLAYING,
+                                                        {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                                                        false},
+                                           GameOverCase{"SouthRowEmpty",
+                                                        Side::SOUTH,
+                                                        EndState::PLAYING,
+                                                        {0, 0, 0, 0, 0, 0, 3, 1, 0, 0, 2, 5},
+                                                        true},
+                                           GameOverCase{"NorthRowEmpty",
+                                                        Side::NORTH,
+                                                        EndState::PLAYING,
+                                                        {1, 0, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0},
+                                                        true},
+                                           GameOverCase{"NoMoveFeedsTheOpponent",
+                                                        Side::SOUTH,
+                                                        EndState::PLAYING,
+                                                        {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                                        true},
+                                           GameOverCase{"OnlyTheLastColumnFeeds",
+                                                        Side::SOUTH,
+                                                        EndState::PLAYING,
+                                                        {1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0},
+                                                        false},
+                                           GameOverCase{"NorthOnlyPit6Plays",
+                                                        Side::NORTH,
+                                                        EndState::PLAYING,
+                                                        {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0},
+                                                        false},
+                                           GameOverCase{"Resigned",
+                                                        Side::SOUTH,
+                                                        EndState::RESIGNED,
+                                                        {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                                                        true},
+                                           GameOverCase{"Counted",
+                                                        Side::NORTH,
+                                                        EndState::SHOWN,
+                                                        {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
+                                                        true}),
+                         case_name<GameOverCase>);
 
 struct SweepCase {
   std::string name;
@@ -424,11 +475,11 @@ class GameStateSweepTest : public GameStateTest, public ::testing::WithParamInte
 TEST_P(GameStateSweepTest, CountsTheSeedsLeftAndLeavesThemShowing) {
   const SweepCase& c = GetParam();
   set_pits(c.pits);
-  game_state.stores[SOUTH] = 20;
-  game_state.stores[NORTH] = 10;
+  game_state.stores[side_index(Side::SOUTH)] = 20;
+  game_state.stores[side_index(Side::NORTH)] = 10;
   sweep_remaining_seeds(&game_state);
-  EXPECT_EQ(game_state.stores[SOUTH], 20 + c.south_store_gain);
-  EXPECT_EQ(game_state.stores[NORTH], 10 + c.north_store_gain);
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)], 20 + c.south_store_gain);
+  EXPECT_EQ(game_state.stores[side_index(Side::NORTH)], 10 + c.north_store_gain);
   EXPECT_EQ(current_pits(), c.pits);
 }
 

@@ -85,7 +85,7 @@ TEST(RepetitionRecord, CaptureForgetsTheMovesBeforeIt) {
   // South's first pit gets six seeds, whose last makes North's first pit hold two: taken.
   game.pits[0] = 6;
   ASSERT_TRUE(play_move(&game, 0, nullptr, nullptr));
-  ASSERT_EQ(game.stores[SOUTH], 2);
+  ASSERT_EQ(game.stores[side_index(Side::SOUTH)], 2);
   EXPECT_EQ(game.quiet_move_count, 0);
   EXPECT_EQ(count_earlier_showings(game), 0);
 }
@@ -114,16 +114,16 @@ TEST(RepetitionRecord, EachSideTakesItsOwnRow) {
   play_first_moves(&game, 24);
   ASSERT_TRUE(game.ended_by_repetition);
   sweep_remaining_seeds(&game);
-  EXPECT_EQ(game.stores[SOUTH], 1);
-  EXPECT_EQ(game.stores[NORTH], 1);
+  EXPECT_EQ(game.stores[side_index(Side::SOUTH)], 1);
+  EXPECT_EQ(game.stores[side_index(Side::NORTH)], 1);
   GameState lopsided{};
   new_game(&lopsided, Rules::AWARI, 4);
   for (int32_t& pit : lopsided.pits) pit = 0;
   lopsided.pits[2] = 3;
   lopsided.ended_by_repetition = 1;
   sweep_remaining_seeds(&lopsided);
-  EXPECT_EQ(lopsided.stores[SOUTH], 3);
-  EXPECT_EQ(lopsided.stores[NORTH], 0);
+  EXPECT_EQ(lopsided.stores[side_index(Side::SOUTH)], 3);
+  EXPECT_EQ(lopsided.stores[side_index(Side::NORTH)], 0);
 }
 
 }  // namespace

@@ -35,16 +35,18 @@ void count_step(const GameState&, void*) { ++steps_reported; }
 // The move under the cursor of the side to move, by the rules of active_settings.
 int play() {
   steps_reported = 0;
-  return play_move(&game_state,
-                   column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
-                   count_step, nullptr);
+  return play_move(
+      &game_state,
+      column_to_pit(game_state, game_state.cursor[side_index(game_state.side_to_move)]), count_step,
+      nullptr);
 }
 
 int play_human() {
   steps_reported = 0;
-  return play_human_move(&game_state,
-                         column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
-                         count_step, nullptr);
+  return play_human_move(
+      &game_state,
+      column_to_pit(game_state, game_state.cursor[side_index(game_state.side_to_move)]), count_step,
+      nullptr);
 }
 
 Pits current_pits() {
@@ -54,11 +56,11 @@ Pits current_pits() {
 }
 
 // A position of a game by the rules of active_settings.
-void set_position(const Pits& pits, int32_t south_store, int32_t north_store, int32_t side) {
+void set_position(const Pits& pits, int32_t south_store, int32_t north_store, Side side) {
   game_state.rules = active_settings.game_rules;
   for (int p = 0; p < 12; ++p) game_state.pits[p] = pits[p];
-  game_state.stores[SOUTH] = south_store;
-  game_state.stores[NORTH] = north_store;
+  game_state.stores[side_index(Side::SOUTH)] = south_store;
+  game_state.stores[side_index(Side::NORTH)] = north_store;
   game_state.side_to_move = side;
 }
 
@@ -74,13 +76,13 @@ class SowingTest : public ::testing::Test {
 struct MoveCase {
   std::string name;
   Rules rules;
-  int32_t side;
+  Side side;
   int32_t column;
   Pits pits_before;
   std::array<int32_t, 2> stores_before;
   Pits pits_after;
   std::array<int32_t, 2> stores_after;
-  int32_t next_side;
+  Side next_side;
   int frames;
 };
 
@@ -91,19 +93,20 @@ class SowingMoveTest : public SowingTest, public ::testing::WithParamInterface<M
 TEST_P(SowingMoveTest, PlaysTheWorkedPosition) {
   const MoveCase& c = GetParam();
   active_settings.game_rules = c.rules;
-  set_position(c.pits_before, c.stores_before[SOUTH], c.stores_before[NORTH], c.side);
-  game_state.cursor[c.side] = c.column;
-  game_state.cursor[1 - c.side] = 4;
+  set_position(c.pits_before, c.stores_before[side_index(Side::SOUTH)],
+               c.stores_before[side_index(Side::NORTH)], c.side);
+  game_state.cursor[side_index(c.side)] = c.column;
+  game_state.cursor[side_index(opponent(c.side))] = 4;
 
   EXPECT_EQ(play(), 1);
   EXPECT_EQ(current_pits(), c.pits_after);
-  EXPECT_EQ(game_state.stores[SOUTH], c.stores_after[SOUTH]);
-  EXPECT_EQ(game_state.stores[NORTH], c.stores_after[NORTH]);
+  EXPECT_EQ(game_state.stores[side_index(Side::SOUTH)], c.stores_after[side_index(Side::SOUTH)]);
+  EXPECT_EQ(game_state.stores[side_index(Side::NORTH)], c.stores_after[side_index(Side::NORTH)]);
   EXPECT_EQ(game_state.side_to_move, c.next_side);
   EXPECT_EQ(steps_reported, c.frames);
   // A move chooses no columns.
-  EXPECT_EQ(game_state.cursor[c.side], c.column);
-  EXPECT_EQ(game_state.cursor[1 - c.side], 4);
+  EXPECT_EQ(game_state.cursor[side_index(c.side)], c.column);
+  EXPECT_EQ(game_state.cursor[side_index(opponent(c.side))], 4);
 }
 
 // clang-format off
@@ -111,63 +114,63 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedCases, SowingMoveTest,
     ::testing::Values(
         // Pits 9 and 8 are taken in that order; pit 7, holding 4, ends the walk.
-        MoveCase{"AwariCapturesBackwardsUntilAFour", Rules::AWARI, SOUTH, 5,
+        MoveCase{"AwariCapturesBackwardsUntilAFour", Rules::AWARI, Side::SOUTH, 5,
                  {1, 1, 1, 1, 1, 4, 0, 3, 1, 2, 1, 1}, {0, 0},
-                 {1, 1, 1, 1, 1, 0, 1, 4, 0, 0, 1, 1}, {5, 0}, NORTH, 6},
+                 {1, 1, 1, 1, 1, 0, 1, 4, 0, 0, 1, 1}, {5, 0}, Side::NORTH, 6},
         // Pit 5 holds 2 as well, but it is South's own.
-        MoveCase{"AwariWalkStopsAtTheOwnRow", Rules::AWARI, SOUTH, 4,
+        MoveCase{"AwariWalkStopsAtTheOwnRow", Rules::AWARI, Side::SOUTH, 4,
                  {0, 0, 0, 0, 2, 1, 1, 5, 0, 0, 0, 0}, {3, 4},
-                 {0, 0, 0, 0, 0, 2, 0, 5, 0, 0, 0, 0}, {5, 4}, NORTH, 3},
+                 {0, 0, 0, 0, 0, 2, 0, 5, 0, 0, 0, 0}, {5, 4}, Side::NORTH, 3},
         // North's walk ends at pit 0, though its store, now holding 2, lies just before the
         // pits in the game record.
-        MoveCase{"AwariNorthWalkEndsAtPit0", Rules::AWARI, NORTH, 0,
+        MoveCase{"AwariNorthWalkEndsAtPit0", Rules::AWARI, Side::NORTH, 0,
                  {1, 4, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 0},
-                 {0, 4, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 2}, SOUTH, 2},
-        MoveCase{"AwariNorthCapturesDownToPit0", Rules::AWARI, NORTH, 0,
+                 {0, 4, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 2}, Side::SOUTH, 2},
+        MoveCase{"AwariNorthCapturesDownToPit0", Rules::AWARI, Side::NORTH, 0,
                  {1, 2, 4, 0, 0, 0, 1, 0, 0, 0, 0, 2}, {0, 0},
-                 {0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 5}, SOUTH, 4},
-        MoveCase{"AwariTwelveSeedsSkipTheOrigin", Rules::AWARI, SOUTH, 2,
+                 {0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0}, {0, 5}, Side::SOUTH, 4},
+        MoveCase{"AwariTwelveSeedsSkipTheOrigin", Rules::AWARI, Side::SOUTH, 2,
                  {0, 0, 12, 0, 0, 0, 0, 1, 0, 0, 0, 0}, {0, 0},
-                 {1, 1, 0, 2, 1, 1, 1, 2, 1, 1, 1, 1}, {0, 0}, NORTH, 12},
-        MoveCase{"AwariMayTakeTheWholeOpponentRow", Rules::AWARI, SOUTH, 5,
+                 {1, 1, 0, 2, 1, 1, 1, 2, 1, 1, 1, 1}, {0, 0}, Side::NORTH, 12},
+        MoveCase{"AwariMayTakeTheWholeOpponentRow", Rules::AWARI, Side::SOUTH, 5,
                  {0, 0, 0, 0, 0, 6, 1, 1, 2, 1, 2, 1}, {0, 0},
-                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {14, 0}, NORTH, 12},
-        MoveCase{"AwariLastSeedInOwnRowTakesNothing", Rules::AWARI, NORTH, 3,
+                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {14, 0}, Side::NORTH, 12},
+        MoveCase{"AwariLastSeedInOwnRowTakesNothing", Rules::AWARI, Side::NORTH, 3,
                  {0, 0, 0, 0, 0, 2, 0, 1, 2, 0, 0, 0}, {0, 0},
-                 {0, 0, 0, 0, 0, 2, 0, 1, 0, 1, 1, 0}, {0, 0}, SOUTH, 2},
-        MoveCase{"BantoroLastSeedInStoreGivesAnotherTurn", Rules::BANTORO, SOUTH, 2,
+                 {0, 0, 0, 0, 0, 2, 0, 1, 0, 1, 1, 0}, {0, 0}, Side::SOUTH, 2},
+        MoveCase{"BantoroLastSeedInStoreGivesAnotherTurn", Rules::BANTORO, Side::SOUTH, 2,
                  {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, {0, 0},
-                 {4, 4, 0, 5, 5, 5, 4, 4, 4, 4, 4, 4}, {1, 0}, SOUTH, 3},
-        MoveCase{"BantoroSingleSeedIntoStoreShowsNoFrame", Rules::BANTORO, SOUTH, 5,
+                 {4, 4, 0, 5, 5, 5, 4, 4, 4, 4, 4, 4}, {1, 0}, Side::SOUTH, 3},
+        MoveCase{"BantoroSingleSeedIntoStoreShowsNoFrame", Rules::BANTORO, Side::SOUTH, 5,
                  {0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 0, 0}, {2, 0},
-                 {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {3, 0}, SOUTH, 0},
+                 {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {3, 0}, Side::SOUTH, 0},
         // Thirteen seeds come back to the emptied origin, which then takes pit 11.
-        MoveCase{"BantoroThirteenSeedsCaptureFromTheOrigin", Rules::BANTORO, SOUTH, 0,
+        MoveCase{"BantoroThirteenSeedsCaptureFromTheOrigin", Rules::BANTORO, Side::SOUTH, 0,
                  {13, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3}, {0, 0},
-                 {0, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 0}, {6, 0}, NORTH, 14},
-        MoveCase{"BantoroNorthPassesSouthsStore", Rules::BANTORO, NORTH, 2,
+                 {0, 1, 1, 1, 1, 1, 3, 1, 1, 1, 1, 0}, {6, 0}, Side::NORTH, 14},
+        MoveCase{"BantoroNorthPassesSouthsStore", Rules::BANTORO, Side::NORTH, 2,
                  {0, 0, 0, 1, 0, 0, 2, 0, 0, 10, 0, 0}, {5, 0},
-                 {1, 1, 1, 2, 1, 1, 3, 0, 0, 0, 1, 1}, {5, 1}, SOUTH, 9},
-        MoveCase{"BantoroCapturesIntoAnEmptyOwnPit", Rules::BANTORO, SOUTH, 1,
+                 {1, 1, 1, 2, 1, 1, 3, 0, 0, 0, 1, 1}, {5, 1}, Side::SOUTH, 9},
+        MoveCase{"BantoroCapturesIntoAnEmptyOwnPit", Rules::BANTORO, Side::SOUTH, 1,
                  {0, 2, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0}, {0, 0},
-                 {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {5, 0}, NORTH, 4},
-        MoveCase{"BantoroEmptyOppositeTakesNothing", Rules::BANTORO, SOUTH, 1,
+                 {0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {5, 0}, Side::NORTH, 4},
+        MoveCase{"BantoroEmptyOppositeTakesNothing", Rules::BANTORO, Side::SOUTH, 1,
                  {0, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {0, 0},
-                 {0, 0, 1, 1, 0, 0, 3, 0, 0, 0, 0, 0}, {0, 0}, NORTH, 2},
-        MoveCase{"BantoroLastSeedInOpponentRowTakesNothing", Rules::BANTORO, SOUTH, 4,
+                 {0, 0, 1, 1, 0, 0, 3, 0, 0, 0, 0, 0}, {0, 0}, Side::NORTH, 2},
+        MoveCase{"BantoroLastSeedInOpponentRowTakesNothing", Rules::BANTORO, Side::SOUTH, 4,
                  {0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 5}, {0, 0},
-                 {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 5}, {1, 0}, NORTH, 2},
+                 {0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 5}, {1, 0}, Side::NORTH, 2},
         // Any rule value other than 0 plays Bantoro.
-        MoveCase{"OtherRuleValuesPlayBantoro", static_cast<Rules>(7), SOUTH, 5,
+        MoveCase{"OtherRuleValuesPlayBantoro", static_cast<Rules>(7), Side::SOUTH, 5,
                  {0, 0, 0, 0, 0, 1, 3, 0, 0, 0, 0, 0}, {0, 0},
-                 {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {1, 0}, SOUTH, 0}),
+                 {0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, {1, 0}, Side::SOUTH, 0}),
     case_name<MoveCase>);
 // clang-format on
 
 struct RefusalCase {
   std::string name;
   Rules rules;
-  int32_t side;
+  Side side;
   int32_t column;
   Pits pits;
 };
@@ -180,8 +183,8 @@ TEST_P(SowingRefusalTest, ChangesNothingAndReportsNothing) {
   const RefusalCase& c = GetParam();
   active_settings.game_rules = c.rules;
   set_position(c.pits, 6, 2, c.side);
-  game_state.cursor[c.side] = c.column;
-  game_state.computer_side = SOUTH;
+  game_state.cursor[side_index(c.side)] = c.column;
+  game_state.computer_side = Side::SOUTH;
   const GameState before = game_state;
 
   EXPECT_EQ(play(), 0);
@@ -192,18 +195,22 @@ TEST_P(SowingRefusalTest, ChangesNothingAndReportsNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refused, SowingRefusalTest,
     ::testing::Values(
-        RefusalCase{"AwariEmptyPit", Rules::AWARI, SOUTH, 3, {4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4}},
         RefusalCase{
-            "BantoroEmptyPit", Rules::BANTORO, NORTH, 0, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0}},
+            "AwariEmptyPit", Rules::AWARI, Side::SOUTH, 3, {4, 4, 4, 0, 4, 4, 4, 4, 4, 4, 4, 4}},
+        RefusalCase{"BantoroEmptyPit",
+                    Rules::BANTORO,
+                    Side::NORTH,
+                    0,
+                    {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 0}},
         RefusalCase{"AwariDoesNotFeedTheOpponent",
                     Rules::AWARI,
-                    SOUTH,
+                    Side::SOUTH,
                     1,
                     {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // The feeding test counts plain steps: the twelfth seed would land back home.
         RefusalCase{"BantoroTwelveSeedsDoNotFeed",
                     Rules::BANTORO,
-                    NORTH,
+                    Side::NORTH,
                     5,
                     {0, 0, 0, 0, 0, 0, 12, 0, 0, 0, 0, 0}}),
     case_name<RefusalCase>);
@@ -211,13 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
 // A move names its pit: one outside the board or in the opponent's row is refused whatever it
 // holds, and nothing is reported.
 TEST_F(SowingTest, PitsTheSideToMoveDoesNotOwnAreRefused) {
-  for (const int side : {SOUTH, NORTH}) {
-    for (const int pit : {-1, 12, side == SOUTH ? 6 : 5, side == SOUTH ? 11 : 0}) {
+  for (const Side side : {Side::SOUTH, Side::NORTH}) {
+    for (const int pit : {-1, 12, side == Side::SOUTH ? 6 : 5, side == Side::SOUTH ? 11 : 0}) {
       set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, side);
       const GameState before = game_state;
       steps_reported = 0;
       EXPECT_FALSE(play_move(&game_state, pit, count_step, nullptr))
-          << "side " << side << " pit " << pit;
+          << "side " << side_index(side) << " pit " << pit;
       EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0) << pit;
       EXPECT_EQ(steps_reported, 0) << pit;
     }
@@ -225,14 +232,14 @@ TEST_F(SowingTest, PitsTheSideToMoveDoesNotOwnAreRefused) {
 }
 
 TEST_F(SowingTest, HumanMoveIsRefusedOnceTheGameIsOver) {
-  set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
+  set_position({4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, Side::SOUTH);
   game_state.end_state = EndState::RESIGNED;
   GameState before = game_state;
   EXPECT_EQ(play_human(), 0);
   EXPECT_EQ(std::memcmp(&before, &game_state, sizeof before), 0);
 
   // No seeds left in the own row: over although end_state still says in progress.
-  set_position({0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4}, 0, 0, SOUTH);
+  set_position({0, 0, 0, 0, 0, 0, 4, 4, 4, 4, 4, 4}, 0, 0, Side::SOUTH);
   game_state.end_state = EndState::PLAYING;
   before = game_state;
   EXPECT_EQ(play_human(), 0);
@@ -243,11 +250,11 @@ TEST_F(SowingTest, HumanMoveIsRefusedOnceTheGameIsOver) {
 TEST_F(SowingTest, HumanMovePlaysTheCursorPit) {
   active_settings.init_stones = 4;
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
-  game_state.cursor[SOUTH] = 1;
+  game_state.cursor[side_index(Side::SOUTH)] = 1;
   EXPECT_EQ(play_human(), 1);
   const Pits expected = {4, 0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4};
   EXPECT_EQ(current_pits(), expected);
-  EXPECT_EQ(game_state.side_to_move, NORTH);
+  EXPECT_EQ(game_state.side_to_move, Side::NORTH);
   EXPECT_EQ(steps_reported, 4);
 }
 
@@ -259,19 +266,20 @@ void record_pits(const GameState& game, void* context) {
 
 // Each step is reported with the board as it stands then: seed by seed, then pit by pit taken.
 TEST_F(SowingTest, EachStepReportsTheBoardAsItStands) {
-  set_position({0, 0, 3, 0, 0, 0, 0, 1, 2, 0, 0, 0}, 1, 2, SOUTH);
-  game_state.cursor[SOUTH] = 2;
+  set_position({0, 0, 3, 0, 0, 0, 0, 1, 2, 0, 0, 0}, 1, 2, Side::SOUTH);
+  game_state.cursor[side_index(Side::SOUTH)] = 2;
   std::vector<Pits> steps;
-  ASSERT_TRUE(play_move(&game_state,
-                        column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
-                        record_pits, &steps));
+  ASSERT_TRUE(
+      play_move(&game_state,
+                column_to_pit(game_state, game_state.cursor[side_index(game_state.side_to_move)]),
+                record_pits, &steps));
   const std::vector<Pits> expected = {
       {0, 0, 0, 1, 0, 0, 0, 1, 2, 0, 0, 0},  // seed into pit 3
       {0, 0, 0, 1, 1, 0, 0, 1, 2, 0, 0, 0},  // pit 4
       {0, 0, 0, 1, 1, 1, 0, 1, 2, 0, 0, 0},  // pit 5: the last seed stays in South's row
   };
   EXPECT_EQ(steps, expected);
-  EXPECT_EQ(game_state.side_to_move, NORTH);
+  EXPECT_EQ(game_state.side_to_move, Side::NORTH);
 }
 
 ModelPosition random_position(std::mt19937& rng) {
@@ -289,7 +297,7 @@ ModelPosition random_position(std::mt19937& rng) {
     for (int p = first; p < first + 6; ++p) pos.pits[p] = 0;
   }
   pos.stores = {percent(rng) / 3, percent(rng) / 3};
-  pos.side_to_move = percent(rng) < 50 ? SOUTH : NORTH;
+  pos.side_to_move = side_index(percent(rng) < 50 ? Side::SOUTH : Side::NORTH);
   return pos;
 }
 
@@ -314,7 +322,8 @@ TEST_P(SowingModelTest, AgreesWithTheRingModelOnRandomPositions) {
     const int column = any_column(rng);
     const ModelOutcome expected = model_play(pos, column, static_cast<int>(run.rules));
 
-    set_position(pos.pits, pos.stores[SOUTH], pos.stores[NORTH], pos.side_to_move);
+    set_position(pos.pits, pos.stores[side_index(Side::SOUTH)], pos.stores[side_index(Side::NORTH)],
+                 side_at(pos.side_to_move));
     game_state.cursor[pos.side_to_move] = column;
     const int result = play();
 
@@ -322,9 +331,11 @@ TEST_P(SowingModelTest, AgreesWithTheRingModelOnRandomPositions) {
                  ", column " + std::to_string(column));
     ASSERT_EQ(result, expected.result);
     ASSERT_EQ(current_pits(), expected.after.pits);
-    ASSERT_EQ(game_state.stores[SOUTH], expected.after.stores[SOUTH]);
-    ASSERT_EQ(game_state.stores[NORTH], expected.after.stores[NORTH]);
-    ASSERT_EQ(game_state.side_to_move, expected.after.side_to_move);
+    ASSERT_EQ(game_state.stores[side_index(Side::SOUTH)],
+              expected.after.stores[side_index(Side::SOUTH)]);
+    ASSERT_EQ(game_state.stores[side_index(Side::NORTH)],
+              expected.after.stores[side_index(Side::NORTH)]);
+    ASSERT_EQ(side_index(game_state.side_to_move), expected.after.side_to_move);
     ASSERT_EQ(steps_reported, expected.frames);
     played += result;
   }
@@ -355,7 +366,7 @@ class SowingConservationTest : public SowingTest,
 
 int32_t seeds_in_play() {
   return std::accumulate(std::begin(game_state.pits), std::end(game_state.pits), 0) +
-         game_state.stores[SOUTH] + game_state.stores[NORTH];
+         game_state.stores[side_index(Side::SOUTH)] + game_state.stores[side_index(Side::NORTH)];
 }
 
 TEST_P(SowingConservationTest, RandomGamesKeepEverySeed) {
@@ -373,7 +384,7 @@ TEST_P(SowingConservationTest, RandomGamesKeepEverySeed) {
         playable.push_back(column);
     }
     ASSERT_FALSE(playable.empty());
-    game_state.cursor[game_state.side_to_move] =
+    game_state.cursor[side_index(game_state.side_to_move)] =
         playable[std::uniform_int_distribution<size_t>(0, playable.size() - 1)(rng)];
     ASSERT_EQ(play(), 1);
     ASSERT_EQ(seeds_in_play(), total) << "after move " << move;

@@ -33,7 +33,7 @@ namespace {
 
 struct Position {
   GameMode mode;
-  int32_t side_to_move;
+  Side side_to_move;
   std::array<int32_t, 2> cursor;  // South, North
   std::array<int32_t, 2> stores;  // South, North
   std::array<int32_t, 12> pits;
@@ -52,10 +52,10 @@ void set_position(const Position& p) {
   active_settings.game_mode = p.mode;
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
   game_state.side_to_move = p.side_to_move;
-  game_state.cursor[SOUTH] = p.cursor[0];
-  game_state.cursor[NORTH] = p.cursor[1];
-  game_state.stores[SOUTH] = p.stores[0];
-  game_state.stores[NORTH] = p.stores[1];
+  game_state.cursor[side_index(Side::SOUTH)] = p.cursor[0];
+  game_state.cursor[side_index(Side::NORTH)] = p.cursor[1];
+  game_state.stores[side_index(Side::SOUTH)] = p.stores[0];
+  game_state.stores[side_index(Side::NORTH)] = p.stores[1];
   for (int pit = 0; pit < 12; ++pit) game_state.pits[pit] = p.pits[pit];
 }
 
@@ -85,21 +85,30 @@ void draw_opening_board() {
 
 // Awari after South's first move from the first pit, North to move with its cursor moved on.
 void draw_awari_north_to_move() {
-  draw_board_position(
-      {GameMode::HUMAN_VS_HUMAN, NORTH, {0, 3}, {0, 0}, {0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4}});
+  draw_board_position({GameMode::HUMAN_VS_HUMAN,
+                       Side::NORTH,
+                       {0, 3},
+                       {0, 0},
+                       {0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 4, 4}});
 }
 
 // Awari after a capture of two pits by South, the computer to move.
 void draw_awari_computer_to_move() {
-  draw_board_position(
-      {GameMode::HUMAN_VS_COMPUTER, NORTH, {4, 1}, {5, 0}, {6, 6, 1, 0, 6, 0, 0, 0, 5, 5, 5, 5}});
+  draw_board_position({GameMode::HUMAN_VS_COMPUTER,
+                       Side::NORTH,
+                       {4, 1},
+                       {5, 0},
+                       {6, 6, 1, 0, 6, 0, 0, 0, 5, 5, 5, 5}});
 }
 
 // Bantoro after a capture across the board, stores filling, the computer to move.
 void draw_bantoro_computer_to_move() {
   active_settings.game_rules = Rules::BANTORO;
-  draw_board_position(
-      {GameMode::HUMAN_VS_COMPUTER, NORTH, {2, 5}, {8, 3}, {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
+  draw_board_position({GameMode::HUMAN_VS_COMPUTER,
+                       Side::NORTH,
+                       {2, 5},
+                       {8, 3},
+                       {0, 5, 0, 6, 1, 7, 5, 5, 0, 6, 2, 0}});
 }
 
 // Bantoro late in a long game between two computers: pits of one to three tens, with and
@@ -108,7 +117,7 @@ void draw_bantoro_tall_stacks() {
   active_settings.game_rules = Rules::BANTORO;
   active_settings.level = 7;
   draw_board_position({GameMode::COMPUTER_VS_COMPUTER,
-                       SOUTH,
+                       Side::SOUTH,
                        {5, 0},
                        {12, 9},
                        {37, 0, 11, 1, 20, 0, 0, 2, 10, 0, 0, 1}});
@@ -116,15 +125,21 @@ void draw_bantoro_tall_stacks() {
 
 // The end of a game: the final count made and the game-over line under the score.
 void draw_game_over() {
-  set_position(
-      {GameMode::HUMAN_VS_HUMAN, SOUTH, {1, 2}, {20, 22}, {0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 3, 0}});
+  set_position({GameMode::HUMAN_VS_HUMAN,
+                Side::SOUTH,
+                {1, 2},
+                {20, 22},
+                {0, 0, 0, 0, 0, 0, 1, 2, 0, 0, 3, 0}});
   game_over_sequence(session);
 }
 
 // A counted game with equal stores.
 void draw_drawn_game() {
-  set_position(
-      {GameMode::HUMAN_VS_HUMAN, NORTH, {0, 0}, {24, 24}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+  set_position({GameMode::HUMAN_VS_HUMAN,
+                Side::NORTH,
+                {0, 0},
+                {24, 24},
+                {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
   game_over_sequence(session);
 }
 
@@ -133,8 +148,9 @@ void draw_drawn_game() {
 void draw_last_move_marked() {
   active_settings = Settings{GameMode::HUMAN_VS_COMPUTER, Rules::AWARI, 1, 4};
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
-  game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
+  game_state.cursor[side_index(Side::SOUTH)] = 2;
+  play_move(&game_state,
+            column_to_pit(game_state, game_state.cursor[side_index(game_state.side_to_move)]),
             nullptr, nullptr);
   draw_session_board();
 }
@@ -143,15 +159,19 @@ void draw_last_move_marked() {
 void draw_last_seed_in_store() {
   active_settings = Settings{GameMode::HUMAN_VS_HUMAN, Rules::BANTORO, 1, 4};
   new_game(&game_state, active_settings.game_rules, active_settings.init_stones);
-  game_state.cursor[SOUTH] = 2;
-  play_move(&game_state, column_to_pit(game_state, game_state.cursor[game_state.side_to_move]),
+  game_state.cursor[side_index(Side::SOUTH)] = 2;
+  play_move(&game_state,
+            column_to_pit(game_state, game_state.cursor[side_index(game_state.side_to_move)]),
             nullptr, nullptr);
   draw_session_board();
 }
 
 void draw_resigned_game() {
-  set_position(
-      {GameMode::HUMAN_VS_COMPUTER, SOUTH, {3, 0}, {10, 6}, {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
+  set_position({GameMode::HUMAN_VS_COMPUTER,
+                Side::SOUTH,
+                {3, 0},
+                {10, 6},
+                {2, 3, 0, 4, 1, 2, 0, 5, 4, 3, 2, 6}});
   resign_game(&game_state, resigning_side(game_state, GameMode::HUMAN_VS_COMPUTER));
   game_over_sequence(session);
 }
@@ -159,7 +179,7 @@ void draw_resigned_game() {
 // Against the computer, counted: South's row is empty, so North's last two seeds are South's.
 void draw_game_against_computer(int32_t south_store, int32_t north_store) {
   set_position({GameMode::HUMAN_VS_COMPUTER,
-                SOUTH,
+                Side::SOUTH,
                 {1, 4},
                 {south_store, north_store},
                 {0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0}});
@@ -174,7 +194,7 @@ void draw_drawn_against_computer() { draw_game_against_computer(22, 24); }
 void draw_computers_count_down() {
   active_settings.game_rules = Rules::BANTORO;
   set_position({GameMode::COMPUTER_VS_COMPUTER,
-                NORTH,
+                Side::NORTH,
                 {3, 2},
                 {25, 21},
                 {1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}});
@@ -193,16 +213,22 @@ void draw_extra_turn_for_you() {
 
 // The player asks for South's empty second pit: nothing is played, and the reason shows.
 void draw_refused_empty_pit() {
-  set_position(
-      {GameMode::HUMAN_VS_HUMAN, SOUTH, {1, 0}, {3, 2}, {4, 0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 0}});
+  set_position({GameMode::HUMAN_VS_HUMAN,
+                Side::SOUTH,
+                {1, 0},
+                {3, 2},
+                {4, 0, 5, 5, 5, 5, 4, 4, 4, 4, 4, 0}});
   request_human_move(session);
   draw_session_board();
 }
 
 // North's row is empty and South's third pit's three seeds do not reach it.
 void draw_refused_must_feed() {
-  set_position(
-      {GameMode::HUMAN_VS_HUMAN, SOUTH, {2, 0}, {20, 21}, {0, 0, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0}});
+  set_position({GameMode::HUMAN_VS_HUMAN,
+                Side::SOUTH,
+                {2, 0},
+                {20, 21},
+                {0, 0, 3, 0, 0, 4, 0, 0, 0, 0, 0, 0}});
   request_human_move(session);
   draw_session_board();
 }
@@ -210,8 +236,11 @@ void draw_refused_must_feed() {
 // The hint at level 1 marks the pit the computer would play, beside the arrow moved there.
 void draw_hint_marked() {
   active_settings.level = 1;
-  set_position(
-      {GameMode::HUMAN_VS_COMPUTER, SOUTH, {0, 0}, {0, 0}, {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}});
+  set_position({GameMode::HUMAN_VS_COMPUTER,
+                Side::SOUTH,
+                {0, 0},
+                {0, 0},
+                {0, 0, 0, 0, 0, 2, 1, 1, 4, 4, 4, 4}});
   std::srand(7);
   request_hint(session);
   draw_session_board();
@@ -221,8 +250,11 @@ void draw_hint_marked() {
 // may play, gains green, losses red, even white, and what they mean under the score.
 void draw_analysis_against_computer() {
   active_settings.level = 3;
-  set_position(
-      {GameMode::HUMAN_VS_COMPUTER, SOUTH, {2, 0}, {6, 5}, {3, 0, 7, 1, 2, 5, 2, 1, 4, 0, 6, 1}});
+  set_position({GameMode::HUMAN_VS_COMPUTER,
+                Side::SOUTH,
+                {2, 0},
+                {6, 5},
+                {3, 0, 7, 1, 2, 5, 2, 1, 4, 0, 6, 1}});
   request_analysis(session);
   draw_session_board();
 }
@@ -232,8 +264,11 @@ void draw_analysis_against_computer() {
 void draw_analysis_bantoro_north() {
   active_settings.game_rules = Rules::BANTORO;
   active_settings.level = 5;
-  set_position(
-      {GameMode::HUMAN_VS_HUMAN, NORTH, {0, 4}, {9, 7}, {2, 6, 0, 3, 1, 4, 1, 0, 3, 12, 0, 2}});
+  set_position({GameMode::HUMAN_VS_HUMAN,
+                Side::NORTH,
+                {0, 4},
+                {9, 7},
+                {2, 6, 0, 3, 1, 4, 1, 0, 3, 12, 0, 2}});
   request_analysis(session);
   draw_session_board();
 }
@@ -242,8 +277,11 @@ void draw_analysis_bantoro_north() {
 // the twenty-fourth move shows the position for the third time, and each side takes its own.
 void draw_game_over_by_repetition(Controls controls) {
   session.controls = controls;
-  set_position(
-      {GameMode::HUMAN_VS_HUMAN, SOUTH, {0, 0}, {21, 25}, {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}});
+  set_position({GameMode::HUMAN_VS_HUMAN,
+                Side::SOUTH,
+                {0, 0},
+                {21, 25},
+                {1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}});
   for (int move = 0; move < 24; ++move) {
     const int column = first_playable_column(game_state, 0);
     play_move(&game_state, column_to_pit(game_state, column), nullptr, nullptr);
@@ -255,15 +293,21 @@ void draw_game_over_by_repetition_console() { draw_game_over_by_repetition(Contr
 
 // A mode value no menu gives, read from a hand-edited file: the panel names it CPU vs CPU.
 void draw_unknown_mode() {
-  draw_board_position(
-      {static_cast<GameMode>(7), NORTH, {0, 0}, {0, 0}, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}});
+  draw_board_position({static_cast<GameMode>(7),
+                       Side::NORTH,
+                       {0, 0},
+                       {0, 0},
+                       {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}});
 }
 
 // A finished game's board as a redraw shows it before the end is written below, with a score
 // past two digits.
 void draw_finished_status_high_score() {
-  set_position(
-      {GameMode::HUMAN_VS_HUMAN, SOUTH, {0, 5}, {100, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+  set_position({GameMode::HUMAN_VS_HUMAN,
+                Side::SOUTH,
+                {0, 5},
+                {100, 0},
+                {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
   game_state.end_state = EndState::SHOWN;
   draw_session_board();
 }

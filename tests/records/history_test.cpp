@@ -12,10 +12,10 @@ void play_numbered_moves(MoveHistory* history, GameState* game, int moves) {
   clear_history(history);
   *game = GameState{};
   for (int move = 0; move < moves; ++move) {
-    game->stores[SOUTH] = move;
+    game->stores[side_index(Side::SOUTH)] = move;
     record_move(history, *game, move % ROW_PITS);
   }
-  game->stores[SOUTH] = moves;
+  game->stores[side_index(Side::SOUTH)] = moves;
 }
 
 TEST(MoveHistory, KeepsTheLatestMovesWhenFull) {
@@ -23,8 +23,9 @@ TEST(MoveHistory, KeepsTheLatestMovesWhenFull) {
   GameState game;
   play_numbered_moves(&history, &game, HISTORY_LENGTH + 10);
   EXPECT_EQ(history.undo_count, HISTORY_LENGTH);
-  EXPECT_EQ(undo_position(history, 0).stores[SOUTH], 10);
-  EXPECT_EQ(undo_position(history, HISTORY_LENGTH - 1).stores[SOUTH], HISTORY_LENGTH + 9);
+  EXPECT_EQ(undo_position(history, 0).stores[side_index(Side::SOUTH)], 10);
+  EXPECT_EQ(undo_position(history, HISTORY_LENGTH - 1).stores[side_index(Side::SOUTH)],
+            HISTORY_LENGTH + 9);
 }
 
 TEST(MoveHistory, UndoesAndRedoesInOrderAcrossTheWrap) {
@@ -35,21 +36,21 @@ TEST(MoveHistory, UndoesAndRedoesInOrderAcrossTheWrap) {
   // Back over every kept position, newest first, down to the oldest one kept.
   for (int expected = moves - 1; expected >= moves - HISTORY_LENGTH; --expected) {
     ASSERT_TRUE(undo_one_move(&history, &game));
-    ASSERT_EQ(game.stores[SOUTH], expected);
+    ASSERT_EQ(game.stores[side_index(Side::SOUTH)], expected);
   }
   EXPECT_FALSE(undo_one_move(&history, &game));
   // And forward again to where the game stood.
   for (int expected = moves - HISTORY_LENGTH + 1; expected <= moves; ++expected) {
     ASSERT_TRUE(redo_moves(&history, &game, GameMode::HUMAN_VS_HUMAN));
-    ASSERT_EQ(game.stores[SOUTH], expected);
+    ASSERT_EQ(game.stores[side_index(Side::SOUTH)], expected);
   }
   EXPECT_FALSE(redo_moves(&history, &game, GameMode::HUMAN_VS_HUMAN));
   // A new move after some undos keeps the ring in order.
   ASSERT_TRUE(undo_one_move(&history, &game));
-  game.stores[SOUTH] = 1000;
+  game.stores[side_index(Side::SOUTH)] = 1000;
   record_move(&history, game, 0);
-  EXPECT_EQ(undo_position(history, HISTORY_LENGTH - 1).stores[SOUTH], 1000);
-  EXPECT_EQ(undo_position(history, HISTORY_LENGTH - 2).stores[SOUTH], moves - 2);
+  EXPECT_EQ(undo_position(history, HISTORY_LENGTH - 1).stores[side_index(Side::SOUTH)], 1000);
+  EXPECT_EQ(undo_position(history, HISTORY_LENGTH - 2).stores[side_index(Side::SOUTH)], moves - 2);
   EXPECT_EQ(history.redo_count, 0);
 }
 

@@ -266,7 +266,7 @@ TEST_F(OptionsMenuTest, ResignWithoutChangeEndsTheGame) {
   EXPECT_FALSE(is_new_game());
   EXPECT_EQ(game_state.end_state, EndState::RESIGNED);
   // Against the computer the human gives up, and loses.
-  EXPECT_EQ(game_winner(game_state), game_state.computer_side);
+  EXPECT_EQ(game_winner(game_state), won_by(game_state.computer_side));
 }
 
 TEST_F(OptionsMenuTest, NewGameStartsEvenWithoutChange) {

@@ -118,7 +118,7 @@ TEST(Sounds, EveryMadeSoundIsShortBoundedAndEndsQuiet) {
   SoundBank bank;
   make_sounds(&bank);
   for (int32_t s = 0; s < SOUND_COUNT; ++s) {
-    const SoundClip clip = sound_clip(bank, s);
+    const SoundClip clip = sound_clip(bank, static_cast<Sound>(s));
     ASSERT_GT(clip.length, 0) << s;
     EXPECT_LT(clip.length, 2 * SOUND_RATE) << s;
     int loudest = 0;
@@ -132,15 +132,15 @@ TEST(Sounds, EveryMadeSoundIsShortBoundedAndEndsQuiet) {
     EXPECT_GT(first_ms, loudest / 8) << s;
     EXPECT_LT(std::abs(clip.samples[clip.length - 1]), loudest / 50) << s;
   }
-  EXPECT_EQ(sound_clip(bank, SOUND_COUNT).samples, nullptr);
+  EXPECT_EQ(sound_clip(bank, static_cast<Sound>(SOUND_COUNT)).samples, nullptr);
 }
 
 // A seed's click is short; the store's differs from the pit's and rings longer.
 TEST(Sounds, StoreClickIsAnotherLongerClick) {
   SoundBank bank;
   make_sounds(&bank);
-  const SoundClip pit = sound_clip(bank, SOUND_SEED_PIT);
-  const SoundClip store = sound_clip(bank, SOUND_SEED_STORE);
+  const SoundClip pit = sound_clip(bank, Sound::SEED_PIT);
+  const SoundClip store = sound_clip(bank, Sound::SEED_STORE);
   EXPECT_LT(pit.length, SOUND_RATE / 20);
   EXPECT_GT(store.length, pit.length);
 }

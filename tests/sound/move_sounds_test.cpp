@@ -21,7 +21,7 @@ struct Heard {
 std::string name_of(const SoundCue& cue) {
   static const char* const NAMES[SOUND_COUNT] = {"pit", "store", "capture", "extra", "refuse",
                                                  "won", "lost",  "drawn",   "tick"};
-  return std::string(cue.later ? "+" : "") + NAMES[cue.sound];
+  return std::string(cue.later ? "+" : "") + NAMES[sound_index(cue.sound)];
 }
 
 void hear(Heard* heard, const StepCues& cues) {
@@ -38,7 +38,7 @@ struct MoveCase {
   const char* name;
   Rules rules;
   int32_t pits[BOARD_PITS];
-  int side;
+  Side side;
   int pit;
   std::vector<std::string> expected;
 };
@@ -64,41 +64,41 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"AwariFourSeedsFourClicks",
                  Rules::AWARI,
                  {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
-                 SOUTH,
+                 Side::SOUTH,
                  0,
                  {"pit", "|", "pit", "|", "pit", "|", "pit", "|"}},
         // The last seed makes North's pit 3: captured, then the pit before it (2) too.
         MoveCase{"AwariCaptureOfTwoPitsHeardOnceThenItsSeeds",
                  Rules::AWARI,
                  {0, 0, 0, 0, 0, 2, 1, 2, 4, 4, 4, 4},
-                 SOUTH,
+                 Side::SOUTH,
                  5,
                  {"pit", "|", "pit", "|", "capture", "|", "store", "|"}},
         // Over the store: its seed and the next pit's in one frame, the pit's half a frame on.
         MoveCase{"BantoroPassOverTheStore",
                  Rules::BANTORO,
                  {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4},
-                 SOUTH,
+                 Side::SOUTH,
                  4,
                  {"pit", "|", "store", "+pit", "|", "pit", "|"}},
         // The last seed in the store is heard after the last frame, then the extra turn.
         MoveCase{"BantoroLastSeedInTheStoreEarnsTheExtraTurn",
                  Rules::BANTORO,
                  {4, 4, 4, 4, 4, 1, 4, 4, 4, 4, 4, 4},
-                 SOUTH,
+                 Side::SOUTH,
                  5,
                  {"store", "+extra"}},
         // The last seed into South's empty pit 4 takes North's pit 7 opposite.
         MoveCase{"BantoroCaptureOfTheOppositePit",
                  Rules::BANTORO,
                  {4, 4, 4, 4, 0, 5, 5, 6, 5, 5, 5, 4},
-                 SOUTH,
+                 Side::SOUTH,
                  0,
                  {"pit", "|", "pit", "|", "pit", "|", "pit", "|", "capture", "|", "store", "|"}},
         MoveCase{"BantoroNorthSowsItsOwnWay",
                  Rules::BANTORO,
                  {4, 4, 4, 4, 4, 4, 2, 4, 4, 4, 4, 4},
-                 NORTH,
+                 Side::NORTH,
                  6,
                  {"pit", "|", "pit", "|"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -107,8 +107,9 @@ struct EndCase {
   const char* name;
   int32_t south_store;
   int32_t north_store;
-  int listener;
-  int32_t expected;
+  GameMode mode;
+  Side computer_side;  // against the computer, the human hears the other side's end
+  Sound expected;
 };
 
 class EndTable : public ::testing::TestWithParam<EndCase> {};
@@ -118,19 +119,26 @@ TEST_P(EndTable, TheEndAsTheListenerHearsIt) {
   GameState game{};
   new_game(&game, Rules::AWARI, 4);
   for (int32_t& pit : game.pits) pit = 0;
-  game.stores[SOUTH] = c.south_store;
-  game.stores[NORTH] = c.north_store;
-  EXPECT_EQ(game_end_sound(game, c.listener), c.expected);
+  game.stores[side_index(Side::SOUTH)] = c.south_store;
+  game.stores[side_index(Side::NORTH)] = c.north_store;
+  game.computer_side = c.computer_side;
+  EXPECT_EQ(game_end_sound(game, c.mode), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Ends, EndTable,
-    ::testing::Values(EndCase{"SouthWinsHeardBySouth", 30, 18, SOUTH, SOUND_GAME_WON},
-                      EndCase{"SouthWinsHeardByNorth", 30, 18, NORTH, SOUND_GAME_LOST},
-                      EndCase{"NorthWinsHeardByNorth", 10, 38, NORTH, SOUND_GAME_WON},
-                      EndCase{"DrawHeardByEither", 24, 24, SOUTH, SOUND_GAME_DRAWN},
-                      EndCase{"TwoHumansHearTheWin", 10, 38, -1, SOUND_GAME_WON},
-                      EndCase{"TwoHumansHearTheDraw", 24, 24, -1, SOUND_GAME_DRAWN}),
+    ::testing::Values(EndCase{"SouthWinsHeardBySouth", 30, 18, GameMode::HUMAN_VS_COMPUTER,
+                              Side::NORTH, Sound::GAME_WON},
+                      EndCase{"SouthWinsHeardByNorth", 30, 18, GameMode::HUMAN_VS_COMPUTER,
+                              Side::SOUTH, Sound::GAME_LOST},
+                      EndCase{"NorthWinsHeardByNorth", 10, 38, GameMode::HUMAN_VS_COMPUTER,
+                              Side::SOUTH, Sound::GAME_WON},
+                      EndCase{"DrawHeardByEither", 24, 24, GameMode::HUMAN_VS_COMPUTER, Side::NORTH,
+                              Sound::GAME_DRAWN},
+                      EndCase{"TwoHumansHearTheWin", 10, 38, GameMode::HUMAN_VS_HUMAN, Side::NORTH,
+                              Sound::GAME_WON},
+                      EndCase{"TwoHumansHearTheDraw", 24, 24, GameMode::HUMAN_VS_HUMAN, Side::NORTH,
+                              Sound::GAME_DRAWN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

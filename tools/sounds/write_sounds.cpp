@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
   make_sounds(&bank);
   for (int32_t s = 0; s < SOUND_COUNT; ++s) {
     const std::string path = std::string(argv[1]) + "/" + NAMES[s] + ".wav";
-    if (!write_wav(path, sound_clip(bank, s))) {
+    if (!write_wav(path, sound_clip(bank, static_cast<Sound>(s)))) {
       std::fprintf(stderr, "write_sounds: cannot write %s\n", path.c_str());
       return 1;
     }
