@@ -162,7 +162,16 @@ bool parse_record(const char* line, size_t length, GameRecord* r) {
   return seen == 63u;
 }
 
-bool find_last_record(const char* text, size_t length, GameRecord* record) {
+uint64_t record_line_key(const char* line, size_t length) {
+  uint64_t hash = UINT64_C(14695981039346656037);
+  for (size_t i = 0; i < length; ++i) {
+    hash ^= static_cast<unsigned char>(line[i]);
+    hash *= UINT64_C(1099511628211);
+  }
+  return hash;
+}
+
+bool find_last_record(const char* text, size_t length, GameRecord* record, uint64_t* key) {
   // A tail of a larger file may begin inside a line: its first line is never taken.
   const bool is_tail = length >= RECORD_TAIL_BYTES;
   LineReader reader = start_reading_lines(text, length);
@@ -173,6 +182,7 @@ bool find_last_record(const char* text, size_t length, GameRecord* record) {
   while (read_next_line(&reader, &line)) {
     if (!(first && is_tail) && parse_record(line.text, line.length, &read)) {
       *record = read;
+      if (key != nullptr) *key = record_line_key(line.text, line.length);
       found = true;
     }
     first = false;
@@ -226,7 +236,7 @@ bool append_record_line(const char* path, const char* line, size_t length) {
   return good;
 }
 
-bool read_last_record(const Storage& storage, GameRecord* record) {
+bool read_last_record(const Storage& storage, GameRecord* record, uint64_t* key) {
   char path[STORAGE_PATH_SIZE];
   if (!player_file_path(storage, PlayerFile::GAME_RECORDS, path, sizeof path)) return false;
   FILE* stream = nullptr;
@@ -241,7 +251,7 @@ bool read_last_record(const Storage& storage, GameRecord* record) {
     if (size >= 0 && fseeko(stream, from, SEEK_SET) == 0) {
       std::vector<char> bytes(static_cast<size_t>(size - from));
       found = std::fread(bytes.data(), 1, bytes.size(), stream) == bytes.size() &&
-              find_last_record(bytes.data(), bytes.size(), record);
+              find_last_record(bytes.data(), bytes.size(), record, key);
     }
   }
   std::fclose(stream);

@@ -42,15 +42,20 @@ struct GameRecord {
 bool format_record(const GameRecord& record, char* out, size_t size);
 // Reads one line (without its end); false for anything that is not a whole record.
 bool parse_record(const char* line, size_t length, GameRecord* record);
-// The last whole record of the `length` bytes of a record file's end; false when none.
-bool find_last_record(const char* text, size_t length, GameRecord* record);
+// The last whole record of the `length` bytes of a record file's end; false when none. With
+// `key`, also that line's record_line_key.
+bool find_last_record(const char* text, size_t length, GameRecord* record, uint64_t* key = nullptr);
+// What tells one line of games.txt from another: a 64-bit FNV-1a hash of its text, its end left
+// out. Two games end in the same second with the same moves only by a miracle.
+uint64_t record_line_key(const char* line, size_t length);
 // Appends `line` to the record file at `path`, after whatever it holds (a line cut short gets
 // its end first); only a regular file of one name is opened and written (looked at first, so a
 // pipe, a device or a file hard-linked to another is never opened), through a symbolic link to
 // it, and a write that fails is cut back off. true when the whole line reached the medium.
 bool append_record_line(const char* path, const char* line, size_t length);
-// The last record of the player's file; false when there is none to read.
-bool read_last_record(const Storage& storage, GameRecord* record);
+// The last record of the player's file; false when there is none to read. With `key`, also that
+// line's record_line_key.
+bool read_last_record(const Storage& storage, GameRecord* record, uint64_t* key = nullptr);
 
 // What the session keeps of its records between two games.
 struct RecordKeeping {

@@ -87,6 +87,21 @@ bool read_tally_line(const char* line, Tally* tally) {
   return false;
 }
 
+// Sixteen small hexadecimal digits, as format_tally writes a record's key, and nothing else.
+bool read_record_key(const char* text, uint64_t* key) {
+  uint64_t value = 0;
+  int digits = 0;
+  for (; text[digits] != '\0'; ++digits) {
+    const char c = text[digits];
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    if (digit < 0 || digits == 16) return false;
+    value = value << 4 | static_cast<uint64_t>(digit);
+  }
+  if (digits != 16) return false;
+  *key = value;
+  return true;
+}
+
 }  // namespace
 
 bool format_tally(const Tally& tally, char* out, size_t size) {
@@ -94,6 +109,12 @@ bool format_tally(const Tally& tally, char* out, size_t size) {
   int n = std::snprintf(out, size, "bantoro_tally=%d\n", static_cast<int>(TALLY_VERSION));
   if (n < 0 || static_cast<size_t>(n) >= size) return false;
   at += static_cast<size_t>(n);
+  if (tally.has_last_record) {
+    n = std::snprintf(out + at, size - at, "last_record=%016llx\n",
+                      static_cast<unsigned long long>(tally.last_record));
+    if (n < 0 || static_cast<size_t>(n) >= size - at) return false;
+    at += static_cast<size_t>(n);
+  }
   for (int rules = 0; rules < TALLY_RULES; ++rules) {
     for (int level = LEVEL_MIN; level <= TALLY_LEVELS; ++level) {
       const Results& r = tally.against_computer[rules][level - 1];
@@ -129,6 +150,11 @@ bool parse_tally(const char* text, size_t length, Tally* tally) {
         return false;
       }
       first = false;
+      continue;
+    }
+    if (std::strncmp(line, "last_record=", 12) == 0) {
+      if (tally->has_last_record || !read_record_key(line + 12, &tally->last_record)) return false;
+      tally->has_last_record = true;
       continue;
     }
     if (!read_tally_line(line, tally)) return false;

@@ -2,7 +2,8 @@
 // losses against the computer for each rule set and level, and apart from them the games of two
 // humans and of two computers, by the side that won. Replaced carefully after every finished
 // game; a damaged file is set aside as tally.txt.bad and the tally starts again.
-//   bantoro_tally=1
+//   bantoro_tally=2
+//   last_record=9f86d081884c7d65
 //   against_computer rules=awari level=3 wins=2 draws=0 losses=5
 //   human_vs_human south=1 north=0 draws=0
 //   computer_vs_computer south=4 north=6 draws=1
@@ -13,7 +14,8 @@
 
 #include "settings/settings.h"
 
-constexpr int32_t TALLY_VERSION = 1;
+// Version 2 adds the last_record line; a version 1 file reads as one without it.
+constexpr int32_t TALLY_VERSION = 2;
 constexpr size_t MAX_TALLY_BYTES = 64 * 1024;
 // Rows of results: the rule sets, and the levels counted from 1.
 constexpr int TALLY_RULES = 2;
@@ -31,6 +33,11 @@ struct Tally {
   // By the side that won: wins are South's, losses North's.
   Results two_humans;
   Results two_computers;
+  // The key of the last line of games.txt this tally counted (record_line_key): a game whose
+  // record was appended and whose count a kill then cut short is counted at the next start.
+  // Unknown in a tally that is new or older than the line.
+  bool has_last_record;
+  uint64_t last_record;
 };
 
 // What became of the tally file at start-up.

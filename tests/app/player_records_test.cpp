@@ -244,7 +244,48 @@ TEST_F(GameRecords, TheTallyCountsEachModeApartAndReadsBack) {
   ASSERT_TRUE(format_tally(s.tally.tally, text, sizeof text));
   Tally back;
   ASSERT_TRUE(parse_tally(text, std::strlen(text), &back));
-  EXPECT_EQ(std::memcmp(&back, &s.tally.tally, sizeof back), 0);
+  char again[4096];
+  ASSERT_TRUE(format_tally(back, again, sizeof again));
+  EXPECT_STREQ(again, text);
+}
+
+// The record is appended before the tally is written; a kill between the two leaves a record the
+// tally did not count, and the next start counts it, once.
+TEST_F(GameRecords, ARecordWhoseCountAKillCutShortIsCountedAtTheNextStart) {
+  GameRecord record{};
+  std::snprintf(record.date, sizeof record.date, "2027-01-05 10:00:00");
+  record.game_rules = Rules::BANTORO;
+  record.init_stones = 4;
+  record.game_mode = GameMode::HUMAN_VS_COMPUTER;
+  record.level = 3;
+  record.computer_side = Side::NORTH;
+  record.winner = Winner::SOUTH;
+  record.stores[side_index(Side::SOUTH)] = 30;
+  record.stores[side_index(Side::NORTH)] = 18;
+  char first[RECORD_LINE_SIZE];
+  ASSERT_TRUE(format_record(record, first, sizeof first));
+  record.winner = Winner::NORTH;
+  char second[RECORD_LINE_SIZE];
+  ASSERT_TRUE(format_record(record, second, sizeof second));
+  ASSERT_TRUE(append_record_line(RECORDS, first, std::strlen(first)));
+  ASSERT_TRUE(append_record_line(RECORDS, second, std::strlen(second)));
+  // The tally as the first game left it: one win, that game's record its last.
+  Tally tally{};
+  tally.against_computer[rules_index(Rules::BANTORO)][2] = Results{1, 0, 0};
+  tally.has_last_record = true;
+  tally.last_record = record_line_key(first, std::strlen(first) - 1);
+  char text[4096];
+  ASSERT_TRUE(format_tally(tally, text, sizeof text));
+  write_text_file(TALLY_FILE, text);
+  for (int start = 0; start < 2; ++start) {
+    reset_all_state();
+    Session& s = test_session();
+    EXPECT_EQ(load_tally(s), TallyLoad::NONE);
+    const Results& r = s.tally.tally.against_computer[rules_index(Rules::BANTORO)][2];
+    EXPECT_EQ(r.wins, 1) << "start " << start;
+    EXPECT_EQ(r.losses, 1) << "start " << start << ": the second game is counted once";
+    EXPECT_EQ(s.tally.tally.last_record, record_line_key(second, std::strlen(second) - 1));
+  }
 }
 
 TEST_F(GameRecords, AFinishedGameIsCountedInTheFile) {
@@ -296,7 +337,16 @@ INSTANTIATE_TEST_SUITE_P(
         TallyCase{"Empty", "", TallyLoad::SET_ASIDE},
         TallyCase{"Binary", std::string("\0\x01\x02\xff\n", 5), TallyLoad::SET_ASIDE},
         TallyCase{"CutShort", GOOD_TALLY.substr(0, GOOD_TALLY.size() - 5), TallyLoad::SET_ASIDE},
-        TallyCase{"NewerVersion", "bantoro_tally=2\n", TallyLoad::SET_ASIDE},
+        TallyCase{"NewerVersion", "bantoro_tally=3\n", TallyLoad::SET_ASIDE},
+        TallyCase{"WithItsLastRecord",
+                  "bantoro_tally=2\nlast_record=0123456789abcdef\n"
+                  "human_vs_human south=1 north=0 draws=0\n",
+                  TallyLoad::NONE},
+        TallyCase{"ALastRecordOfFifteenDigits", "bantoro_tally=2\nlast_record=0123456789abcde\n",
+                  TallyLoad::SET_ASIDE},
+        TallyCase{"TwoLastRecords",
+                  "bantoro_tally=2\nlast_record=0123456789abcdef\nlast_record=0123456789abcdef\n",
+                  TallyLoad::SET_ASIDE},
         TallyCase{"NegativeCount", "bantoro_tally=1\nhuman_vs_human south=-1 north=0 draws=0\n",
                   TallyLoad::SET_ASIDE},
         TallyCase{"LevelOutOfRange",
