@@ -34,7 +34,7 @@ Screen* open_menu_page(void* context, int32_t item) {
     return &session.text_page;
   }
   GameRecord record;
-  if (read_last_record(session.storage, &record) && record.has_moves) {
+  if (read_last_record(session.storage, &record)) {
     open_review(session, record);
     return &session.review;
   }

@@ -6,6 +6,7 @@
 #include "display/draw.h"
 #include "display/notices.h"
 #include "display/status_panel.h"
+#include "game/record_notation.h"
 
 namespace {
 
@@ -15,7 +16,10 @@ constexpr int PAGE_X = 4;
 }  // namespace
 
 void format_review_line(int32_t move, int32_t count, char* text, int size) {
-  if (move == 0) {
+  if (move == REVIEW_MOVES_NOT_KEPT) {
+    std::snprintf(text, static_cast<size_t>(size), "The end alone: moves past %d not kept",
+                  static_cast<int>(MAX_GAME_MOVES));
+  } else if (move == 0) {
     std::snprintf(text, static_cast<size_t>(size), "Start of the game (%d moves)",
                   static_cast<int>(count));
   } else {

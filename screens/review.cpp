@@ -76,6 +76,17 @@ void ReviewScreen::open(const GameRecord& record, Controls controls, BoardPictur
   GameState& start = positions_[0];
   new_game(&start, record.game_rules, record.init_stones);
   start.computer_side = record.computer_side;
+  moves_kept_ = record.has_moves;
+  if (!moves_kept_) {
+    // The end alone, as the final count left it: every seed in the stores.
+    for (int32_t& pit : start.pits) pit = 0;
+    for (Side side : {Side::SOUTH, Side::NORTH}) {
+      start.stores[side_index(side)] = record.stores[side_index(side)];
+    }
+    start.end_state = record.has_resigned ? EndState::RESIGNED : EndState::PLAYING;
+    start.has_resigned = record.has_resigned ? 1 : 0;
+    start.resigned_side = record.resigned_side;
+  }
   int32_t count = 0;
   for (; count < record.move_count; ++count) {
     GameState next = positions_[static_cast<size_t>(count)];
@@ -95,7 +106,8 @@ void ReviewScreen::open(const GameRecord& record, Controls controls, BoardPictur
 }
 
 void ReviewScreen::draw() {
-  if (!draw_review_screen(pictures_, *storage_, positions_[static_cast<size_t>(at_)], scene_, at_,
+  const int32_t move = moves_kept_ ? at_ : REVIEW_MOVES_NOT_KEPT;
+  if (!draw_review_screen(pictures_, *storage_, positions_[static_cast<size_t>(at_)], scene_, move,
                           count_, at_ == count_ ? result_ : "")) {
     has_failed_ = true;
   }

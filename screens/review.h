@@ -43,6 +43,8 @@ class ReviewScreen : public Screen {
   std::vector<GameState> positions_;
   int32_t count_ = 0;
   int32_t at_ = 0;
+  // False for a game past the moves a record keeps: its final position alone is shown.
+  bool moves_kept_ = true;
   char result_[PAGE_LINE_SIZE] = "";
   BoardScene scene_{};
   BoardPictures* pictures_ = nullptr;

@@ -170,6 +170,40 @@ TEST_F(ReviewTest, FromTheEndOfAGameAndBackToIt) {
   EXPECT_EQ(end_again, shown[frames_before - 1]) << "the end is not on the screen again";
 }
 
+// A game that ran past the moves a record keeps: "Last game" shows its end, the final count in
+// the stores, and says why there is nothing to step through.
+TEST_F(ReviewTest, ALastGameWithoutItsMovesShowsItsEnd) {
+  GameRecord record = record_;
+  record.has_moves = false;
+  record.move_count = 0;
+  record.has_resigned = false;
+  record.winner = Winner::SOUTH;
+  record.stores[side_index(Side::SOUTH)] = 30;
+  record.stores[side_index(Side::NORTH)] = 18;
+  char line[RECORD_LINE_SIZE];
+  ASSERT_TRUE(format_record(record, line, sizeof line));
+  ASSERT_TRUE(append_record_line("games.txt", line, std::strlen(line)));
+  session.menu.selected = MENU_ITEM_REVIEW;
+  script::tap_button(100, BUTTON_INDEX_B);
+  script::tap_button(400, BUTTON_INDEX_START);
+  script::tap_button(700, BUTTON_INDEX_A);
+  script::set_time_limit_ms(5000);
+  EXPECT_EQ(run_options_menu(session), MenuResult::BACK);
+  GameState end{};
+  new_game(&end, record.game_rules, record.init_stones);
+  for (int32_t& pit : end.pits) pit = 0;
+  end.stores[side_index(Side::SOUTH)] = 30;
+  end.stores[side_index(Side::NORTH)] = 18;
+  const BoardScene scene{record.game_mode, record.game_rules, record.level,    Notice::NONE,
+                         NO_HINT,          NO_COUNTDOWN,      session.controls};
+  ASSERT_TRUE(draw_review_screen(&session.board_pictures, session.storage, end, scene,
+                                 REVIEW_MOVES_NOT_KEPT, 0, "South wins 30-18"));
+  const std::vector<uint64_t>& shown = script::presented_frames();
+  EXPECT_NE(std::find(shown.begin(), shown.end(), script::screen_digest()), shown.end())
+      << "the end of the game was never shown";
+  std::remove("games.txt");
+}
+
 // "Last game" in the menu reviews the last record of games.txt; leaving it shows the menu again
 // on the same item.
 TEST_F(ReviewTest, TheMenusLastGameReturnsToTheMenu) {
