@@ -275,14 +275,16 @@ void write_png_with_texts(const char* path, int count, size_t text_bytes) {
   FILE* file = std::fopen(path, "wb");
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
-  std::vector<char> zeros(text_bytes, '0');
+  // libpng reads each text as a string, its end included.
+  std::vector<char> zeros(text_bytes + 1, '0');
+  zeros.back() = '\0';
   std::vector<png_text> texts(static_cast<size_t>(count));
   for (png_text& text : texts) {
     text = png_text{};
     text.compression = PNG_TEXT_COMPRESSION_zTXt;
     text.key = const_cast<char*>("Comment");
     text.text = zeros.data();
-    text.text_length = zeros.size();
+    text.text_length = text_bytes;
   }
   if (setjmp(png_jmpbuf(png)) == 0) {
     png_init_io(png, file);
