@@ -67,7 +67,7 @@ bool init_video(InputPoller* input, const Storage& storage) {
   return true;
 }
 
-// The session lives on the main thread's stack for the whole run, as a local of run(): 0.66 MB
+// The session lives on the main thread's stack for the whole run, as a local of run(): 0.68 MB
 // on the desktop (the computer player's search stacks 0.42 MB, the undo history 0.19 MB), less
 // on the 32-bit console. Both stacks are 8 MB (the kernels' default limit), so the session
 // keeps to 1 MB of them, and a change that makes it larger must say where it goes instead.
