@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +70,34 @@ TEST(FolderLockElsewhere, AGameInAnotherFolderIsNotRefused) {
   int status = 0;
   waitpid(other, &status, 0);
   EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// Installed, two games with one home and different data folders still share the settings and
+// the logs: the second is refused.
+TEST(FolderLockElsewhere, TwoInstalledGamesSharingTheSettingsFolderAreNot) {
+  TempFolder home;
+  for (const char* folder : {"data-a", "data-b", "config", "state-a", "state-b"}) {
+    ASSERT_EQ(mkdir(folder, 0700), 0);
+  }
+  const auto installed = [&home](const char* data, const char* state) {
+    Storage storage = run_folder_storage();
+    storage.is_installed = true;
+    std::snprintf(storage.player_folder, sizeof storage.player_folder, "%s/%s", home.path().c_str(),
+                  data);
+    std::snprintf(storage.screenshot_folder, sizeof storage.screenshot_folder, "%s/%s",
+                  home.path().c_str(), data);
+    std::snprintf(storage.settings_folder, sizeof storage.settings_folder, "%s/config",
+                  home.path().c_str());
+    std::snprintf(storage.log_folder, sizeof storage.log_folder, "%s/%s", home.path().c_str(),
+                  state);
+    return storage;
+  };
+  ASSERT_TRUE(lock_player_folder(installed("data-a", "state-a")));
+  const pid_t other = fork();
+  if (other == 0) _exit(lock_player_folder(installed("data-b", "state-b")) ? 0 : 1);
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "the second game got the shared settings folder";
 }
 
 }  // namespace
