@@ -1,6 +1,7 @@
-// The game's one loop after start-up: each pass answers the pending screenshot and redraw, lets
-// the computer take its turn, ends a finished game, then takes one input and dispatches it to the
-// turns or to the options menu.
+// The board's passes after start-up: each pass answers the pending screenshot and redraw, lets
+// the computer take its turn, ends a finished game, then takes one input (through the one loop's
+// board rules, app/screen_loop.h) and dispatches it to the turns or to the options menu, which
+// the one loop runs over the board.
 #pragma once
 
 #include "input/input.h"

@@ -14,12 +14,10 @@ bool take_one_input(InputPoller* input, const Screen& screen, InputPacing* pacin
   return is_paced_input_due(*ev, pacing, screen.repeat_us);
 }
 
+// A rest, unless the poll took an event off the queue (more may wait behind it) and the screen
+// does not take its time in rounds.
 void rest(const InputPoller& input, const Screen& screen) {
-  if (screen.rests_after_every_poll) {
-    platform_sleep_us(screen.rest_us);
-  } else if (!input.took_event) {
-    platform_sleep_us(screen.rest_us);
-  }
+  if (screen.rests_after_every_poll || !input.took_event) platform_sleep_us(screen.rest_us);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The game's one loop: it alone polls the player's input, rests between polls, reads the clock
 // for the screens and presents what they draw. Each screen (screens/screen.h) is handed its
 // input and its time and answers what changed; the loop draws and presents a screen only then.
-// Screens a screen opens stack over it and are run until they close. The board is the loop's
-// first screen (app/board_screen.h).
+// Screens a screen opens stack over it and are run until they close. The board's pass
+// (app/main_loop.h) takes its input here too, by the board's own rules.
 #pragma once
 
 #include "screens/screen.h"
