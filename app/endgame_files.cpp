@@ -2,6 +2,8 @@
 // move under it.
 #include "app/endgame_files.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "ai/endgame_table.h"
@@ -29,4 +31,15 @@ void give_endgame_tables(ComputerPlayer* computer, const Storage* storage) {
   computer->tables.reader = read_table_file;
   computer->tables.reader_context = const_cast<Storage*>(storage);
   computer->tables.unusable = say_table_unusable;
+}
+
+bool has_endgame_table(const ComputerPlayer& computer, const Storage& storage, Rules game_rules) {
+  const int index = rules_index(game_rules);
+  if (computer.tables.tried[index]) return !computer.tables.files[index].empty();
+  char path[STORAGE_PATH_SIZE];
+  struct stat info;
+  return data_file_path(storage, endgame_table_name(game_rules), path, sizeof path) &&
+         is_readable_regular_file(path) && stat(path, &info) == 0 &&
+         static_cast<size_t>(info.st_size) ==
+             ENDGAME_HEADER_SIZE + endgame_position_count(ENDGAME_MAX_SEEDS);
 }

@@ -1,5 +1,6 @@
 #include "app/menu_opening.h"
 
+#include "app/endgame_files.h"
 #include "app/review.h"
 #include "app/screen_loop.h"
 #include "app/session.h"
@@ -32,6 +33,10 @@ MenuContext menu_context(Session& session) {
     context.help_path[0] = '\0';
   }
   context.controls = session.controls;
+  for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
+    context.has_master_tables[rules_index(rules)] =
+        has_endgame_table(session.computer, session.storage, rules);
+  }
   context.tick = tick_at_volume;
   context.tick_context = &session.sound;
   context.open_page = open_menu_page;

@@ -48,7 +48,7 @@ constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25,  35,  45,  55,  65,  75,  8
                                              95, 105, 115, 135, 145, 155, 165, 185};
 // The first seven items show their value, each padded to its own width.
 constexpr int VALUE_ITEMS = 7;
-constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 6, 7, 3, 4};
+constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 26, 7, 3, 4};
 constexpr int VALUE_BUFFER = 32;
 constexpr int MESSAGE_X = 140;
 constexpr int MESSAGE_Y = 100;
@@ -65,7 +65,9 @@ Colour item_colour(const OptionsMenu& menu, int item) {
   return map_colour(192, 192, 192);
 }
 
-void format_value(const MenuContext& c, int item, char* text) {
+}  // namespace
+
+void format_menu_value(const MenuContext& c, int item, char* text) {
   const Settings& edited = c.menu->edited;
   switch (item) {
     case MENU_ITEM_GAME_MODE:
@@ -80,7 +82,11 @@ void format_value(const MenuContext& c, int item, char* text) {
       break;
     case MENU_ITEM_LEVEL:
       if (edited.level == MASTER_LEVEL) {
-        std::snprintf(text, VALUE_BUFFER, "Master");
+        // Master without its tables plays the last seeds by search alone: said where the level
+        // is chosen, not only in stderr.txt.
+        const bool has_tables = c.has_master_tables[rules_index(edited.game_rules)];
+        std::snprintf(text, VALUE_BUFFER, "%s",
+                      has_tables ? "Master" : "Master (no endgame tables)");
       } else {
         std::snprintf(text, VALUE_BUFFER, "%d", static_cast<int>(edited.level));
       }
@@ -98,6 +104,8 @@ void format_value(const MenuContext& c, int item, char* text) {
   }
   pad_with_spaces(text, VALUE_WIDTH[item]);
 }
+
+namespace {
 
 ScreenAnswer changed_if(bool changed) {
   ScreenAnswer answer;
@@ -279,7 +287,7 @@ void draw_options_menu(const MenuContext& c) {
     set_item_hit_box(&menu->items[i], ITEM_X, y, ITEM_HEIGHT);
     if (i < VALUE_ITEMS) {
       char value[VALUE_BUFFER];
-      format_value(c, i, value);
+      format_menu_value(c, i, value);
       draw_text_over_picture(menu->background, VALUE_X, y, value, colour);
     }
   }

@@ -79,6 +79,8 @@ struct MenuContext {
   char help_path[PATH_MAX];
   // The machine whose controls the exit question names.
   Controls controls = GAME_CONTROLS;
+  // Whether Master has its endgame tables, by rules_index: without them its level says so.
+  bool has_master_tables[2] = {true, true};
   // Called as the selection or a value moves, with the volume the menu is editing: the menu's
   // tick, heard at that volume. None when null.
   void (*tick)(void* context, int32_t sound) = nullptr;
@@ -125,6 +127,9 @@ class MenuScreen : public Screen {
   bool is_save_said_ = false;
   bool is_saved_ = false;
 };
+// The value item `item` (MENU_ITEM_GAME_MODE … MENU_ITEM_SCREENSHOT) shows for the edited
+// settings, padded to its column's width, into `text` (room for 32 bytes).
+void format_menu_value(const MenuContext& context, int item, char* text);
 // Background, labels and values; recomputes the touch areas. Does not present.
 void draw_options_menu(const MenuContext& context);
 void set_item_hit_box(MenuItem* item, int x, int y, int height);

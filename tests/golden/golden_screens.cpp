@@ -75,7 +75,10 @@ void draw_menu_with_edited_values() {
       Settings{GameMode::COMPUTER_VS_COMPUTER, Rules::BANTORO, LEVEL_MAX, INIT_STONES_MAX};
   session.next_screenshot = 7;
   session.menu.selected = MENU_ITEM_LEVEL;
-  draw_options_menu(menu_context(session));
+  // As the installed game has them: Master with its tables.
+  MenuContext context = menu_context(session);
+  context.has_master_tables[rules_index(Rules::BANTORO)] = true;
+  draw_options_menu(context);
 }
 
 void draw_opening_board() {

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "ai/endgame_table.h"
 #include "app/menu_opening.h"
 #include "app/session.h"
 #include "display/draw.h"
@@ -159,6 +161,32 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"BStepsDown", 5, BUTTON_INDEX_B, 4},
                       LevelCase{"XStepsDown", 5, BUTTON_INDEX_X, 4}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Master without the endgame table of the rules being edited says so where it is chosen; the
+// game's own data folder has both tables, a folder without them neither.
+TEST_F(OptionsMenuTest, MasterSaysWhenItsTableIsMissing) {
+  session.menu.edited = active_settings;
+  session.menu.edited.level = MASTER_LEVEL;
+  char value[32];
+  for (Rules rules : {Rules::AWARI, Rules::BANTORO}) {
+    session.menu.edited.game_rules = rules;
+    format_menu_value(menu_context(session), MENU_ITEM_LEVEL, value);
+    EXPECT_EQ(std::string(value), "Master (no endgame tables)");
+    MenuContext with_tables = menu_context(session);
+    with_tables.has_master_tables[rules_index(rules)] = true;
+    format_menu_value(with_tables, MENU_ITEM_LEVEL, value);
+    EXPECT_EQ(std::string(value), "Master                    ");
+  }
+  // A table of the right size in the data folder is taken for the table.
+  const size_t table_size = ENDGAME_HEADER_SIZE + endgame_position_count(ENDGAME_MAX_SEEDS);
+  write_text_file(endgame_table_name(Rules::AWARI), "");
+  ASSERT_EQ(truncate(endgame_table_name(Rules::AWARI), static_cast<off_t>(table_size)), 0);
+  EXPECT_TRUE(menu_context(session).has_master_tables[rules_index(Rules::AWARI)]);
+  EXPECT_FALSE(menu_context(session).has_master_tables[rules_index(Rules::BANTORO)]);
+  session.menu.edited.level = 3;
+  format_menu_value(menu_context(session), MENU_ITEM_LEVEL, value);
+  EXPECT_EQ(std::string(value).substr(0, 2), "3 ");
+}
 
 TEST_F(OptionsMenuTest, RightTogetherWithBDoesNothing) {
   active_settings.level = 5;
