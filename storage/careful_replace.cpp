@@ -77,9 +77,48 @@ bool read_all(int fd, std::vector<char>* bytes, off_t length) {
   return true;
 }
 
-// Writes the text over the file where it lies. While the new text is shorter than the old, its
-// tail is first filled with a comment line, so that an interruption before the file is cut to
-// length leaves the new lines and a line the readers skip, never old lines after new ones.
+// Where the old content of a file written in place waits until the new one is whole: beside it,
+// named after it (".bantoro-tally.txt.in-place"), a name no temporary file takes.
+bool in_place_backup_path(const char* target, char* path, size_t size) {
+  char folder[PATH_MAX];
+  folder_of(target, folder, sizeof folder);
+  const int n =
+      std::snprintf(path, size, "%s/%s%s.in-place", folder, TEMPORARY_PREFIX, name_of(target));
+  return n > 0 && static_cast<size_t>(n) < size;
+}
+
+void sync_folder_of(const char* path) {
+  char folder[PATH_MAX];
+  folder_of(path, folder, sizeof folder);
+  const int folder_fd = open(folder, O_RDONLY | O_DIRECTORY);
+  if (folder_fd < 0) return;
+  (void)fsync(folder_fd);
+  close(folder_fd);
+}
+
+// Keeps `old` beside the target before it is written over; false when the folder takes no new
+// file (the write in place then goes on without it).
+bool keep_in_place_backup(const char* backup, const std::vector<char>& old) {
+  struct stat entry;
+  // One left by a write that the start-up did not see through is no longer the file's content.
+  if (lstat(backup, &entry) == 0 && S_ISREG(entry.st_mode)) unlink(backup);
+  const int fd = open(backup, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  bool kept = write_all_at(fd, old.data(), old.size(), 0) && fsync(fd) == 0;
+  if (close(fd) != 0) kept = false;
+  if (!kept) {
+    unlink(backup);
+    return false;
+  }
+  sync_folder_of(backup);
+  return true;
+}
+
+// Writes the text over the file where it lies. The old content is first kept beside it (where
+// the folder takes a file), so a kill at any byte of the write leaves what the next start puts
+// back whole (remove_interrupted_replacements). While the new text is shorter than the old, its
+// tail is filled with a comment line, so that an interruption before the file is cut to length
+// leaves the new lines and a line the readers skip, never old lines after new ones.
 bool write_in_place(const char* target, const char* text, size_t length, ReplacePause pause) {
   // The target is a regular file the links led to; nothing else is written in place.
   const int fd = open(target, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -91,6 +130,9 @@ bool write_in_place(const char* target, const char* text, size_t length, Replace
     close(fd);
     return false;
   }
+  char backup[PATH_MAX];
+  const bool has_backup =
+      in_place_backup_path(target, backup, sizeof backup) && keep_in_place_backup(backup, old);
   std::vector<char> padded(text, text + length);
   if (old.size() > length) {
     const size_t extra = old.size() - length;
@@ -112,7 +154,39 @@ bool write_in_place(const char* target, const char* text, size_t length, Replace
     (void)fsync(fd);
   }
   if (close(fd) != 0) done = false;
+  if (has_backup) {
+    unlink(backup);
+    sync_folder_of(backup);
+  }
   return done;
+}
+
+// A write in place cut short left the old content beside the file: it goes back in place, whole,
+// and then the copy goes.
+void restore_interrupted_in_place(const char* target) {
+  char backup[PATH_MAX];
+  struct stat entry;
+  if (!in_place_backup_path(target, backup, sizeof backup) || lstat(backup, &entry) != 0 ||
+      !S_ISREG(entry.st_mode) || entry.st_size > MAX_IN_PLACE_BYTES) {
+    return;
+  }
+  const int from = open(backup, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (from < 0) return;
+  std::vector<char> old;
+  const bool read = read_all(from, &old, entry.st_size);
+  close(from);
+  if (!read) return;
+  const int fd = open(target, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info;
+  bool restored = fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                  write_all_at(fd, old.data(), old.size(), 0) &&
+                  ftruncate(fd, static_cast<off_t>(old.size())) == 0 && fsync(fd) == 0;
+  if (close(fd) != 0) restored = false;
+  if (restored) {
+    unlink(backup);
+    sync_folder_of(backup);
+  }
 }
 
 // Writes the text to a new file beside the target, named after `name`, and renames it over the
@@ -183,6 +257,7 @@ void remove_interrupted_replacements(const char* path) {
   remove_temporary_files(folder, is_for_the_same_name, name);
   char target[PATH_MAX];
   if (!follow_links(path, target, sizeof target)) return;
+  restore_interrupted_in_place(target);
   char target_folder[PATH_MAX];
   folder_of(target, target_folder, sizeof target_folder);
   struct stat a, b;

@@ -372,10 +372,11 @@ INSTANTIATE_TEST_SUITE_P(
         TallyCase{"Huge", GOOD_TALLY + std::string(MAX_TALLY_BYTES, '\n'), TallyLoad::SET_ASIDE}),
     row_name<TallyCase>);
 
-// A tally with a second name is written in place: killed after the new rows are written over the
-// old ones and before the file is cut to their length, it reads as the new tally, not as damage.
-TEST_F(GameRecords, AKillDuringASaveInPlaceLeavesTheNewTally) {
-  write_text_file(TALLY_FILE, GOOD_TALLY + std::string(500, ' ') + "\n");
+// A tally with a second name is written in place, its old content kept beside it until the new
+// one is whole: killed then, the next start puts the old tally back, whole, under both names.
+TEST_F(GameRecords, AKillDuringASaveInPlaceLeavesTheOldTallyWhole) {
+  const std::string old_text = GOOD_TALLY;
+  write_text_file(TALLY_FILE, old_text);
   ASSERT_EQ(link(TALLY_FILE, "tally-second-name.txt"), 0);
   Tally tally{};
   tally.two_humans = Results{7, 0, 1};
@@ -386,8 +387,10 @@ TEST_F(GameRecords, AKillDuringASaveInPlaceLeavesTheNewTally) {
   }));
   Session& s = test_session();
   EXPECT_EQ(load_tally(s), TallyLoad::NONE);
-  EXPECT_EQ(s.tally.tally.two_humans.wins, 7);
+  EXPECT_EQ(s.tally.tally.two_humans.wins, 1);
+  EXPECT_EQ(read_text_file("tally-second-name.txt"), old_text);
   EXPECT_FALSE(fs::exists("tally.txt.bad"));
+  EXPECT_FALSE(fs::exists(".bantoro-tally.txt.in-place"));
 }
 
 TEST_F(GameRecords, ATallyThatIsAFolderIsLeftAlone) {

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -231,6 +232,34 @@ TEST_F(ReplacementPause, InPlaceComesBeforeTheFileIsCut) {
   EXPECT_EQ(seen_text[NEW_TEXT.size()], '#');
   EXPECT_EQ(seen_text.back(), '\n');
   EXPECT_EQ(read_text_file(TALLY), NEW_TEXT);
+}
+
+// A write in place cut at any byte: the file holds the new text's first bytes over the old, and
+// the old content waits beside it. The next start puts the old content back whole.
+TEST_F(CarefulReplace, AWriteInPlaceCutAnywhereComesBackWhole) {
+  const std::string old_text = OLD_TEXT + std::string(100, 'x') + "\n";
+  const std::string new_text =
+      NEW_TEXT + "#" + std::string(old_text.size() - NEW_TEXT.size() - 2, ' ') + "\n";
+  for (size_t cut = 0; cut <= new_text.size(); cut += 7) {
+    write_text_file(TALLY, new_text.substr(0, cut) + old_text.substr(cut));
+    write_text_file(".bantoro-tally.txt.in-place", old_text);
+    remove_interrupted_replacements("./tally.txt");
+    ASSERT_EQ(read_text_file(TALLY), old_text) << "cut at " << cut;
+    ASSERT_EQ(entries(), std::vector<std::string>{TALLY}) << "cut at " << cut;
+  }
+}
+
+// The old content is kept beside the file only while it is written: a finished write in place
+// leaves nothing, and the other names hold the new text.
+TEST_F(ReplacementPause, InPlaceKeepsTheOldBesideUntilTheNewIsWhole) {
+  write_text_file(TALLY, OLD_TEXT);
+  ASSERT_EQ(link(TALLY, "other-name.txt"), 0);
+  ASSERT_TRUE(replace(TALLY, NEW_TEXT, look_at_the_folder));
+  EXPECT_EQ(pauses, 1);
+  EXPECT_NE(std::find(seen_entries.begin(), seen_entries.end(), ".bantoro-tally.txt.in-place"),
+            seen_entries.end());
+  EXPECT_EQ(read_text_file("other-name.txt"), NEW_TEXT);
+  EXPECT_EQ(entries(), (std::vector<std::string>{"other-name.txt", TALLY}));
 }
 
 TEST_F(ReplacementPause, KilledThereLeavesTheOldFileAndOneTemporaryFileTheCleanUpTakes) {
