@@ -3,8 +3,8 @@
 # window under Xvfb (the installed game among them), the run folder kept across installs, the
 # Debian package built, checked by lintian, installed, started and removed, the ARM build's unit
 # tests and its console package under qemu, the unit tests again built with AddressSanitizer and
-# UBSan, short fuzzing runs of the settings parser and the help reader, and one game under
-# valgrind.
+# UBSan, two minutes of random input on the game itself built with them, short fuzzing runs of
+# the settings parser and the help reader, and one game under valgrind.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -44,6 +44,10 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DBANTORO_SANITIZE=ON -DBANTOR
 cmake --build build-asan -j "$jobs" --target bantoro_tests bantoro_rules_tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE e2e
+
+echo "== two minutes of random input on the game itself, built with the sanitizers"
+cmake --build build-asan -j "$jobs" --target bantoro endgame_tables
+tests/e2e/input_storm.sh build-asan/bantoro build-asan .
 
 echo "== fuzzing the settings parser for 20 seconds"
 cmake -S . -B build-fuzz -DBANTORO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
