@@ -83,7 +83,8 @@ void ReviewScreen::open(const GameRecord& record, Controls controls, BoardPictur
     for (Side side : {Side::SOUTH, Side::NORTH}) {
       start.stores[side_index(side)] = record.stores[side_index(side)];
     }
-    start.end_state = record.has_resigned ? EndState::RESIGNED : EndState::PLAYING;
+    // Shown as a game that has ended (no side to play, no row lit), not yet with its end panel.
+    start.end_state = EndState::RESIGNED;
     start.has_resigned = record.has_resigned ? 1 : 0;
     start.resigned_side = record.resigned_side;
   }

@@ -194,6 +194,7 @@ TEST_F(ReviewTest, ALastGameWithoutItsMovesShowsItsEnd) {
   for (int32_t& pit : end.pits) pit = 0;
   end.stores[side_index(Side::SOUTH)] = 30;
   end.stores[side_index(Side::NORTH)] = 18;
+  end.end_state = EndState::RESIGNED;
   const BoardScene scene{record.game_mode, record.game_rules, record.level,    Notice::NONE,
                          NO_HINT,          NO_COUNTDOWN,      session.controls};
   ASSERT_TRUE(draw_review_screen(&session.board_pictures, session.storage, end, scene,
