@@ -174,20 +174,22 @@ uint64_t record_line_key(const char* line, size_t length) {
 bool find_last_record(const char* text, size_t length, GameRecord* record, uint64_t* key) {
   // A tail of a larger file may begin inside a line: its first line is never taken.
   const bool is_tail = length >= RECORD_TAIL_BYTES;
+  // The lines are cut first, which costs a search for each line end, and read from the last
+  // back: the start-up asks for the last record, and only a damaged line is passed over.
+  std::vector<TextLine> lines;
   LineReader reader = start_reading_lines(text, length);
   TextLine line;
-  bool found = false;
-  bool first = true;
+  while (read_next_line(&reader, &line)) lines.push_back(line);
+  const size_t first = is_tail ? 1 : 0;
   GameRecord read;
-  while (read_next_line(&reader, &line)) {
-    if (!(first && is_tail) && parse_record(line.text, line.length, &read)) {
-      *record = read;
-      if (key != nullptr) *key = record_line_key(line.text, line.length);
-      found = true;
-    }
-    first = false;
+  for (size_t i = lines.size(); i > first; --i) {
+    const TextLine& candidate = lines[i - 1];
+    if (!parse_record(candidate.text, candidate.length, &read)) continue;
+    *record = read;
+    if (key != nullptr) *key = record_line_key(candidate.text, candidate.length);
+    return true;
   }
-  return found;
+  return false;
 }
 
 bool append_record_line(const char* path, const char* line, size_t length) {
