@@ -393,7 +393,7 @@ const CostScreen SCREENS[] = {
     {"analysis", "the board with the analysis of every pit", draw_board_with_analysis},
     {"review", "a step of the review of a game", draw_review_step},
     {"tally", "the tally's page", draw_tally},
-    {"menu", "the options menu (every input redraws it)", draw_menu},
+    {"menu", "the options menu (drawn whole when an input moves something)", draw_menu},
     {"menu_saved", "the options menu with \"File saved !\"", draw_menu_saved},
     {"exit_prompt", "the options menu with the exit question", draw_exit_prompt},
     {"help", "a help page (a step of the stick redraws it)", draw_help},

@@ -63,9 +63,10 @@ startup_counts() {
   code=$(readelf -lW "$game" | awk '$1 == "LOAD" && $7 ~ /E/ { print $3; exit }')
   main=$(arm-linux-gnueabi-nm -C "$game" | awk '$2 == "T" && $3 == "main" { print $1 }')
   present=$(arm-linux-gnueabi-nm -C "$game" | grep -m1 ' T platform_present_screen()$' | cut -d' ' -f1)
-  wait=$(arm-linux-gnueabi-nm -C "$game" | grep -m1 ' T take_paced_input(' | cut -d' ' -f1)
+  # The menu is the first screen the loop paces (the splash takes every poll as it comes).
+  wait=$(arm-linux-gnueabi-nm -C "$game" | grep -m1 ' T is_paced_input_due(' | cut -d' ' -f1)
   [ -n "$main" ] && [ -n "$present" ] && [ -n "$wait" ] ||
-    { echo "console_cost: the game's symbols main, platform_present_screen or take_paced_input are missing" >&2; exit 1; }
+    { echo "console_cost: the game's symbols main, platform_present_screen or is_paced_input_due are missing" >&2; exit 1; }
   # The plugin ends the run at the menu's wait; the time limit only guards against a game that
   # never gets there.
   (cd "$folder" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 \
@@ -94,7 +95,7 @@ milliseconds() {
 grouped() { sed ':a;s/\B[0-9]\{3\}\>/ &/;ta' <<<"$1"; }
 
 boards=$(sed -n 's/^ *{"\([a-z0-9_]*\)", {.*/\1/p' bench/bench_boards.h)
-hard_boards=$(sed -n 's/^ *{"\([a-z0-9_]*\)", RULES_[A-Z]*, {.*/\1/p' bench/bench_boards.h)
+hard_boards=$(sed -n 's/^ *{"\([a-z0-9_]*\)", Rules::[A-Z]*, {.*/\1/p' bench/bench_boards.h)
 table=$(mktemp)
 {
   echo "<!-- console-cost:begin -->"

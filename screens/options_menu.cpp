@@ -48,7 +48,7 @@ constexpr int ITEM_ROW_Y[MENU_ITEM_COUNT] = {15, 25,  35,  45,  55,  65,  75,  8
                                              95, 105, 115, 135, 145, 155, 165, 185};
 // The first seven items show their value, each padded to its own width.
 constexpr int VALUE_ITEMS = 7;
-constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 26, 7, 3, 4};
+constexpr int VALUE_WIDTH[VALUE_ITEMS] = {15, 8, 4, 6, 7, 3, 4};
 constexpr int VALUE_BUFFER = 32;
 constexpr int MESSAGE_X = 140;
 constexpr int MESSAGE_Y = 100;
@@ -102,7 +102,9 @@ void format_menu_value(const MenuContext& c, int item, char* text) {
                     static_cast<int>(next_screenshot_number(*c.storage, c.next_screenshot)));
       break;
   }
-  pad_with_spaces(text, VALUE_WIDTH[item]);
+  // A value longer than its column ("Master (no endgame tables)") is shown whole.
+  const int length = static_cast<int>(std::strlen(text));
+  pad_with_spaces(text, length > VALUE_WIDTH[item] ? length : VALUE_WIDTH[item]);
 }
 
 namespace {

@@ -175,7 +175,7 @@ TEST_F(OptionsMenuTest, MasterSaysWhenItsTableIsMissing) {
     MenuContext with_tables = menu_context(session);
     with_tables.has_master_tables[rules_index(rules)] = true;
     format_menu_value(with_tables, MENU_ITEM_LEVEL, value);
-    EXPECT_EQ(std::string(value), "Master                    ");
+    EXPECT_EQ(std::string(value), "Master");
   }
   // A table of the right size in the data folder is taken for the table.
   const size_t table_size = ENDGAME_HEADER_SIZE + endgame_position_count(ENDGAME_MAX_SEEDS);
