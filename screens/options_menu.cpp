@@ -118,7 +118,8 @@ ScreenAnswer changed_if(bool changed) {
 }  // namespace
 
 MenuScreen::MenuScreen(const MenuContext& context)
-    : context_(context), help_(context.help, context.storage, context.help_path) {
+    // The help's path is the menu's own copy: the context handed in may be a temporary.
+    : context_(context), help_(context_.help, context_.storage, context_.help_path) {
   context_.menu->edited = *context_.active;
 }
 
