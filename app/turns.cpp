@@ -29,6 +29,12 @@ void draw_board_or_quit(Session& session, const GameState& game) {
   if (draw_board_and_status(&session.board_pictures, session.storage, game, board_scene(session))) {
     return;
   }
+  // The window closed (or SIGTERM) while the pictures loaded: the game ends as it does then.
+  const WindowClosedAction& closed = session.input.window_closed;
+  if (session.board_pictures.is_end_asked) {
+    if (closed.action != nullptr) closed.action(closed.context);
+    quit(0);
+  }
   tell_terminal(session.board_pictures.failure_reason);
   show_fatal_error(session.board_pictures.failure_reason);
   quit(1);

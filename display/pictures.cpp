@@ -8,6 +8,7 @@
 #include "display/draw.h"
 #include "display/picture_header.h"
 #include "display/screen_picture.h"
+#include "platform/platform.h"
 #include "storage/open_file.h"
 #include "storage/storage.h"
 
@@ -87,6 +88,12 @@ bool load_stone_images(BoardPictures* pictures, const Storage& storage) {
     slot = load_for_blending(path);
     if (slot == nullptr) {
       say_missing(pictures, path);
+      return false;
+    }
+    // Twenty-one pictures: an end asked for meanwhile is heard between two of them, not once
+    // they are all decoded.
+    if (platform_is_end_asked()) {
+      pictures->is_end_asked = true;
       return false;
     }
   }

@@ -36,6 +36,8 @@ struct BoardPictures {
   // The one line written to standard error for the missing picture; empty while none is missing.
   // Room for the whole path of the picture.
   char failure_reason[PATH_MAX + 64] = "";
+  // The load stopped because the game was asked to end meanwhile: no picture is missing.
+  bool is_end_asked = false;
 };
 
 // A full-screen picture, loaded at its first showing (one attempt: a missing one stays black) and

@@ -57,6 +57,11 @@ bool platform_poll_event(PlatformEvent* event);
 // *event, left there for poll_input to take; false when the queue is empty.
 bool platform_peek_event(PlatformEvent* event);
 
+// Called by the board's pictures between two of them: whether the game has been asked to end
+// (the window closed, or SIGTERM and the other ending signals, which SDL queues as the window's
+// close), the event left on the queue for the poll; so a long load hears it at once.
+bool platform_is_end_asked();
+
 // Called by poll_input: the touch screen (the mouse on a desktop). Returns the pressed-button
 // mask, 0 while untouched, and stores the pointer position in the game's 320 x 240 pixels (an
 // enlarged desktop window's position divided back).

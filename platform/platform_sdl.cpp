@@ -54,6 +54,12 @@ bool platform_peek_event(PlatformEvent* event) {
   return true;
 }
 
+bool platform_is_end_asked() {
+  SDL_PumpEvents();
+  SDL_Event sdl_event;
+  return SDL_PeepEvents(&sdl_event, 1, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
+}
+
 uint8_t platform_touch_state(int* x, int* y) {
   const uint8_t buttons = SDL_GetMouseState(x, y);
   map_pointer_to_game(x, y);

@@ -15,8 +15,10 @@
 #include <vector>
 
 #include "app/feedback.h"
+#include "app/lifecycle.h"
 #include "app/main_loop.h"
 #include "app/session.h"
+#include "app/turns.h"
 #include "display/board_view.h"
 #include "display/draw.h"
 #include "display/pictures.h"
@@ -163,6 +165,33 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
     });
+
+// ---- an end asked for while the pictures load ----
+
+// The window closed, or SIGTERM (which SDL queues as its close), while the board's pictures are
+// decoded: the load stops at the next picture, and the game ends as the close ends it, status 0,
+// the game kept, however long the rest would have taken.
+TEST_F(BadInput, AnEndAskedDuringTheLoadIsHeardAtTheNextPicture) {
+  install_run_files(folder_.path());
+  script::push_quit(script::now_ms());
+  BoardPictures pictures;
+  EXPECT_FALSE(load_board_pictures(&pictures, session.storage));
+  EXPECT_TRUE(pictures.is_end_asked);
+  EXPECT_NE(pictures.stones[0], nullptr);
+  EXPECT_EQ(pictures.stones[1], nullptr) << "the load went on past the end asked for";
+  EXPECT_STREQ(pictures.failure_reason, "") << "no picture is missing";
+  free_board_pictures(&pictures);
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        install_window_closed_action(&session);
+        session.keeping.is_started = true;
+        show_game_screen(session);
+      },
+      ::testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_TRUE(fs::exists("bantoro.sav")) << "the game was not kept";
+}
 
 // ---- the screenshots ----
 

@@ -223,6 +223,14 @@ bool platform_peek_event(PlatformEvent* event) {
   return true;
 }
 
+bool platform_is_end_asked() {
+  for (const TimedEvent& queued_event : queued) {
+    if (queued_event.at_ms > clock_ms) break;
+    if (queued_event.event.type == PLATFORM_EVENT_WINDOW_CLOSED) return true;
+  }
+  return false;
+}
+
 uint8_t platform_touch_state(int* x, int* y) {
   uint8_t mask = 0;
   int px = 0;
