@@ -2,7 +2,7 @@
 # Random input on the sanitizer build of the game itself, for two minutes: keys, taps and swipes
 # anywhere, so the storm walks the menu and its values (Master among the levels), the board and
 # its moves, undo and redo, hints and the analysis, the help, the review, the tally, screenshots,
-# and whenever it confirms "Exit", a resume at the next start. Any AddressSanitizer or
+# and a resume at the next start whenever it confirms "Exit" or the window is closed under it. Any AddressSanitizer or
 # UndefinedBehaviorSanitizer report ends the game and fails the script; the game must end with
 # status 0 each time, and the saved game, read once the game is at rest, must hold every seed.
 # Leaks are memcheck's to find (tests/e2e/memcheck_game.sh): here the X libraries' own would
@@ -48,13 +48,23 @@ restart_after_exit() {
   start_game
 }
 
+# Every 40 s the window is closed, as the desktop closes it, and the game started again: it takes
+# up the game the storm left, whatever screen it was on.
+RESUME_EVERY=40
 STARTS=1
 EVENTS=0
 start_game
 deadline=$((SECONDS + STORM_SECONDS))
+next_resume=$((SECONDS + RESUME_EVERY))
 while [ "$SECONDS" -lt "$deadline" ]; do
   if ! game_is_running; then
     restart_after_exit
+    continue
+  fi
+  if [ "$SECONDS" -ge "$next_resume" ]; then
+    "$PYTHON" "$E2E_HERE/x11_tool.py" close "$GAME_WINDOW"
+    restart_after_exit
+    next_resume=$((SECONDS + RESUME_EVERY))
     continue
   fi
   case $((RANDOM % 10)) in
