@@ -220,11 +220,7 @@ TempWrite write_through_temp(const char* target, const char* name, const char* t
   }
   // The rename itself reaches the card only with its folder: "File saved !" must survive a power
   // cut right after it. A folder that cannot be synced still holds the old file or the new one.
-  const int folder_fd = open(folder, O_RDONLY | O_DIRECTORY);
-  if (folder_fd >= 0) {
-    (void)fsync(folder_fd);
-    close(folder_fd);
-  }
+  sync_folder_of(target);
   return TempWrite::WRITTEN;
 }
 
