@@ -44,6 +44,13 @@ bool read_count(const char* word, const char* key, int32_t* value) {
          read_bounded_number(word + n + 1, 0, MAX_COUNT, value);
 }
 
+// Whether `line` (without its end) is what the game wrote: `written`, with its end.
+bool is_as_written(const char* written, const char* line) {
+  const size_t length = std::strlen(line);
+  return std::strncmp(written, line, length) == 0 && written[length] == '\n' &&
+         written[length + 1] == '\0';
+}
+
 // One line, without its end; false when it is none the game writes. A line read is written
 // again and must come out the same, so no stray space or leading zero passes either.
 bool read_tally_line(const char* line, Tally* tally) {
@@ -64,9 +71,7 @@ bool read_tally_line(const char* line, Tally* tally) {
       return false;
     }
     format_results_line(again, sizeof again, rules, level, r);
-    if (std::strncmp(again, line, std::strlen(line)) != 0 || again[std::strlen(line)] != '\n') {
-      return false;
-    }
+    if (!is_as_written(again, line)) return false;
     tally->against_computer[rules_index(rules)][level - 1] = r;
     return true;
   }
@@ -78,9 +83,7 @@ bool read_tally_line(const char* line, Tally* tally) {
       return false;
     }
     format_sides_line(again, sizeof again, name, r);
-    if (std::strncmp(again, line, std::strlen(line)) != 0 || again[std::strlen(line)] != '\n') {
-      return false;
-    }
+    if (!is_as_written(again, line)) return false;
     (which == 0 ? tally->two_humans : tally->two_computers) = r;
     return true;
   }

@@ -182,18 +182,26 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     row_name<RecordCase>);
 
-// The last record of a file past 2 GB (sparse here, so it costs no disk), which a 32-bit build
-// reading with 32-bit offsets could not even measure.
-TEST_F(GameRecords, TheLastRecordOfAFileOfThreeGigabytesIsRead) {
+// A Bantoro game against the computer at level 3, North the computer's, that ended at
+// `south`-`north` with `winner`; its moves not kept.
+GameRecord a_record(int32_t seeds, Winner winner, int32_t south, int32_t north) {
   GameRecord record{};
   std::snprintf(record.date, sizeof record.date, "2027-01-05 10:00:00");
   record.game_rules = Rules::BANTORO;
-  record.init_stones = 5;
+  record.init_stones = seeds;
+  record.game_mode = GameMode::HUMAN_VS_COMPUTER;
   record.level = 3;
   record.computer_side = Side::NORTH;
-  record.winner = Winner::SOUTH;
-  record.stores[side_index(Side::SOUTH)] = 40;
-  record.stores[side_index(Side::NORTH)] = 20;
+  record.winner = winner;
+  record.stores[side_index(Side::SOUTH)] = south;
+  record.stores[side_index(Side::NORTH)] = north;
+  return record;
+}
+
+// The last record of a file past 2 GB (sparse here, so it costs no disk), which a 32-bit build
+// reading with 32-bit offsets could not even measure.
+TEST_F(GameRecords, TheLastRecordOfAFileOfThreeGigabytesIsRead) {
+  const GameRecord record = a_record(5, Winner::SOUTH, 40, 20);
   char line[RECORD_LINE_SIZE];
   ASSERT_TRUE(format_record(record, line, sizeof line));
   write_text_file(RECORDS, "");
@@ -252,16 +260,7 @@ TEST_F(GameRecords, TheTallyCountsEachModeApartAndReadsBack) {
 // The record is appended before the tally is written; a kill between the two leaves a record the
 // tally did not count, and the next start counts it, once.
 TEST_F(GameRecords, ARecordWhoseCountAKillCutShortIsCountedAtTheNextStart) {
-  GameRecord record{};
-  std::snprintf(record.date, sizeof record.date, "2027-01-05 10:00:00");
-  record.game_rules = Rules::BANTORO;
-  record.init_stones = 4;
-  record.game_mode = GameMode::HUMAN_VS_COMPUTER;
-  record.level = 3;
-  record.computer_side = Side::NORTH;
-  record.winner = Winner::SOUTH;
-  record.stores[side_index(Side::SOUTH)] = 30;
-  record.stores[side_index(Side::NORTH)] = 18;
+  GameRecord record = a_record(4, Winner::SOUTH, 30, 18);
   char first[RECORD_LINE_SIZE];
   ASSERT_TRUE(format_record(record, first, sizeof first));
   record.winner = Winner::NORTH;
